@@ -1,0 +1,115 @@
+#include "platform/fileutils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/log.h"
+
+namespace qvt::eng {
+
+namespace fs = std::filesystem;
+
+FileUtils& FileUtils::instance() {
+  static FileUtils f;
+  return f;
+}
+
+void FileUtils::setBundleDir(const std::string& dir) {
+  bundle_ = dir;
+  if (!bundle_.empty() && bundle_.back() != '/') bundle_ += '/';
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+  writable_ = dir;
+  if (!writable_.empty() && writable_.back() != '/') writable_ += '/';
+}
+
+bool FileUtils::ensureWritablePath() {
+  if (writable_.empty()) {
+    log("writable folder is not set");
+    return false;
+  }
+  if (!makeDirs(writable_)) {
+    log("cannot create the writable folder %s: %s", writable_.c_str(), std::strerror(errno));
+    return false;
+  }
+  if (access(writable_.c_str(), W_OK) != 0) {
+    log("the writable folder %s is not writable", writable_.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+  std::string n = name;
+  const size_t plen = std::strlen(kAssetPrefix);
+  if (n.compare(0, plen, kAssetPrefix) == 0) n = n.substr(plen);
+  if (!n.empty() && n[0] == '/') return n;
+  return bundle_ + n;
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+  struct stat st;
+  return stat(fullPathForFilename(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int64_t FileUtils::getFileSize(const std::string& name) const {
+  struct stat st;
+  if (stat(fullPathForFilename(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return st.st_size;
+}
+
+bool FileUtils::getDataFromFile(const std::string& name, std::vector<uint8_t>& data) const {
+  data.clear();
+  std::ifstream in(fullPathForFilename(name), std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  std::streamoff len = in.tellg();
+  if (len < 0) return false;
+  in.seekg(0, std::ios::beg);
+  data.resize(static_cast<size_t>(len));
+  if (len > 0 && !in.read(reinterpret_cast<char*>(data.data()), len)) {
+    data.clear();
+    return false;
+  }
+  return true;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+  std::vector<uint8_t> d;
+  if (!getDataFromFile(name, d)) return {};
+  return std::string(d.begin(), d.end());
+}
+
+std::string defaultBundleDir(const char* argv0) {
+  if (const char* e = std::getenv("QELVAR_BUNDLE_DIR"); e && *e) return e;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec && argv0) exe = fs::absolute(argv0, ec);
+  // Executables live in build/app/ (or build/tests/...); the bundle is build/bundle/.
+  for (fs::path p = exe.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+    if (fs::is_directory(p / "bundle", ec)) return (p / "bundle").string();
+  }
+  return (exe.parent_path() / "bundle").string();
+}
+
+std::string defaultWritableDir() {
+  if (const char* e = std::getenv("QELVAR_DATA_DIR"); e && *e) return e;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/qelvar";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/qelvar";
+  return "/tmp/qelvar";
+}
+
+bool makeDirs(const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  return fs::is_directory(dir, ec);
+}
+
+}  // namespace qvt::eng
