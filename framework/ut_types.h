@@ -32,6 +32,12 @@ struct veci2 {
   constexpr bool operator==(const veci2&) const = default;
 };
 
+// 2D point of doubles, for high-precision curve sampling.
+struct ut_point_d2 {
+  double x = 0, y = 0;
+  constexpr bool operator==(const ut_point_d2&) const = default;
+};
+
 // Colour of four unsigned bytes; packed as 0xAABBGGRR (lowest byte red).
 struct ut_color {
   uint8_t r = 0, g = 0, b = 0, a = 255;
