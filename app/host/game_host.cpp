@@ -1,0 +1,185 @@
+#include "app/host/game_host.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "framework/co_app.h"
+#include "framework/co_control.h"
+#include "framework/sc_controller.h"
+#include "platform/engine/director.h"
+#include "platform/fileutils.h"
+#include "platform/gl/gl.h"
+#include "platform/image.h"
+#include "platform/log.h"
+
+namespace qvt::host {
+
+bool setupFolders(const RunOptions& o, const char* argv0, std::string& err) {
+  eng::FileUtils& f = eng::FileUtils::instance();
+  const std::string bundle = o.bundleDir.empty() ? eng::defaultBundleDir(argv0) : o.bundleDir;
+  if (!std::filesystem::is_directory(bundle)) {
+    err = "no bundle folder at " + bundle + " (build the game first, or pass --bundle-dir)";
+    return false;
+  }
+  f.setBundleDir(bundle);
+  f.setWritablePath(o.dataDir.empty() ? eng::defaultWritableDir() : o.dataDir);
+  if (!f.ensureWritablePath()) {
+    if (!o.dataDir.empty()) {
+      err = "the data folder " + o.dataDir + " cannot be created or written";
+      return false;
+    }
+    // The default folder is unusable: the game still runs, it just keeps nothing.
+    eng::log("playing without saving: %s is not writable", f.getWritablePath().c_str());
+  }
+  return true;
+}
+
+namespace {
+bool chooseFirstScene(const RunOptions& o, std::string& err) {
+  if (o.scene.empty()) {
+    co_control::SC_firstSceneName = "initMenu";
+    return true;
+  }
+  if (!sc_controller::SC_isKnownScene(o.scene)) {
+    err = "unknown scene '" + o.scene + "'";
+    return false;
+  }
+  co_control::SC_firstSceneName = o.scene;
+  return true;
+}
+}  // namespace
+
+HeadlessGame::HeadlessGame() = default;
+
+HeadlessGame::~HeadlessGame() {
+  if (started_) eng::Director::getInstance()->end();
+  eng::setGLViewFactory(nullptr);
+  eng::setClock(nullptr);
+}
+
+bool HeadlessGame::start(const RunOptions& o, std::string& err) {
+  if (!chooseFirstScene(o, err)) return false;
+  stepMs_ = o.stepMs;
+  eng::setClock(&clock_);
+  const int w = o.width, h = o.height;
+  eng::setGLViewFactory([w, h](const std::string& name) { return eng::createHeadlessGLView(name, w, h); });
+  app_ = std::make_unique<co_app>();
+  app_->initGLContextAttrs();
+  if (!app_->applicationDidFinishLaunching()) {
+    err = "the game could not start (no headless GL view?)";
+    eng::Director::getInstance()->end();
+    return false;
+  }
+  started_ = true;
+  return true;
+}
+
+void HeadlessGame::apply(const ScriptEvent& e) {
+  using K = ScriptEvent::Kind;
+  switch (e.kind) {
+    case K::Down: touchDown(e.x, e.y, e.id); break;
+    case K::Move: touchMove(e.x, e.y, e.id); break;
+    case K::Up: touchUp(e.x, e.y, e.id); break;
+    case K::KeyDown: key(e.key, true); break;
+    case K::KeyUp: key(e.key, false); break;
+    case K::Background: enterBackground(); break;
+    case K::Foreground: enterForeground(); break;
+    case K::Resize: resize(e.w, e.h); break;
+  }
+}
+
+void HeadlessGame::runFrame() {
+  while (next_ < script_.size() && script_[next_].frame <= frame_) apply(script_[next_++]);
+  eng::Director::getInstance()->mainLoop();
+  clock_.advance(stepMs_);
+  ++frame_;
+}
+
+void HeadlessGame::runFrames(int n) {
+  for (int i = 0; i < n; ++i) runFrame();
+}
+
+namespace {
+eng::Touch engineTouch(float x, float y, int id) {
+  eng::Touch t;
+  t.id = id;
+  const eng::GLView* v = eng::Director::getInstance()->getOpenGLView();
+  const float h = v ? v->getFrameSize().height : 0.f;
+  t.location = {x, h - y};
+  return t;
+}
+}  // namespace
+
+void HeadlessGame::touchDown(float x, float y, int id) {
+  eng::Director::getInstance()->onTouches(eng::InputSink::TouchPhase::Began, {engineTouch(x, y, id)});
+}
+void HeadlessGame::touchMove(float x, float y, int id) {
+  eng::Director::getInstance()->onTouches(eng::InputSink::TouchPhase::Moved, {engineTouch(x, y, id)});
+}
+void HeadlessGame::touchUp(float x, float y, int id) {
+  eng::Director::getInstance()->onTouches(eng::InputSink::TouchPhase::Ended, {engineTouch(x, y, id)});
+}
+void HeadlessGame::key(int code, bool pressed) { eng::Director::getInstance()->onKey(code, pressed); }
+void HeadlessGame::enterBackground() { eng::Director::getInstance()->onAppBackground(); }
+void HeadlessGame::enterForeground() { eng::Director::getInstance()->onAppForeground(); }
+
+void HeadlessGame::resize(int w, int h) {
+  if (eng::GLView* v = eng::Director::getInstance()->getOpenGLView()) {
+    v->setFrameSize(float(w), float(h));
+    v->setDesignResolutionSize(float(w), float(h), 0);
+  }
+}
+
+std::vector<uint8_t> HeadlessGame::readPixels(int& w, int& h) {
+  eng::GLView* v = eng::Director::getInstance()->getOpenGLView();
+  w = v ? int(v->getFrameSize().width) : 0;
+  h = v ? int(v->getFrameSize().height) : 0;
+  std::vector<uint8_t> px(size_t(w) * h * 4), out(px.size());
+  if (!v) return out;
+  v->makeCurrent();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  for (int y = 0; y < h; ++y) std::copy_n(&px[size_t(h - 1 - y) * w * 4], size_t(w) * 4, &out[size_t(y) * w * 4]);
+  return out;
+}
+
+bool HeadlessGame::saveShot(const std::string& path) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px = readPixels(w, h);
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  return w > 0 && eng::writePng(path, px.data(), w, h);
+}
+
+int runDesktop(const RunOptions& o) {
+  std::string err;
+  if (!chooseFirstScene(o, err)) {
+    eng::log("%s", err.c_str());
+    return 2;
+  }
+  const int w = o.width, h = o.height;
+  eng::setGLViewFactory([w, h](const std::string& name) { return eng::createDesktopGLView(name, w, h); });
+  co_app app;
+  app.initGLContextAttrs();
+  if (!app.applicationDidFinishLaunching()) {
+    eng::log("the game could not open its window");
+    eng::Director::getInstance()->end();
+    return 1;
+  }
+  eng::Director* d = eng::Director::getInstance();
+  using clk = std::chrono::steady_clock;
+  const auto interval = std::chrono::duration<double>(d->getAnimationInterval());
+  auto next = clk::now();
+  while (!d->getOpenGLView()->windowShouldClose()) {
+    d->mainLoop();
+    // Vsync paces most displays; this keeps the loop near the animation interval where there is none.
+    next += std::chrono::duration_cast<clk::duration>(interval);
+    const auto now = clk::now();
+    if (next > now) std::this_thread::sleep_until(next);
+    else next = now;
+  }
+  d->end();
+  return 0;
+}
+
+}  // namespace qvt::host

@@ -1,0 +1,67 @@
+#pragma once
+// Starts and runs the whole game on one of the GL view back-ends: the desktop window, or a headless
+// EGL surface driven frame by frame on a virtual clock (the runner and the tests use that).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/host/run_options.h"
+#include "app/host/script.h"
+#include "platform/clock.h"
+
+namespace qvt {
+class co_app;
+}
+
+namespace qvt::host {
+
+// Points the file utilities at the bundle and the writable folder of the options (or the
+// defaults); false with a message when the bundle is missing or the writable folder is unusable.
+bool setupFolders(const RunOptions& o, const char* argv0, std::string& error);
+
+class HeadlessGame {
+ public:
+  HeadlessGame();
+  ~HeadlessGame();  // ends the game cleanly
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  // Launches the game in a headless view of the options' size; folders must be set up already.
+  bool start(const RunOptions& o, std::string& error);
+  // Runs one engine frame: script events of this frame, the frame itself, then the clock moves.
+  void runFrame();
+  void runFrames(int n);
+  int frame() const { return frame_; }
+  bool saveShot(const std::string& path);  // the last drawn frame as PNG
+
+  // Input as the engine would deliver it; (x, y) are screen pixels with the origin at the top-left.
+  void touchDown(float x, float y, int id = 0);
+  void touchMove(float x, float y, int id = 0);
+  void touchUp(float x, float y, int id = 0);
+  void key(int code, bool pressed);
+  void enterBackground();
+  void enterForeground();
+  void resize(int w, int h);
+
+  // RGBA pixels of the last drawn frame, top row first.
+  std::vector<uint8_t> readPixels(int& w, int& h);
+
+  eng::VirtualClock& clock() { return clock_; }
+  void setScript(std::vector<ScriptEvent> events) { script_ = std::move(events); next_ = 0; }
+
+ private:
+  void apply(const ScriptEvent& e);
+  eng::VirtualClock clock_;
+  std::unique_ptr<co_app> app_;
+  std::vector<ScriptEvent> script_;
+  size_t next_ = 0;
+  int frame_ = 0;
+  int stepMs_ = 16;
+  bool started_ = false;
+};
+
+// The desktop game: a window until it is closed. Returns the process exit code.
+int runDesktop(const RunOptions& o);
+
+}  // namespace qvt::host

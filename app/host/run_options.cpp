@@ -1,0 +1,76 @@
+#include "app/host/run_options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace qvt::host {
+
+namespace {
+
+bool toInt(const std::string& s, int& v, int lo, int hi) {
+  const char* b = s.data();
+  const char* e = b + s.size();
+  auto r = std::from_chars(b, e, v);
+  return r.ec == std::errc() && r.ptr == e && v >= lo && v <= hi;
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  const size_t x = s.find('x');
+  return x != std::string::npos && toInt(s.substr(0, x), w, 16, 8192) && toInt(s.substr(x + 1), h, 16, 8192);
+}
+
+}  // namespace
+
+std::string usage(bool headless) {
+  if (!headless) return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]";
+  return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
+         "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]";
+}
+
+bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
+  o.headless = headless;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) {
+        err = a + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--size") {
+      if (!value(v)) return false;
+      if (!parseSize(v, o.width, o.height)) return err = "bad --size '" + v + "' (expected WxH, e.g. 1020x680)", false;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else if (a == "--bundle-dir") {
+      if (!value(o.bundleDir)) return false;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return false;
+    } else if (headless && a == "--frames") {
+      if (!value(v)) return false;
+      if (!toInt(v, o.frames, 1, 10000000)) return err = "bad --frames '" + v + "'", false;
+    } else if (headless && a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (headless && a == "--step-ms") {
+      if (!value(v)) return false;
+      if (!toInt(v, o.stepMs, 0, 1000)) return err = "bad --step-ms '" + v + "' (0 to 1000)", false;
+    } else if (headless && a == "--shot") {
+      if (!value(v)) return false;
+      const size_t c = v.find(':');
+      Shot s;
+      if (c == std::string::npos || !toInt(v.substr(0, c), s.frame, 0, 10000000) || c + 1 >= v.size())
+        return err = "bad --shot '" + v + "' (expected FRAME:PATH)", false;
+      s.path = v.substr(c + 1);
+      o.shots.push_back(s);
+    } else {
+      err = "unknown argument '" + a + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace qvt::host

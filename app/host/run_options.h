@@ -1,0 +1,29 @@
+#pragma once
+// Options shared by the desktop game and the headless runner, read from the command line.
+#include <string>
+#include <vector>
+
+namespace qvt::host {
+
+struct Shot {
+  int frame = 0;
+  std::string path;
+};
+
+struct RunOptions {
+  bool headless = false;
+  int frames = 600;
+  int width = 1020, height = 680;
+  std::string dataDir;    // empty: the default writable folder
+  std::string bundleDir;  // empty: the bundle next to the executable
+  std::string scene;      // empty: "initMenu"
+  std::string script;
+  std::vector<Shot> shots;
+  int stepMs = 16;
+};
+
+// Parses argv; false with a message in error on bad arguments.
+bool parseArgs(int argc, char** argv, bool headless, RunOptions& out, std::string& error);
+std::string usage(bool headless);
+
+}  // namespace qvt::host

@@ -1,0 +1,148 @@
+#include "framework/co_control.h"
+
+#include <new>
+
+#include "framework/ga_placeholders.h"
+#include "levels/ga_controller_ii.h"
+#include "platform/engine/director.h"
+#include "platform/log.h"
+#include "render/dr_controller.h"
+
+namespace qvt {
+
+co_control* G_coC = nullptr;
+std::string co_control::SC_firstSceneName = "initMenu";
+int co_control::SC_ad_finishedOkEvent = 1;
+int co_control::SC_plenix_disableFlyrryEndSessionTillMs = 0;
+
+co_control* co_control::create() {
+  auto* layer = new (std::nothrow) co_control();
+  if (!layer) return nullptr;
+  if (!layer->init()) {
+    layer->release();
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+eng::Scene* co_control::createScene() {
+  eng::Scene* scene = eng::Scene::create();
+  if (co_control* layer = create()) scene->addChild(layer);
+  return scene;
+}
+
+bool co_control::init() {
+  adPreference = 0;
+  if (!eng::Layer::init()) return false;
+
+  eng::EventListenerTouchAllAtOnce touch;
+  touch.onTouchesBegan = [this](const auto& t, eng::Event* e) { onTouchesBegan(t, e); };
+  touch.onTouchesMoved = [this](const auto& t, eng::Event* e) { onTouchesMoved(t, e); };
+  touch.onTouchesEnded = [this](const auto& t, eng::Event* e) { onTouchesEnded(t, e); };
+  touch.onTouchesCancelled = [this](const auto& t, eng::Event* e) { onTouchesCancelled(t, e); };
+  addTouchListener(touch);
+  eng::EventListenerKeyboard keys;
+  keys.onKeyPressed = [this](int k, eng::Event* e) { onKeyPressed(k, e); };
+  keys.onKeyReleased = [this](int k, eng::Event* e) { onKeyReleased(k, e); };
+  addKeyboardListener(keys);
+
+  eng::Director* d = eng::Director::getInstance();
+  d->setProjection(eng::Director::Projection::_2D);
+  d->setDisplayStats(false);
+
+  for (int i = 0; i < 3; ++i) {
+    touchState[i] = TOUCH_UP;
+    touchPos[i] = {0, 0};
+  }
+  modShift = modCtrl = modAlt = false;
+  G_coC = this;
+
+  gameController = new ga_controller_ii(8, SC_firstSceneName.c_str(), 1020.0f, 680.0f, 10.0f);
+
+  ph_services::registerListeners();
+  ph_services::initModules();
+  SC_plenix_disableFlyrryEndSessionTillMs = gameController->gameMs + SC_plenix_disableFlyrryEndSessionTillMs_normalMs;
+  ph_services::startAnalyticsSession();
+  G_ph_analytics = new ph_analytics();
+  if (G_ph.options && G_ph.options->platformSignIn) ph_services::signIn();
+  return true;
+}
+
+co_control::~co_control() {
+  if (G_ph_analytics) {
+    delete G_ph_analytics;
+    G_ph_analytics = nullptr;
+    ph_services::endAnalyticsSession();
+  }
+  finishSystem();
+  if (G_coC == this) G_coC = nullptr;
+}
+
+void co_control::finishSystem() {
+  if (!gameController) return;
+  gameController->stepper_finishAll();
+  delete gameController;
+  gameController = nullptr;
+}
+
+void co_control::draw(eng::Renderer*, const eng::Mat4& transform, uint32_t) {
+  if (!gameController) return;
+  gameTransform = transform;
+  gameTransform.scale(G_drC->pixelsPerUnit, G_drC->pixelsPerUnit, 1);
+  gameTransform.translate(-G_drC->ox, -G_drC->oy, 0);
+  gameController->stepper();
+}
+
+void co_control::recordTouches(const std::vector<eng::Touch*>& touches, TouchPhase phase) {
+  const size_t n = touches.size() < 3 ? touches.size() : 3;
+  for (size_t k = 0; k < n; ++k) {
+    const eng::Touch* t = touches[k];
+    if (t->id < 0 || t->id > 2) continue;
+    const int i = t->id;
+    if (phase == TouchPhase::Began) touchState[i] = TOUCH_PRESSED;
+    else if (phase == TouchPhase::Ended) touchState[i] = TOUCH_RELEASED;
+    const float h = G_drC ? float(G_drC->screenH) : 0.f;
+    touchPos[i] = {t->location.x, h - t->location.y};
+  }
+}
+
+void co_control::onTouchesBegan(const std::vector<eng::Touch*>& t, eng::Event*) { recordTouches(t, TouchPhase::Began); }
+void co_control::onTouchesMoved(const std::vector<eng::Touch*>& t, eng::Event*) { recordTouches(t, TouchPhase::Moved); }
+void co_control::onTouchesEnded(const std::vector<eng::Touch*>& t, eng::Event*) { recordTouches(t, TouchPhase::Ended); }
+void co_control::onTouchesCancelled(const std::vector<eng::Touch*>& t, eng::Event*) { recordTouches(t, TouchPhase::Ended); }
+
+void co_control::setModifier(int keyCode, bool down) {
+  switch (keyCode) {
+    case eng::KEY_LEFT_SHIFT:
+    case eng::KEY_RIGHT_SHIFT: modShift = down; break;
+    case eng::KEY_LEFT_CTRL:
+    case eng::KEY_RIGHT_CTRL: modCtrl = down; break;
+    case eng::KEY_LEFT_ALT:
+    case eng::KEY_RIGHT_ALT: modAlt = down; break;
+    default: break;
+  }
+}
+
+void co_control::onKeyPressed(int keyCode, eng::Event*) {
+  setModifier(keyCode, true);
+  if (gameController) gameController->co_control__onKeyPressed(keyCode);
+}
+
+void co_control::onKeyReleased(int keyCode, eng::Event*) {
+  setModifier(keyCode, false);
+  if (gameController) gameController->co_control__onKeyReleased(keyCode);
+}
+
+void co_control::unsetJustMouseState() {
+  for (int& s : touchState) {
+    if (s == TOUCH_PRESSED) s = TOUCH_HELD;
+    else if (s == TOUCH_RELEASED) s = TOUCH_UP;
+  }
+}
+
+void co_control::removeAllEngineItemsWithTag(e_engineTag tag) {
+  while (eng::Node* n = getEngineItemWithTag(tag)) removeChild(n);
+}
+
+}  // namespace qvt

@@ -1,0 +1,67 @@
+#pragma once
+// The seam between the engine and the game: the one layer of the one engine scene. Its draw call
+// runs the whole game frame; its touch and key handlers only record input for the next frame.
+#include <string>
+
+#include "framework/ut_types.h"
+#include "platform/engine/node.h"
+
+namespace qvt {
+
+class ga_controller;
+
+enum e_engineTag { ENGINE_TAG_EDITOR = 0 };
+
+class co_control : public eng::Layer {
+ public:
+  static co_control* create();
+  static eng::Scene* createScene();
+  ~co_control() override;
+
+  bool init() override;
+  void draw(eng::Renderer* renderer, const eng::Mat4& transform, uint32_t flags) override;
+  void update(float) override {}
+
+  void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
+  void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
+  void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
+  void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
+  void onKeyPressed(int keyCode, eng::Event* event);
+  void onKeyReleased(int keyCode, eng::Event* event);
+
+  void unsetJustMouseState();
+
+  void addLabel(eng::Node* label, e_engineTag tag) { addChild(label, tag); }
+  void addButton(eng::Node* button, e_engineTag tag) { addChild(button, tag); }
+  void addTextField(eng::Node* field, e_engineTag tag) { addChild(field, tag); }
+  eng::Node* getEngineItemWithTag(e_engineTag tag) const { return getChildByTag(tag); }
+  void removeAllEngineItemsWithTag(e_engineTag tag);
+
+  void finishSystem();
+
+  // Touch states: 0 up, 1 held, 2 released since the last step, 3 pressed since the last step.
+  enum { TOUCH_UP = 0, TOUCH_HELD = 1, TOUCH_RELEASED = 2, TOUCH_PRESSED = 3 };
+
+  ga_controller* gameController = nullptr;
+  int32_t touchState[3] = {0, 0, 0};
+  vecf2 touchPos[3];  // screen pixels, origin top-left
+  bool modShift = false, modCtrl = false, modAlt = false;
+  eng::Mat4 gameTransform;
+  int32_t adPreference = 0;
+
+  // The first scene the game controller shows ("initMenu"; the headless runner may choose another).
+  static std::string SC_firstSceneName;
+
+  static int SC_ad_finishedOkEvent;
+  static int SC_plenix_disableFlyrryEndSessionTillMs;
+  static constexpr int SC_plenix_disableFlyrryEndSessionTillMs_normalMs = 5000;
+
+ private:
+  enum class TouchPhase { Began, Moved, Ended };
+  void recordTouches(const std::vector<eng::Touch*>& touches, TouchPhase phase);
+  void setModifier(int keyCode, bool down);
+};
+
+extern co_control* G_coC;
+
+}  // namespace qvt

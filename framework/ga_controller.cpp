@@ -1,0 +1,346 @@
+#include "framework/ga_controller.h"
+
+#include "framework/ga_placeholders.h"
+#include "framework/go_controller.h"
+#include "framework/sc_controller.h"
+#include "framework/ut_time.h"
+#include "platform/engine/director.h"
+#include "platform/log.h"
+#include "render/dr_controller.h"
+
+namespace qvt {
+
+ga_controller* G_gaC = nullptr;
+
+namespace {
+constexpr int SCENE_FADE_MS = 500;
+}
+
+ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW, float gameH, float menuPct)
+    : fixedStepMs(fixedStep), nextSceneName(firstScene) {
+  G_gaC = this;
+  eng::log("Init game controller I");
+  nowMs = lastMs = ut_timerGetMs();
+
+  // Every controller, in the order later ones may rely on earlier ones.
+  G_ph = {};
+  // file object: (placeholder)
+  drController = new dr_controller(gameW, gameH, menuPct);
+  scController = new sc_controller();
+  goController = new go_controller();
+  G_ph.options = new ph_optionsData();
+  G_ph.timeLogger = new ph_timeLogger();
+  G_ph.lang = new ph_langController(G_ph.options->language);
+  ph_archievementsData::SC_makeSystemStartSafeCopy();
+  G_ph.arch = new ph_archievementsData();
+  G_ph.ps = new ph_psController();
+  G_ph.railDrawer = new ph_railDrawer();
+  G_ph.rails = new ph_railController();
+  G_ph.dy = new ph_dyController();
+  G_ph.springs = new ph_springFxController();
+  G_ph.sfx = new ph_sfxController();
+  G_ph.music = new ph_musicController();
+  G_ph.mouse = new ph_mouseController();  // mode 0
+
+  {
+    ph_levelStats stats;
+    stats.makeSystemStartSafeCopy();
+  }
+
+  ph_fnTables::SC_ut_fnTable_init();
+  G_ph.gui = new ph_guiController();
+
+  // Class resources: charms, shop items, persistent level sounds, pause/share and input dialogs.
+  ph_classResources::SC_init();
+
+  eng::Director::getInstance()->setKeepScreenOn(true);
+  eng::log("Init game controller II");
+}
+
+ga_controller::~ga_controller() {
+  ph_classResources::SC_finish();
+  delete G_ph.mouse;
+  delete G_ph.gui;
+  delete G_ph.timeLogger;
+  delete G_ph.dy;
+  delete G_ph.springs;
+  delete G_ph.rails;
+  delete G_ph.railDrawer;
+  delete G_ph.ps;
+  delete G_ph.arch;
+  delete G_ph.lang;
+  delete goController;
+  delete scController;
+  delete drController;
+  delete G_ph.options;
+  delete G_ph.music;
+  delete G_ph.sfx;
+  G_ph = {};
+  if (G_gaC == this) G_gaC = nullptr;
+}
+
+void ga_controller::step() {
+  // 1. The per-frame vertex arena and the font's temporary strings are reset (drawing core).
+  // 2. Touch areas.
+  G_ph.mouse->step(pauseState == 1, fixedStepsDone);
+  // 3-4. Physics and the count of fixed steps.
+  if (state == ST_RUNNING || state == ST_SCENECHANGE || state == ST_FADINGIN) {
+    G_ph.dy->step();
+    if (pauseState == 1) {
+      fixedStepsThisFrame = 0;
+    } else {
+      const int n = gameMs / fixedStepMs - fixedStepsDone;
+      fixedStepsThisFrame = n;
+      for (int i = 0; i < n; ++i) {
+        fixedStepTimeMs += fixedStepMs;
+        fixedStepsDone += 1;
+      }
+    }
+  }
+  // 5. Sound and music.
+  G_ph.sfx->step();
+  G_ph.music->step();
+  // 6. Screen-size changes.
+  drController->prePrePaint();
+  sc_base* scene = scController->currentScene;
+  // 7.
+  if (scene) scene->evenPausedPrePaint();
+  // 8.
+  if (pauseState != 1) {
+    prePaint();
+    if (scene) scene->prePaint();
+    goController->evenPausedPrePaint();
+    goController->prePaint();
+    G_ph.ps->prePaint();
+  } else if (pauseRequest == 1) {
+    if (scene) scene->pausedPrePaint();
+    if (pauseRequest == 1) {
+      goController->evenPausedPrePaint();
+      G_ph.ps->pausedPrePaint();
+      if (G_ph.balls) G_ph.balls->pausedPrePaint();
+    }
+  }
+  // 9.
+  drController->paint();
+  // 10.
+  if (pauseState != 1) {
+    postPaint();
+    if (scene) scene->postPaint();
+    goController->postPaint();
+  }
+  // 11.
+  G_ph.dy->drawBox2dDebugData();
+  drController->postPostPaint();
+  // 12.
+  if (G_ph.payState) G_ph.payState->step();
+  // 13.
+  goController->doDeleteAtFrameEnd();
+}
+
+void ga_controller::startFadeInUnlessRunning() {
+  if (drController->getFadeState() != dr_controller::FADE_IN) drController->fadeInStart(SCENE_FADE_MS);
+}
+
+void ga_controller::stepper() {
+  switch (state) {
+    case ST_RUNNING:
+      step();
+      break;
+    case ST_SYSTEMSTART:
+      // A fake first frame of 9 ms.
+      frameMs = 9;
+      gameMs += 9;
+      realMs += 9;
+      nowMs = ut_timerGetMs();
+      lastMs = nowMs - 9;
+      drController->fadeStartSystem();
+      stepper_loadScene();
+      startFadeInUnlessRunning();
+      state = ST_FADINGIN;
+      break;
+    case ST_SCENECHANGE:
+      step();
+      if (drController->getFadeState() == dr_controller::FADE_BLACK) {
+        stepper_finishScene();
+        stepper_loadScene();
+        startFadeInUnlessRunning();
+        state = ST_FADINGIN;
+      }
+      break;
+    case ST_FADINGIN:
+      step();
+      if (drController->getFadeState() == dr_controller::FADE_NONE) state = ST_RUNNING;
+      break;
+    default:
+      break;
+  }
+
+  // Pacing: at least 9 ms per frame on the paced clock, at most 60 ms (30 ms or more at high speed).
+  nowMs = ut_timerGetMs() + clockOffsetMs;
+  while (nowMs <= lastMs + 8) {
+    ut_processMsgs();
+    nowMs += 1;
+  }
+  frameMs = nowMs - lastMs;
+  if (hiSpeed && frameMs <= 29) {
+    const int d = 30 - frameMs;
+    nowMs += d;
+    clockOffsetMs += d;
+    frameMs = 30;
+  }
+  lastMs = nowMs;
+  if (frameMs > 60 && !hiSpeed) frameMs = 60;
+  pauseState = pauseRequest;
+  if (pauseRequest == 2) {
+    pauseRequest = 1;
+    frameMs = advanceMs;
+    gameMs += frameMs;
+    frameCount += 1;
+  } else if (pauseRequest == 0) {
+    gameMs += frameMs;
+    frameCount += 1;
+  }
+  realMs += frameMs;
+}
+
+void ga_controller::loadScene(const char* name) {
+  if (state != ST_RUNNING) return;
+  if (pauseState != 0 || pauseRequest != 0) {
+    step();
+    resume();
+    step();
+  }
+  nextSceneName = name;
+  drController->fadeOutStart(SCENE_FADE_MS);
+  state = ST_SCENECHANGE;
+}
+
+void ga_controller::stepper_loadScene() {
+  if (hiSpeed) unsetHiSpeedMode();
+  state = ST_LOADING;
+  scController->createScene(nextSceneName);
+  if (!scController->currentScene) {
+    // Every step needs a scene: an unknown name falls back to the first menu.
+    eng::log("unknown scene \"%s\", showing \"initMenu\" instead", nextSceneName.c_str());
+    nextSceneName = "initMenu";
+    scController->createScene(nextSceneName);
+  }
+  sc_base* scene = scController->currentScene;
+  step();
+  scene->makeBackground();
+  step();
+  // A level scene gets its score counter here once the score exists.
+  sceneStart();
+  scene->sceneStart();
+  goController->sceneStart();
+  step();
+  drController->finishedSceneCreation();
+  step();
+}
+
+void ga_controller::stepper_finishScene() {
+  if (pauseState != 0 || pauseRequest != 0) {
+    step();
+    resume();
+    step();
+  }
+  state = ST_FINISHING;
+  step();
+  step();
+  sc_base* scene = scController->currentScene;
+  if (scene) scene->preSceneEnd();
+  goController->preSceneEnd();
+  step();
+  step();
+  if (levelScore) {
+    // The score counter is queued for deletion here once it exists.
+    levelScore = nullptr;
+  }
+  G_ph.ps->bigOneMinuteStep();
+  sceneEnd();
+  if (scene) scene->sceneEnd();
+  goController->sceneEnd();
+  G_ph.rails->sceneEnd();
+  G_ph.sfx->sceneEnd();
+  step();
+  scController->deleteScene();
+}
+
+void ga_controller::stepper_finishAll() {
+  if (pauseState != 0 || pauseRequest != 0) {
+    step();
+    resume();
+    step();
+    pauseState = pauseRequest;
+  }
+  drController->fadeExitSystem();
+  stepper_finishScene();
+  state = ST_FINISHED;
+  G_ph.sfx->finishSystem();
+}
+
+void ga_controller::pause() {
+  if (pauseRequest != 0 || pauseState != 0) return;
+  pauseRequest = 1;
+  G_ph.sfx->fx_pause();
+  if (G_ph.balls) G_ph.balls->pauseStart();
+}
+
+void ga_controller::resume() {
+  if (pauseRequest != 1 || pauseState != 1) return;
+  pauseRequest = 0;
+  G_ph.sfx->fx_resume();
+  if (G_ph.balls) G_ph.balls->pauseFinished();
+}
+
+void ga_controller::tryPause() {
+  if (state != ST_RUNNING) return;
+  sc_base* scene = scController->currentScene;
+  if (!scene || scene->getSceneMode() != 3) return;
+  if (pauseRequest == 0 && pauseState == 0) pause();
+}
+
+void ga_controller::tryPauseUnpause() {
+  if (state != ST_RUNNING) return;
+  if (pauseRequest == 1 && pauseState == 1) resume();
+  else if (pauseRequest == 0 && pauseState == 0) tryPause();
+}
+
+void ga_controller::pausedAdvanceOneFrame(int ms) {
+  if (pauseRequest != 1 || pauseState != 1) return;
+  advanceMs = ms;
+  pauseRequest = 2;
+}
+
+void ga_controller::setHiSpeedMode() {
+  hiSpeed = true;
+  ph_ball::SC_setHiSpeed_COLLISION_RADIUS();
+}
+
+void ga_controller::unsetHiSpeedMode() {
+  hiSpeed = false;
+  ph_ball::SC_reset_COLLISION_RADIUS();
+}
+
+void ga_controller::co_control__onKeyPressed(int keyCode) {
+  if (G_gaC->state != ST_RUNNING) return;
+  if (sc_base* s = scController->currentScene) s->keyPressed(keyCode);
+}
+
+void ga_controller::co_control__onKeyReleased(int keyCode) {
+  if (G_gaC->state != ST_RUNNING) return;
+  if (sc_base* s = scController->currentScene) s->keyReleased(keyCode);
+}
+
+void ga_controller::host__enteredBackground() {
+  G_gaC->tryPause();
+  G_ph.sfx->pause();
+  ut_processMsgs();
+}
+
+void ga_controller::host__enteringForeground() {
+  G_ph.sfx->resume();
+  G_ph.sfx->step_FMOD_lowLevel();
+}
+
+}  // namespace qvt

@@ -1,0 +1,96 @@
+// Headless GL view: EGL on Mesa's surfaceless platform with a pbuffer surface. Needs no window
+// system, so tests and CI draw real GLES2 frames and read them back.
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include "platform/engine/glview.h"
+#include "platform/log.h"
+
+namespace qvt::eng {
+
+namespace {
+
+class HeadlessGLView : public GLView {
+ public:
+  ~HeadlessGLView() override {
+    if (display_ == EGL_NO_DISPLAY) return;
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
+    if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
+    eglTerminate(display_);
+  }
+
+  bool init(const std::string& name, int w, int h) {
+    name_ = name;
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (getPlatformDisplay) display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display_ == EGL_NO_DISPLAY) {
+      log("headless view: no surfaceless EGL display");
+      return false;
+    }
+    if (!eglInitialize(display_, nullptr, nullptr)) {
+      log("headless view: eglInitialize failed (0x%x)", eglGetError());
+      display_ = EGL_NO_DISPLAY;
+      return false;
+    }
+    const GLContextAttrs& a = contextAttrs();
+    const EGLint cfgAttrs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
+                               EGL_RED_SIZE, a.red, EGL_GREEN_SIZE, a.green, EGL_BLUE_SIZE, a.blue,
+                               EGL_ALPHA_SIZE, a.alpha, EGL_DEPTH_SIZE, a.depth, EGL_STENCIL_SIZE, a.stencil,
+                               EGL_NONE};
+    EGLint n = 0;
+    if (!eglChooseConfig(display_, cfgAttrs, &config_, 1, &n) || n < 1) {
+      log("headless view: no matching EGL config");
+      return false;
+    }
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint ctxAttrs[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, ctxAttrs);
+    if (context_ == EGL_NO_CONTEXT) {
+      log("headless view: cannot create a GLES2 context (0x%x)", eglGetError());
+      return false;
+    }
+    return makeSurface(w, h);
+  }
+
+  bool makeCurrent() override { return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE; }
+  void swapBuffers() override { eglSwapBuffers(display_, surface_); }
+
+  void setFrameSize(float w, float h) override {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
+    surface_ = EGL_NO_SURFACE;
+    makeSurface(int(w), int(h));
+  }
+
+ private:
+  bool makeSurface(int w, int h) {
+    const EGLint attrs[] = {EGL_WIDTH, w, EGL_HEIGHT, h, EGL_NONE};
+    surface_ = eglCreatePbufferSurface(display_, config_, attrs);
+    if (surface_ == EGL_NO_SURFACE) {
+      log("headless view: cannot create a %dx%d pbuffer (0x%x)", w, h, eglGetError());
+      return false;
+    }
+    frame_ = {float(w), float(h)};
+    return makeCurrent();
+  }
+
+  EGLDisplay display_ = EGL_NO_DISPLAY;
+  EGLConfig config_ = nullptr;
+  EGLContext context_ = EGL_NO_CONTEXT;
+  EGLSurface surface_ = EGL_NO_SURFACE;
+};
+
+}  // namespace
+
+GLView* createHeadlessGLView(const std::string& name, int width, int height) {
+  auto* v = new HeadlessGLView();
+  if (!v->init(name, width, height)) {
+    v->release();
+    return nullptr;
+  }
+  return v;
+}
+
+}  // namespace qvt::eng

@@ -1,0 +1,26 @@
+#include "screens/sc_initMenu.h"
+
+#include "framework/ga_controller.h"
+#include "framework/ga_placeholders.h"
+#include "framework/sc_controller.h"
+#include "platform/engine/node.h"
+#include "render/dr_controller.h"
+
+namespace qvt {
+
+sc_initMenu::sc_initMenu() { G_scC->getBackToSceneName() = "initMenu"; }
+
+void sc_initMenu::sceneStart() { G_drC->setColClear({24, 58, 94, 255}); }
+
+void sc_initMenu::prePaint() {
+  if (G_ph.mouse && G_ph.mouse->buttonState == 2) G_gaC->loadScene("map");
+}
+
+void sc_initMenu::keyReleased(int keyCode) {
+  if (keyCode == eng::keyForLetter('m')) G_gaC->loadScene("map");
+  else if (keyCode == eng::keyForLetter('o')) G_gaC->loadScene("options");
+  else if (keyCode == eng::keyForLetter('e')) G_gaC->loadScene("edit");
+  else if (keyCode == eng::keyForLetter('t')) G_gaC->loadScene("test1");
+}
+
+}  // namespace qvt
