@@ -30,6 +30,13 @@ std::string stdioPath(const char* name, ut_file::e_PATH path) {
   return stdioPath(ut_file::SC_getFullFileName(name, path));
 }
 
+// Whole-file read of a regular file only (a folder opened as a file has no sane size).
+bool readWhole(const std::string& resolved, std::vector<uint8_t>& data) {
+  data.clear();
+  const FileUtils& fu = FileUtils::instance();
+  return !resolved.empty() && fu.isFileExist(resolved) && fu.getDataFromFile(resolved, data);
+}
+
 bool isDotEntry(const char* n) { return std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0; }
 
 // Makes a rename inside the folder of path durable.
@@ -134,7 +141,7 @@ bool ut_file::openCopyInMemory(const char* name, ut_file_mode mode, e_PATH path)
   reset();
   if (mode == ut_file_mode_readBinary || mode == ut_file_mode_readText) {
     hasReadCopy_ = true;
-    if (!FileUtils::instance().getDataFromFile(SC_getFullFileName(name, path), readCopy_)) {
+    if (!readWhole(SC_getFullFileName(name, path), readCopy_)) {
       eng::log("ut_file: cannot read %s", name);
     }
     mode_ = ut_file_mode_readBinary;
@@ -360,8 +367,9 @@ std::string ut_file::SC_getFullFileName(const char* name, e_PATH path) {
 std::string ut_file::SC_getWritablePath() { return FileUtils::instance().getWritablePath(); }
 
 std::string ut_file::SC_getContents(const char* name, e_PATH path) {
-  const std::string full = SC_getFullFileName(name, path);
-  return full.empty() ? std::string() : FileUtils::instance().getStringFromFile(full);
+  std::vector<uint8_t> data;
+  readWhole(SC_getFullFileName(name, path), data);
+  return std::string(data.begin(), data.end());
 }
 
 bool ut_file::SC_checkFileExists(const char* name, e_PATH path) {
@@ -434,8 +442,7 @@ int ut_file::SC_dumpFileTo2Data(const char* name, void* buf1, int len1, void* bu
 
 bool ut_file::SC_copyFile(const char* src, const char* dst, e_PATH path) {
   std::vector<uint8_t> data;
-  const std::string from = SC_getFullFileName(src, path);
-  if (from.empty() || !FileUtils::instance().getDataFromFile(from, data)) {
+  if (!readWhole(SC_getFullFileName(src, path), data)) {
     eng::log("ut_file: cannot copy %s, it cannot be read", src);
     return false;
   }

@@ -175,6 +175,12 @@ TEST_F(FileTest, ReadsPastTheEndYieldZeroAndSetTheEndFlag) {
   EXPECT_FALSE(f.seekAdvance(7));
   EXPECT_TRUE(f.hadEndOfFile());
   f.close();
+  // A folder where a file is expected reads as an empty file.
+  f.openCopyInMemory("user", ut_file_mode_readBinary, ut_file::e_PATH_writable);
+  EXPECT_EQ(f.readDataVersion(), 0);
+  EXPECT_TRUE(f.hadEndOfFile());
+  f.close();
+  EXPECT_EQ(ut_file::SC_getContents("user/", ut_file::e_PATH_writable), "");
   // Nothing open: reads fail quietly.
   EXPECT_EQ(f.readInt(), 0);
   EXPECT_TRUE(f.hadEndOfFile());
