@@ -12,15 +12,29 @@ using qvt::fontgen::FontSpec;
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 
 // Open fonts from Debian's packages, chosen to match the feel of each role.
-FontSpec specs[] = {
-    {"monofonto", std::string(kDejaVu) + "DejaVuSansMono.ttf", std::string(kDejaVu) + "DejaVuSans.ttf",
-     32, qvt::fontgen::latin1TextCodes()},
-    {"mitrsemiboldl", "/usr/share/fonts/opentype/cabin/Cabin-SemiBold.otf",
-     std::string(kDejaVu) + "DejaVuSans-Bold.ttf", 40, qvt::fontgen::latin1TextCodes(), true},
-    {"overlock", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
-     std::string(kDejaVu) + "DejaVuSans.ttf", 40, qvt::fontgen::latin1TextCodes()},
-    {"scoreplusalpha", "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf",
-     std::string(kDejaVu) + "DejaVuSans-Bold.ttf", 40, qvt::fontgen::asciiCodes(), false, true},
+const FontSpec specs[] = {
+    {.name = "monofonto",
+     .source = std::string(kDejaVu) + "DejaVuSansMono.ttf",
+     .fallback = std::string(kDejaVu) + "DejaVuSans.ttf",
+     .size = 32,
+     .codes = qvt::fontgen::latin1TextCodes()},
+    {.name = "mitrsemiboldl",
+     .source = "/usr/share/fonts/opentype/cabin/Cabin-SemiBold.otf",
+     .fallback = std::string(kDejaVu) + "DejaVuSans-Bold.ttf",
+     .size = 40,
+     .codes = qvt::fontgen::latin1TextCodes(),
+     .preCompensateLoaderShift = true},
+    {.name = "overlock",
+     .source = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
+     .fallback = std::string(kDejaVu) + "DejaVuSans.ttf",
+     .size = 40,
+     .codes = qvt::fontgen::latin1TextCodes()},
+    {.name = "scoreplusalpha",
+     .source = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf",
+     .fallback = std::string(kDejaVu) + "DejaVuSans-Bold.ttf",
+     .size = 40,
+     .codes = qvt::fontgen::asciiCodes(),
+     .uniformDigitCells = true},
 };
 
 // The editor's text widgets load this name; any open bold font serves.
