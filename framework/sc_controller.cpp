@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "framework/sc_placeholder.h"
 #include "framework/sc_test1.h"
@@ -54,7 +55,21 @@ const std::pair<const char*, Maker>* table(size_t& n) {
   return t;
 }
 
+std::vector<std::pair<std::string, Maker>>& extras() {
+  static std::vector<std::pair<std::string, Maker>> e;
+  return e;
+}
+
 }  // namespace
+
+void sc_controller::SC_addScene(const std::string& name, std::function<sc_base*()> make) {
+  for (auto& e : extras())
+    if (e.first == name) {
+      e.second = std::move(make);
+      return;
+    }
+  extras().emplace_back(name, std::move(make));
+}
 
 sc_controller::sc_controller() { G_scC = this; }
 
@@ -63,6 +78,8 @@ bool sc_controller::SC_isKnownScene(const std::string& name) {
   const auto* t = table(n);
   for (size_t i = 0; i < n; ++i)
     if (name == t[i].first) return true;
+  for (const auto& e : extras())
+    if (name == e.first) return true;
   return false;
 }
 
@@ -79,6 +96,8 @@ sc_base* sc_controller::getNewScene() {
   const auto* t = table(n);
   for (size_t i = 0; i < n; ++i)
     if (currentName == t[i].first) return t[i].second();
+  for (const auto& e : extras())
+    if (currentName == e.first) return e.second();
   return nullptr;
 }
 

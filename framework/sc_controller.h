@@ -1,5 +1,6 @@
 #pragma once
 // Holds the one current scene, builds a new one from its name and deletes the old one.
+#include <functional>
 #include <string>
 
 #include "framework/sc_base.h"
@@ -18,6 +19,8 @@ class sc_controller {
   std::string& getBackToSceneName() { return backToName; }
   // True when the factory knows the name (exact, case-sensitive comparison).
   static bool SC_isKnownScene(const std::string& name);
+  // Adds a scene the fixed table does not hold (debug and test scenes), looked up after the table.
+  static void SC_addScene(const std::string& name, std::function<sc_base*()> make);
 
   sc_base* currentScene = nullptr;
   std::string currentName;

@@ -17,7 +17,8 @@ bool keyCode(const std::string& s, int& code) {
   if (s == "ctrl") return code = eng::KEY_LEFT_CTRL, true;
   if (s == "alt") return code = eng::KEY_LEFT_ALT, true;
   if (s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0]))) return code = eng::keyForLetter(s[0]), true;
-  if (s.size() == 1 && std::isdigit(static_cast<unsigned char>(s[0]))) return code = eng::keyForDigit(s[0] - '0'), true;
+  if (s.size() == 6 && s.compare(0, 5, "digit") == 0 && std::isdigit(static_cast<unsigned char>(s[5])))
+    return code = eng::keyForDigit(s[5] - '0'), true;
   std::istringstream n(s);
   return (n >> code) && n.eof() && code >= 0 && code < 1000;
 }

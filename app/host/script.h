@@ -10,7 +10,8 @@
 //   FRAME keydown CODE      / FRAME keyup CODE: press or release only
 //   FRAME background        the app goes to the background / FRAME foreground: it comes back
 //   FRAME resize WxH        the frame size changes
-// CODE is a number or a name: back, space, return, shift, ctrl, alt, a letter or a digit.
+// CODE is an engine key code (a number) or a name: back, space, return, shift, ctrl, alt, a letter,
+// or digit0 .. digit9.
 #include <string>
 #include <vector>
 

@@ -1,0 +1,138 @@
+// The host layer in a real headless game: touch and key recording, background and foreground,
+// and frames drawn with real GL read back.
+#include <gtest/gtest.h>
+
+#include "framework/co_control.h"
+#include "framework/ga_controller.h"
+#include "framework/ga_placeholders.h"
+#include "framework/sc_controller.h"
+#include "platform/engine/director.h"
+#include "render/dr_controller.h"
+#include "support/game_fixture.h"
+
+using qvt::G_coC;
+using qvt::G_gaC;
+
+namespace {
+
+class Host : public qvt::test::HeadlessFixture {};
+
+std::vector<qvt::eng::Touch*> touchList(std::vector<qvt::eng::Touch>& ts) {
+  std::vector<qvt::eng::Touch*> p;
+  for (auto& t : ts) p.push_back(&t);
+  return p;
+}
+
+TEST_F(Host, RecordsThreeTouchIdsWithYFlipped) {
+  start();
+  const float H = float(qvt::G_drC->screenH);
+  // Four fingers: only the first three entries are looked at, and id 3 is never recorded.
+  std::vector<qvt::eng::Touch> ts = {{0, {10, H - 20}}, {3, {1, 1}}, {2, {30, H - 40}}, {1, {50, 60}}};
+  G_coC->onTouchesBegan(touchList(ts), nullptr);
+  EXPECT_EQ(G_coC->touchState[0], 3);
+  EXPECT_EQ(G_coC->touchState[1], 0);
+  EXPECT_EQ(G_coC->touchState[2], 3);
+  EXPECT_FLOAT_EQ(G_coC->touchPos[0].x, 10);
+  EXPECT_FLOAT_EQ(G_coC->touchPos[0].y, 20);
+  EXPECT_FLOAT_EQ(G_coC->touchPos[2].y, 40);
+
+  // Moving keeps the state; ending and cancelling both mean released.
+  std::vector<qvt::eng::Touch> mv = {{0, {15, H - 25}}};
+  G_coC->onTouchesMoved(touchList(mv), nullptr);
+  EXPECT_EQ(G_coC->touchState[0], 3);
+  EXPECT_FLOAT_EQ(G_coC->touchPos[0].y, 25);
+  G_coC->unsetJustMouseState();
+  EXPECT_EQ(G_coC->touchState[0], 1);
+  std::vector<qvt::eng::Touch> up0 = {{0, {15, H - 25}}}, up2 = {{2, {30, H - 40}}};
+  G_coC->onTouchesEnded(touchList(up0), nullptr);
+  G_coC->onTouchesCancelled(touchList(up2), nullptr);
+  EXPECT_EQ(G_coC->touchState[0], 2);
+  EXPECT_EQ(G_coC->touchState[2], 2);
+  G_coC->unsetJustMouseState();
+  EXPECT_EQ(G_coC->touchState[0], 0);
+  EXPECT_EQ(G_coC->touchState[2], 0);
+}
+
+TEST_F(Host, PressAndReleaseBetweenTwoFramesLeavesReleased) {
+  start();
+  settle();
+  game->touchDown(100, 100);
+  game->touchUp(100, 100);
+  EXPECT_EQ(G_coC->touchState[0], 2);
+  game->runFrame();  // the touch areas read it once, then it is up
+  EXPECT_EQ(G_coC->touchState[0], 0);
+}
+
+TEST_F(Host, ModifierKeysSetTheirFlagsWhateverTheScene) {
+  start();  // still fading in: keys do not reach the scene, the flags change all the same
+  struct {
+    int code;
+    bool qvt::co_control::*flag;
+  } cases[] = {{12, &qvt::co_control::modShift}, {13, &qvt::co_control::modShift}, {14, &qvt::co_control::modCtrl},
+               {15, &qvt::co_control::modCtrl},  {16, &qvt::co_control::modAlt},   {17, &qvt::co_control::modAlt}};
+  for (const auto& c : cases) {
+    game->key(c.code, true);
+    EXPECT_TRUE(G_coC->*c.flag) << c.code;
+    game->key(c.code, false);
+    EXPECT_FALSE(G_coC->*c.flag) << c.code;
+  }
+  game->key(qvt::eng::keyForLetter('a'), true);
+  EXPECT_FALSE(G_coC->modShift || G_coC->modCtrl || G_coC->modAlt);
+}
+
+TEST_F(Host, TapOnThePlaceholderMenuChangesSceneAndColour) {
+  start();
+  settle();
+  ASSERT_EQ(qvt::G_scC->currentName, "initMenu");
+  EXPECT_EQ(pixel(510, 340), (std::vector<uint8_t>{24, 58, 94, 255}));
+  game->touchDown(510, 340);
+  game->runFrame();
+  game->touchUp(510, 340);
+  game->runFrame();
+  settle();
+  EXPECT_EQ(qvt::G_scC->currentName, "map");
+  EXPECT_NE(pixel(510, 340), (std::vector<uint8_t>{24, 58, 94, 255}));
+  game->key(qvt::eng::KEY_BACK, true);
+  game->key(qvt::eng::KEY_BACK, false);
+  game->runFrame();
+  settle();
+  EXPECT_EQ(qvt::G_scC->currentName, "initMenu");
+}
+
+TEST_F(Host, BackgroundStopsFramesAndEndsAnalyticsOnlyAfterTheGracePeriod) {
+  start();
+  // Within 5 s of game time after start-up the analytics object stays.
+  game->runFrames(10);
+  game->enterBackground();
+  EXPECT_FALSE(qvt::eng::Director::getInstance()->isAnimating());
+  EXPECT_NE(qvt::G_ph_analytics, nullptr);
+  const int game0 = G_gaC->gameMs;
+  game->runFrames(5);
+  EXPECT_EQ(G_gaC->gameMs, game0);  // no draw calls, so no game time
+  game->enterForeground();
+  game->runFrames(400);  // well past the grace period
+  game->enterBackground();
+  EXPECT_EQ(qvt::G_ph_analytics, nullptr);
+  EXPECT_EQ(qvt::co_control::SC_plenix_disableFlyrryEndSessionTillMs, 0);
+  game->enterForeground();
+  EXPECT_NE(qvt::G_ph_analytics, nullptr);
+  game->runFrame();
+  EXPECT_GT(G_gaC->gameMs, game0);
+}
+
+TEST_F(Host, FramesFitAnyFrameSize) {
+  options.width = 640;
+  options.height = 960;
+  start();
+  settle();
+  EXPECT_EQ(qvt::G_drC->screenW, 640);
+  EXPECT_EQ(qvt::G_drC->screenH, 960);
+  EXPECT_EQ(pixel(320, 480), (std::vector<uint8_t>{24, 58, 94, 255}));
+  game->resize(1280, 720);
+  game->runFrame();
+  EXPECT_EQ(qvt::G_drC->screenW, 1280);
+  EXPECT_NEAR(qvt::G_drC->pixelsPerUnit, 1280.f / (680.f * 16.f / 9.f), 1e-4);
+  EXPECT_EQ(pixel(1279, 719), (std::vector<uint8_t>{24, 58, 94, 255}));
+}
+
+}  // namespace
