@@ -87,6 +87,10 @@ ut_point_d2* sh_spline::getTCoords_d(double t) {
 float& sh_spline::computeLength(int n) {
   length = 0;
   if (n < 2) return length;
+  // A curve is never longer than its control polygon; the bound keeps rounding noise from
+  // giving a curve of coincident points a length.
+  float polygon = 0;
+  for (int i = 1; i < getNumControlPoints(); ++i) polygon += ma_distance_twoPoints(cp[i - 1], cp[i]);
   float step = 1.0f / static_cast<float>(n - 1);
   float t = 0;
   vecf2 prev = *getTCoords(0);
@@ -96,6 +100,7 @@ float& sh_spline::computeLength(int n) {
     length += ma_distance_twoPoints(p, prev);
     prev = p;
   }
+  length = std::min(length, polygon);
   return length;
 }
 

@@ -81,6 +81,13 @@ void ut_springFx::computeSteps(float frequencyHz, float dampingRatio, float swit
   bd.gravityScale = 1;
   b2Body* body = world.CreateBody(&bd);
   body->SetGravityScale(0);
+  // A body without fixtures has no mass of its own here: give it the unit mass the curves are
+  // tuned for.
+  b2MassData unitMass;
+  unitMass.mass = 1;
+  unitMass.center.SetZero();
+  unitMass.I = 0;
+  body->SetMassData(&unitMass);
 
   // A soft spring of the given frequency and damping ratio on the body's default unit mass,
   // free to stretch and shrink (no length limits).
