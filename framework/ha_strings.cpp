@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/la_controller.h"
+
 namespace qvt {
 
 bool ha_isSpace(char c) { return (c >= 9 && c <= 13) || c == 32; }
@@ -80,7 +82,8 @@ void ha_msToStr_hourOrMinOrSec(char* buf, size_t size, int ms) {
     std::snprintf(buf, size, "%d:%02d", t / 60000, (t / 1000) % 60);
 }
 
-void ha_printf_thousandsSep(char* buf, size_t size, int n, bool spanish) {
+void ha_printf_thousandsSep(char* buf, size_t size, int n) {
+  bool spanish = G_langC && G_langC->getLanguage() == la_controller::e_language_es;
   if (n < 1000)
     std::snprintf(buf, size, "%d", n);
   else

@@ -30,8 +30,9 @@ void ha_msToStr_minAndSec(char* buf, size_t size, int ms);
 void ha_msToStr_HMMSS(char* buf, size_t size, int ms);
 // "h:mm" from one hour on, "m:ss" below.
 void ha_msToStr_hourOrMinOrSec(char* buf, size_t size, int ms);
-// One thousands separator before the last three digits: ',' for English, '.' for Spanish.
-void ha_printf_thousandsSep(char* buf, size_t size, int n, bool spanish);
+// One thousands separator before the last three digits (1234567 gives 1234,567), by the current
+// language: ',' for English (also when no language controller exists), '.' for Spanish.
+void ha_printf_thousandsSep(char* buf, size_t size, int n);
 
 // part / total in percent, truncated, but never showing 0 or 100 for a share that is not;
 // 0 for a total of 0.
@@ -42,5 +43,6 @@ template <size_t N> void ha_intToStr_romanNumber(char (&buf)[N], int n) { ha_int
 template <size_t N> void ha_msToStr_minAndSec(char (&buf)[N], int ms) { ha_msToStr_minAndSec(buf, N, ms); }
 template <size_t N> void ha_msToStr_HMMSS(char (&buf)[N], int ms) { ha_msToStr_HMMSS(buf, N, ms); }
 template <size_t N> void ha_msToStr_hourOrMinOrSec(char (&buf)[N], int ms) { ha_msToStr_hourOrMinOrSec(buf, N, ms); }
+template <size_t N> void ha_printf_thousandsSep(char (&buf)[N], int n) { ha_printf_thousandsSep(buf, N, n); }
 
 }  // namespace qvt

@@ -6,6 +6,7 @@
 
 #include "framework/ha_bbox.h"
 #include "framework/ha_strings.h"
+#include "framework/la_controller.h"
 #include "framework/ma_math.h"
 #include "framework/ut_uniqueId.h"
 
@@ -50,10 +51,16 @@ TEST(HelperText, NumbersAndLetters) {
                           {12345, "12,345", "12.345"}, {1234567, "1234,567", "1234.567"}};
   char buf[32];
   for (const sepCase& c : seps) {
-    ha_printf_thousandsSep(buf, sizeof buf, c.n, false);
+    ha_printf_thousandsSep(buf, c.n);  // no language controller: English
     EXPECT_STREQ(buf, c.english);
-    ha_printf_thousandsSep(buf, sizeof buf, c.n, true);
-    EXPECT_STREQ(buf, c.spanish);
+    {
+      la_controller lang(la_controller::e_language_es);
+      ha_printf_thousandsSep(buf, c.n);
+      EXPECT_STREQ(buf, c.spanish);
+      lang.setLanguage(la_controller::e_language_en);
+      ha_printf_thousandsSep(buf, c.n);
+      EXPECT_STREQ(buf, c.english);
+    }
   }
   ha_intToStr_letter(buf, 1);
   EXPECT_STREQ(buf, "A");
