@@ -15,6 +15,7 @@ size_t VorbisDecoder::readCb(void* ptr, size_t size, size_t n, void* self) {
   if (size == 0) return 0;
   size_t avail = (d->bytes_.size() - d->at_) / size;
   size_t count = std::min(n, avail);
+  if (count == 0) return 0;
   std::memcpy(ptr, d->bytes_.data() + d->at_, count * size);
   d->at_ += count * size;
   return count;
