@@ -3,6 +3,8 @@
 #include "framework/ga_placeholders.h"
 #include "framework/go_controller.h"
 #include "framework/sc_controller.h"
+#include "framework/ut_fnTable.h"
+#include "framework/ut_springFxController.h"
 #include "framework/ut_time.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
@@ -37,7 +39,7 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   G_ph.railDrawer = new ph_railDrawer();
   G_ph.rails = new ph_railController();
   G_ph.dy = new ph_dyController();
-  G_ph.springs = new ph_springFxController();
+  new ut_springFxController();
   G_ph.sfx = new ph_sfxController();
   G_ph.music = new ph_musicController();
   G_ph.mouse = new ph_mouseController();  // mode 0
@@ -47,7 +49,7 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
     stats.makeSystemStartSafeCopy();
   }
 
-  ph_fnTables::SC_ut_fnTable_init();
+  ut_fnTable::SC_ut_fnTable_init();
   G_ph.gui = new ph_guiController();
 
   // Class resources: charms, shop items, persistent level sounds, pause/share and input dialogs.
@@ -63,7 +65,7 @@ ga_controller::~ga_controller() {
   delete G_ph.gui;
   delete G_ph.timeLogger;
   delete G_ph.dy;
-  delete G_ph.springs;
+  delete G_springFx;
   delete G_ph.rails;
   delete G_ph.railDrawer;
   delete G_ph.ps;

@@ -38,14 +38,12 @@ struct ph_psController { void prePaint() {} void pausedPrePaint() {} void bigOne
 struct ph_railDrawer {};
 struct ph_railController { void sceneEnd() {} };
 struct ph_dyController { void step() {} void drawBox2dDebugData() {} };
-struct ph_springFxController {};
 struct ph_sfxController {
   void step() {} void sceneEnd() {} void finishSystem() {} void fx_pause() {} void fx_resume() {}
   void pause() {} void resume() {} void step_FMOD_lowLevel() {}
 };
 struct ph_musicController { void step() {} };
 struct ph_guiController {};
-struct ph_fnTables { static void SC_ut_fnTable_init() {} };
 struct ph_userPayState { void step() {} };
 struct ph_ballController { void pauseStart() {} void pauseFinished() {} void pausedPrePaint() {} };
 struct ph_ball { static void SC_setHiSpeed_COLLISION_RADIUS() {} static void SC_reset_COLLISION_RADIUS() {} };
@@ -63,7 +61,6 @@ struct ph_controllers {
   ph_railDrawer* railDrawer = nullptr;
   ph_railController* rails = nullptr;
   ph_dyController* dy = nullptr;
-  ph_springFxController* springs = nullptr;
   ph_sfxController* sfx = nullptr;
   ph_musicController* music = nullptr;
   ph_guiController* gui = nullptr;

@@ -6,13 +6,17 @@
 namespace qvt::eng {
 
 namespace {
+// Milliseconds since the process started, so 32-bit game clocks stay far from overflowing.
 class SystemClock : public Clock {
  public:
   int64_t nowMs() override {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(steady_clock::now() - start_).count();
   }
   void sleepUs(int us) override { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 SystemClock g_system;
