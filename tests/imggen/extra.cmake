@@ -1,0 +1,1 @@
+target_link_libraries(qvt_tests_${area} PRIVATE qvt_imggen)
