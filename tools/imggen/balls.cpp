@@ -37,7 +37,7 @@ Rgba marbled(const Rgba& base, float u, float v, uint32_t seed) {
 // The colour-blind patterns, one per colour in file order; true where the pattern shows.
 using Pattern = std::function<bool(float u, float v)>;
 const Pattern kPatterns[9] = {
-    [](float u, float) { return fract(u * 2 + 0.34f) < 0.32f; },                                               // stripes
+    [](float u, float) { return fract(u * 2 + 0.5f) < 0.32f; },                                               // stripes
     [](float u, float v) { float du = fract(u * 2 + (int(v * 4) % 2) * 0.5f) - 0.5f, dv = fract(v * 4) - 0.5f;
                            return du * du * 4 + dv * dv * 4 < 0.35f; },                                 // dots
     [](float u, float v) { float du = (u - 0.5f) * 2, dv = (fract(v * 2) - 0.5f) * 2;
