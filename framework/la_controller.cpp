@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/ha_strings.h"
 #include "framework/ut_file.h"
 #include "platform/log.h"
 
@@ -15,14 +16,12 @@ namespace {
 
 constexpr const char* FOLDER[] = {"en/la_en", "es/la_es"};
 
-bool isSpace(unsigned char c) { return (c >= 9 && c <= 13) || c == ' '; }
-
 // Bytes the GUI has no glyph for: control codes other than tab, and the C1 range.
 bool isDrawable(unsigned char c) { return c == '\t' || (c >= 0x20 && c != 0x7f && !(c >= 0x80 && c < 0xa0)); }
 
 std::string trimmed(const std::string& s, size_t from, size_t to) {
-  while (from < to && isSpace(static_cast<unsigned char>(s[from]))) ++from;
-  while (to > from && isSpace(static_cast<unsigned char>(s[to - 1]))) --to;
+  while (from < to && ha_isSpace(s[from])) ++from;
+  while (to > from && ha_isSpace(s[to - 1])) --to;
   return s.substr(from, to - from);
 }
 
@@ -60,11 +59,7 @@ std::vector<std::string> la_readLines(const char* assetName) {
 }
 
 void replaceAll(std::string& text, const char* token, const char* replacement) {
-  const size_t tlen = std::strlen(token), rlen = std::strlen(replacement);
-  if (tlen == 0) return;
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + rlen)) {
-    text.replace(at, tlen, replacement);
-  }
+  ha_replaceString(text, token, replacement);
 }
 
 la_controller::la_controller(e_language language) {
@@ -96,7 +91,7 @@ void la_controller::readLangStrings() {
   std::vector<bool> present(GT_COUNT, false);
   for (const std::string& line : la_readLines(file.c_str())) {
     size_t keyEnd = 0;
-    while (keyEnd < line.size() && !isSpace(static_cast<unsigned char>(line[keyEnd]))) ++keyEnd;
+    while (keyEnd < line.size() && !ha_isSpace(line[keyEnd])) ++keyEnd;
     const std::string key = line.substr(0, keyEnd);
     if (key == "//") continue;
     const std::string text = trimmed(line, keyEnd, line.size());
@@ -148,14 +143,6 @@ const std::string& la_controller::getGT(e_gt id) const {
   return keys[gt_UNDEFINED];
 }
 
-std::string la_controller::formatNumber(int n) const {
-  std::string digits = std::to_string(n);
-  const char sep = language_ == e_language_es ? '.' : ',';
-  const size_t first = digits[0] == '-' ? 1 : 0;
-  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, 1, sep);
-  return digits;
-}
-
 std::string la_controller::getGT(e_gt id, const char* token, e_gt with) const {
   return getGT(id, token, getGT(with).c_str());
 }
@@ -164,6 +151,13 @@ std::string la_controller::getGT(e_gt id, const char* token, const char* with) c
   std::string s = getGT(id);
   replaceAll(s, token, with);
   return s;
+}
+
+// Numbers follow the current language's thousands separator.
+std::string la_controller::formatNumber(int n) {
+  char buf[32];
+  ha_printf_thousandsSep(buf, n);
+  return buf;
 }
 
 std::string la_controller::getGT(e_gt id, const char* token, int number) const {

@@ -52,9 +52,6 @@ class la_controller {
                     const char* with2) const;
   std::string getGT(e_gt id, const char* token1, e_gt with1, const char* token2, int number2) const;
 
-  // A number as the language writes it: 999, 1,000 / 1.000, 12,345,678 / 12.345.678.
-  std::string formatNumber(int n) const;
-
   const char* storyChapter_getFileName(e_chapterType type, int chapter) const;
   // Appends the lines of chapter ("[CH %02d]" up to "[END]") to the chapter lines.
   void storyChapter_init(e_chapterType type, int chapter);
@@ -63,6 +60,8 @@ class la_controller {
   const std::string& storyChapter_getLine(int i) const;
 
  private:
+  static std::string formatNumber(int n);
+
   e_language language_ = e_language_en;
   std::vector<std::string> chapterLines_;
   std::vector<ut_langString> table_;

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "framework/ha_strings.h"
 #include "framework/ut_fileKeys.h"
 #include "platform/fileutils.h"
 #include "platform/log.h"
@@ -463,11 +464,7 @@ void ut_file::SC_getListOfFiles_stripPath(std::vector<std::string>& list, const 
                                           e_PATH path, bool stripExtension) {
   std::vector<std::string> full;
   SC_getListOfFiles(full, dir, path);
-  for (const std::string& f : full) {
-    std::string n = f.substr(f.find_last_of("/\\") + 1);
-    if (stripExtension && n.find('.') != std::string::npos) n.erase(n.find_last_of('.'));
-    list.push_back(n);
-  }
+  for (const std::string& f : full) list.push_back(ha_getFileNameFromPath(f, stripExtension));
 }
 
 void ut_file::SC_cleanTmpDir(const char* dir, e_PATH path) {

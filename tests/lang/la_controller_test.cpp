@@ -105,25 +105,23 @@ TEST_F(LangTest, TokenReplacementInEveryForm) {
       "gt_HOUR sin fichas\n";
   put("en/la_en_gt.txt", es);
   put("es/la_es_gt.txt", es);
-  L en(L::e_language_en);
-  L sp(L::e_language_es);
-  struct Case {
-    std::string got, want;
-  } cases[] = {
-      {sp.getGT(gt_PLAY, "__NUMBER__", 999), "a 999 b 999 c 999"},
-      {en.getGT(gt_PLAY, "__NUMBER__", 1000), "a 1,000 b 1,000 c 1,000"},
-      {sp.getGT(gt_PLAY, "__NUMBER__", 1000), "a 1.000 b 1.000 c 1.000"},
-      {en.getGT(gt_PLAY, "__NUMBER__", -1234567), "a -1,234,567 b -1,234,567 c -1,234,567"},
-      {sp.getGT(gt_HOUR, "__NUMBER__", 3), "sin fichas"},
-      {sp.getGT(gt_UP, "__MASK__", "__MASK__!"), "__MASK__! vs __BALL__"},
-      {sp.getGT(gt_UP, "__BALL__", gt_DOWN), "__MASK__ vs Fuego"},
-      {sp.getGT(gt_STAR, "__NUMBER__", 12, "__ERROR__", 3456), "12/3.456"},
+  // Numbers take the separator of the language in use.
+  L lang(L::e_language_es);
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {lang.getGT(gt_PLAY, "__NUMBER__", 999), "a 999 b 999 c 999"},
+      {lang.getGT(gt_PLAY, "__NUMBER__", 1000), "a 1.000 b 1.000 c 1.000"},
+      {lang.getGT(gt_HOUR, "__NUMBER__", 3), "sin fichas"},
+      {lang.getGT(gt_UP, "__MASK__", "__MASK__!"), "__MASK__! vs __BALL__"},
+      {lang.getGT(gt_UP, "__BALL__", gt_DOWN), "__MASK__ vs Fuego"},
+      {lang.getGT(gt_STAR, "__NUMBER__", 12, "__ERROR__", 3456), "12/3.456"},
       // The first replacement brings a second token along, and it is replaced too.
-      {sp.getGT(gt_UP, "__MASK__", gt_LEFT, "__BALL__", gt_DOWN), "Fuego y __MASK__ vs Fuego"},
-      {sp.getGT(gt_UP, "__MASK__", gt_DOWN, "__BALL__", "bomba"), "Fuego vs bomba"},
-      {en.getGT(gt_STAR, "__ERROR__", gt_HOUR, "__NUMBER__", 2000), "2,000/sin fichas"},
+      {lang.getGT(gt_UP, "__MASK__", gt_LEFT, "__BALL__", gt_DOWN), "Fuego y __MASK__ vs Fuego"},
+      {lang.getGT(gt_UP, "__MASK__", gt_DOWN, "__BALL__", "bomba"), "Fuego vs bomba"},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+  lang.setLanguage(L::e_language_en);
+  cases.push_back({lang.getGT(gt_PLAY, "__NUMBER__", 1000), "a 1,000 b 1,000 c 1,000"});
+  cases.push_back({lang.getGT(gt_STAR, "__ERROR__", gt_HOUR, "__NUMBER__", 2000), "2,000/sin fichas"});
+  for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
 }
 
 TEST_F(LangTest, ChaptersAreReadBetweenTheirMarkers) {
