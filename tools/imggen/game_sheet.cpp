@@ -22,7 +22,6 @@ void drawFlask(Image& img, int ox, const Rgba& tint) {
     return lerp(hex(0xE8F4FF, 0.95f), hex(0x9FB6CC, 0.95f), p.y / 372);
   });
   fill(f, Box{0, 0, 96, 372}, [&](Vec p) { return flaskInside(p); }, [&](Vec) { return withAlpha(tint, 0.16f); });
-  f.clearRect({0, 0, 0, 0});
   // Empty the inside so the bar shows through, keeping a faint tint.
   for (int y = 0; y < 372; ++y)
     for (int x = 0; x < 96; ++x)

@@ -31,12 +31,6 @@ void drawCell(Image& img, const Cell& c) {
   copyInto(img, pic, c.col * s, c.row * s);
 }
 
-// A pixel-rectangle look: the picture fills the rectangle exactly.
-void drawRect(Image& img, int x, int y, int w, int h, const Image& pic) {
-  (void)w, (void)h;
-  copyInto(img, pic, x, y);
-}
-
 void drawOptionIcons(Image& img) {
   const Icon conn[4] = {Icon::People, Icon::Speech, Icon::Gamepad, Icon::Envelope};
   const Icon menu[4] = {Icon::Help, Icon::Star, Icon::Credits, Icon::Globe};
@@ -115,24 +109,24 @@ Image makeSystemGui() {
   img.clearRect({0, 0, 4, 4});
 
   // Options square-button frames (84 x 84): normal 13/14, disabled 15/16, enabled 59/60 and 61/62.
-  drawRect(img, 768, 598, 84, 84, buttonPicture(84, 84, teal, 28, false));
-  drawRect(img, 853, 598, 84, 84, buttonPicture(84, 84, teal, 28, true));
-  drawRect(img, 513, 598, 84, 84, buttonPicture(84, 84, grey, 28, false));
-  drawRect(img, 598, 598, 84, 84, buttonPicture(84, 84, grey, 28, true));
-  drawRect(img, 513, 513, 84, 84, buttonPicture(84, 84, gold, 28, false));
-  drawRect(img, 598, 513, 84, 84, buttonPicture(84, 84, gold, 28, true));
-  drawRect(img, 513, 683, 84, 84, buttonPicture(84, 84, green, 28, false));
-  drawRect(img, 598, 683, 84, 84, buttonPicture(84, 84, green, 28, true));
+  copyInto(img, buttonPicture(84, 84, teal, 28, false), 768, 598);
+  copyInto(img, buttonPicture(84, 84, teal, 28, true), 853, 598);
+  copyInto(img, buttonPicture(84, 84, grey, 28, false), 513, 598);
+  copyInto(img, buttonPicture(84, 84, grey, 28, true), 598, 598);
+  copyInto(img, buttonPicture(84, 84, gold, 28, false), 513, 513);
+  copyInto(img, buttonPicture(84, 84, gold, 28, true), 598, 513);
+  copyInto(img, buttonPicture(84, 84, green, 28, false), 513, 683);
+  copyInto(img, buttonPicture(84, 84, green, 28, true), 598, 683);
   // 76: the loading-tip panel.
-  drawRect(img, 938, 598, 84, 84, buttonPicture(84, 84, navy, 26, false));
+  copyInto(img, buttonPicture(84, 84, navy, 26, false), 938, 598);
   // 17-19: slider track normal, pressed, disabled.
-  drawRect(img, 684, 599, 20, 20, buttonPicture(20, 20, cream, 9, false));
-  drawRect(img, 706, 599, 20, 20, buttonPicture(20, 20, gold, 9, true));
-  drawRect(img, 684, 621, 20, 20, buttonPicture(20, 20, grey, 9, true));
+  copyInto(img, buttonPicture(20, 20, cream, 9, false), 684, 599);
+  copyInto(img, buttonPicture(20, 20, gold, 9, true), 706, 599);
+  copyInto(img, buttonPicture(20, 20, grey, 9, true), 684, 621);
   // 69: the gold strip under the pause title.
-  drawRect(img, 683, 642, 32, 32, buttonPicture(32, 32, gold, 10, false));
+  copyInto(img, buttonPicture(32, 32, gold, 10, false), 683, 642);
   // 68 (cell (8, 4) of the 16 x 16 grid): the screenshot's photo frame.
-  drawRect(img, 512, 256, 64, 64, buttonPicture(64, 64, cream, 14, false));
+  copyInto(img, buttonPicture(64, 64, cream, 14, false), 512, 256);
 
   drawOptionIcons(img);
   drawEditorPoints(img);

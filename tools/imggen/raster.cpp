@@ -297,17 +297,6 @@ void drawWithShadow(Image& dst, const Image& src, int x, int y, float dx, float 
   drawOver(dst, src, x, y);
 }
 
-Image flippedX(const Image& src) {
-  Image out(src.width(), src.height());
-  for (int y = 0; y < src.height(); ++y)
-    for (int x = 0; x < src.width(); ++x) {
-      const float* s = src.raw(src.width() - 1 - x, y);
-      float* d = out.raw(x, y);
-      for (int c = 0; c < 4; ++c) d[c] = s[c];
-    }
-  return out;
-}
-
 uint32_t hash32(uint32_t v) {
   v ^= v >> 16;
   v *= 0x7feb352dU;

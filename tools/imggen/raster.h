@@ -123,8 +123,6 @@ void drawAdd(Image& dst, const Image& src, int x, int y, float opacity = 1.0f);
 void copyInto(Image& dst, const Image& src, int x, int y);
 // Soft drop shadow of the alpha of src (black), offset and blurred, composited under src into dst.
 void drawWithShadow(Image& dst, const Image& src, int x, int y, float dx, float dy, float sigma, float opacity);
-// Mirror copies.
-Image flippedX(const Image& src);
 
 // --- noise ---------------------------------------------------------------------------
 // Value noise in 0..1 that repeats every periodX cells horizontally and periodY vertically.

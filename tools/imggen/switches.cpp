@@ -31,7 +31,6 @@ Path uTurn(Vec sideP, float depth, float width) {
   float l = length(sideP);
   Vec in = sideP * (-1 / l), n{-in.y, in.x};
   Vec a = sideP * 0.92f + n * width, b = sideP * 0.92f - n * width;
-  Vec tip = sideP + in * (l * depth);
   Path p;
   for (int i = 0; i <= 16; ++i) {
     float t = i / 16.0f;
@@ -40,20 +39,15 @@ Path uTurn(Vec sideP, float depth, float width) {
     float u = 1 - t;
     p.push_back(a * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + b * (t * t * t));
   }
-  (void)tip;
   return p;
 }
 
-void drawPath(Image& img, const Path& path, bool arrows) {
+void drawPath(Image& img, const Path& path) {
   Vec o{kFrame / 2.0f, kFrame / 2.0f};
   for (int pass = 0; pass < 2; ++pass) {
     Rgba col = pass == 0 ? hex(0x061018, 0.75f) : hex(0xE9FBFF);
     float w = pass == 0 ? 5.0f : 2.6f;
     for (size_t i = 1; i < path.size(); ++i) line(img, o + path[i - 1], o + path[i], w, col);
-    if (arrows) {
-      Vec tip = path.back(), dir = path.back() - path[path.size() - 3];
-      arrowHead(img, o + tip + dir * (pass == 0 ? 0.35f : 0.0f), dir, pass == 0 ? 8.5f : 6.5f, pass == 0 ? 5.5f : 4.0f, col);
-    }
   }
 }
 
@@ -92,7 +86,6 @@ struct Kind {
   Rgba rim;
   std::vector<std::vector<Path>> marks;  // per frame 0..2 (frame 3 plain or ghost)
   bool ghostFrame3;
-  bool arrows;
 };
 
 std::vector<Kind> kinds() {
@@ -104,14 +97,14 @@ std::vector<Kind> kinds() {
     Path cross0 = {S[0], S[2]}, cross1 = {S[1], S[3]};
     auto corner = [&](int a, int b) { return quadratic(S[a], Vec{0, 0} + (S[a] + S[b]) * 0.1f, S[b]); };
     k.push_back({0, hex(0x3D7FD6),
-                 {{cross0, cross1}, {corner(0, 1), corner(2, 3)}, {corner(0, 3), corner(1, 2)}}, false, false});
+                 {{cross0, cross1}, {corner(0, 1), corner(2, 3)}, {corner(0, 3), corner(1, 2)}}, false});
   }
   // n3: sides at -90, 30 and 150 degrees.
   {
     auto S = [&](int i) { return side(i, 3, -kPi / 2, rs); };
     auto through = [&](int a, int b) { return quadratic(S(a), Vec{0, 0}, S(b)); };
     auto loop = [&](int s) { return uTurn(S(s), 0.62f, 6.5f); };
-    k.push_back({64, hex(0xF08A24), {{loop(2), through(0, 1)}, {loop(1), through(2, 0)}, {loop(0), through(1, 2)}}, false, false});
+    k.push_back({64, hex(0xF08A24), {{loop(2), through(0, 1)}, {loop(1), through(2, 0)}, {loop(0), through(1, 2)}}, false});
   }
   // n6a: six sides from -90 degrees; a straight lane and two curves.
   {
@@ -122,7 +115,7 @@ std::vector<Kind> kinds() {
       Path c2 = quadratic(S(j + 4), (S(j + 4) + S(j + 5)) * 0.3f, S(j + 5));
       return std::vector<Path>{straight, c1, c2};
     };
-    k.push_back({128, hex(0x9A5BD8), {lanes(0), lanes(1), lanes(2)}, false, false});
+    k.push_back({128, hex(0x9A5BD8), {lanes(0), lanes(1), lanes(2)}, false});
   }
   // n6b: three two-way units on the lines through opposite sides.
   {
@@ -130,14 +123,14 @@ std::vector<Kind> kinds() {
     std::vector<Path> through, loops;
     for (int u = 0; u < 3; ++u) through.push_back({S(u), S(u + 3)});
     for (int s = 0; s < 6; ++s) loops.push_back(uTurn(S(s), 0.42f, 4.0f));
-    k.push_back({192, hex(0x3FB37A), {through, loops, {}}, true, false});
+    k.push_back({192, hex(0x3FB37A), {through, loops, {}}, true});
   }
   // n2: two sides on the vertical axis.
   {
     Vec top{0, -rs}, bottom{0, rs};
     std::vector<Path> through = {{top * 0.95f, bottom * 0.95f}};
     std::vector<Path> loops = {uTurn(top, 0.55f, 6.5f), uTurn(bottom, 0.55f, 6.5f)};
-    k.push_back({256, hex(0x26A69A), {through, loops, {}}, true, false});
+    k.push_back({256, hex(0x26A69A), {through, loops, {}}, true});
   }
   return k;
 }
@@ -151,7 +144,7 @@ Image makeSwitches() {
       bool ghost = f == 3 && k.ghostFrame3;
       Image frame = disc(k.rim, ghost);
       if (f < 3)
-        for (const Path& p : k.marks[f]) drawPath(frame, p, k.arrows);
+        for (const Path& p : k.marks[f]) drawPath(frame, p);
       copyInto(img, frame, f * kFrame, k.row);
     }
   }
