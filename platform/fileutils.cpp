@@ -67,7 +67,10 @@ int64_t FileUtils::getFileSize(const std::string& name) const {
 
 bool FileUtils::getDataFromFile(const std::string& name, std::vector<uint8_t>& data) const {
   data.clear();
-  std::ifstream in(fullPathForFilename(name), std::ios::binary);
+  const std::string path = fullPathForFilename(name);
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;  // folders read as huge files
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   in.seekg(0, std::ios::end);
   std::streamoff len = in.tellg();

@@ -30,6 +30,8 @@ TEST(FileUtils, WholeFileReadsAndMissingFiles) {
   EXPECT_TRUE(d.empty());
   EXPECT_EQ(f.getFileSize("missing.bin"), -1);
   EXPECT_FALSE(f.isFileExist(""));  // the bundle folder itself is no file
+  EXPECT_FALSE(f.getDataFromFile("", d));
+  EXPECT_TRUE(d.empty());
 }
 
 TEST(FileUtils, UnwritableFolderIsReported) {
