@@ -6,9 +6,6 @@ namespace sfxgen {
 
 namespace {
 
-// Effects peak at about -3 dBFS.
-const double kPeak = db(-3);
-
 // A bell-like chime (FM with an inharmonic ratio gives the shine).
 void chime(Buffer& b, double t, double midi, double amp, double decay = 5, double length = 0.8) {
   Tone c{.f0 = b.fit(midiHz(midi)), .amp = amp, .attack = 0.003, .decay = decay, .release = 0.05,
@@ -53,12 +50,13 @@ void whoosh(Buffer& b, double t, double length, double lo, double hi, double amp
                            .lowpass = lo, .highpass = 120, .sweepTo = hi}, rng);
 }
 
-// A steady tone over the whole loop (its frequency fitted to the loop length).
-void drone(Buffer& b, double hz, double amp, Wave w, double vibHz = 0, double vibDepth = 0, double fmRatio = 0,
-           double fmIndex = 0) {
+// A steady tone over the whole loop (its frequency fitted to the loop length). Each frequency gets
+// its own starting phase, so the edges of stacked waves do not all meet at the loop point.
+void drone(Buffer& b, double hz, double amp, Wave w, double vibHz = 0, double vibDepth = 0) {
+  double phase = hz * 0.6180339887;
   b.tone(0, b.seconds(), Tone{.f0 = b.fit(hz), .amp = amp, .attack = 0, .decay = 0, .release = 0, .wave = w,
-                              .fmRatio = fmRatio, .fmIndex = fmIndex, .vibratoHz = vibHz ? b.fit(vibHz) : 0,
-                              .vibratoDepth = vibDepth});
+                              .vibratoHz = vibHz ? b.fit(vibHz) : 0, .vibratoDepth = vibDepth,
+                              .phase = phase - std::floor(phase)});
 }
 
 // Noise over the whole loop. The noise runs on a little past the end, and that continuation is

@@ -16,13 +16,16 @@ uint32_t seedOf(const std::string& s) {  // FNV-1a: a fixed seed per file name
   return h;
 }
 
+// Effects peak at about -3 dBFS.
+const float kEffectPeak = float(sfxgen::db(-3));
+
 bool writeEffects(const std::string& root) {
   bool ok = true;
   for (const sfxgen::Effect& e : sfxgen::effects()) {
     sfxgen::Rng rng(seedOf(e.path));
     sfxgen::Buffer b = e.make(rng);
-    b.finish(sfxgen::db(-3));
-    if (!sfxgen::writeOgg(root + e.path, b.samples(), 1, sfxgen::kRate, 0.4f)) {
+    b.finish(kEffectPeak);
+    if (!sfxgen::writeOggAtPeak(root + e.path, b.samples(), 1, sfxgen::kRate, 0.4f, kEffectPeak)) {
       std::fprintf(stderr, "sfxgen: cannot write %s%s\n", root.c_str(), e.path.c_str());
       ok = false;
     }

@@ -1,9 +1,12 @@
 #include "ogg_writer.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace sfxgen {
@@ -20,13 +23,13 @@ struct Encoder {
   vorbis_dsp_state vd;
   vorbis_block vb;
   ogg_stream_state os;
-  FILE* out;
+  std::vector<unsigned char>* out;
 
   void writePages(bool flush) {
     ogg_page og;
     while (flush ? ogg_stream_flush(&os, &og) : ogg_stream_pageout(&os, &og)) {
-      fwrite(og.header, 1, size_t(og.header_len), out);
-      fwrite(og.body, 1, size_t(og.body_len), out);
+      out->insert(out->end(), og.header, og.header + og.header_len);
+      out->insert(out->end(), og.body, og.body + og.body_len);
     }
   }
 
@@ -43,20 +46,13 @@ struct Encoder {
   }
 };
 
-}  // namespace
-
-bool writeOgg(const std::string& path, const std::vector<float>& samples, int channels, int rate,
-              float quality) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
+bool encode(const std::vector<float>& samples, int channels, int rate, float quality,
+            std::vector<unsigned char>& bytes) {
   Encoder e{};
-  e.out = f;
+  e.out = &bytes;
   vorbis_info_init(&e.vi);
   if (vorbis_encode_init_vbr(&e.vi, channels, rate, quality) != 0) {
     vorbis_info_clear(&e.vi);
-    std::fclose(f);
     return false;
   }
   vorbis_comment_init(&e.vc);
@@ -90,8 +86,67 @@ bool writeOgg(const std::string& path, const std::vector<float>& samples, int ch
   vorbis_dsp_clear(&e.vd);
   vorbis_comment_clear(&e.vc);
   vorbis_info_clear(&e.vi);
-  bool ok = std::ferror(f) == 0;
+  return true;
+}
+
+// Largest decoded sample magnitude of an encoded file (0 when it does not decode).
+float decodedPeak(const std::vector<unsigned char>& bytes) {
+  struct Src {
+    const std::vector<unsigned char>* b;
+    size_t at;
+  } src{&bytes, 0};
+  ov_callbacks cb{[](void* p, size_t size, size_t n, void* self) -> size_t {
+                    auto* s = static_cast<Src*>(self);
+                    size_t count = std::min(n, (s->b->size() - s->at) / size);
+                    if (count) std::memcpy(p, s->b->data() + s->at, count * size);
+                    s->at += count * size;
+                    return count;
+                  },
+                  nullptr, nullptr, nullptr};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&src, &vf, nullptr, 0, cb) != 0) return 0;
+  float peak = 0;
+  float** pcm;
+  int link;
+  long got;
+  while ((got = ov_read_float(&vf, &pcm, 4096, &link)) > 0) {
+    int ch = ov_info(&vf, link)->channels;
+    for (int c = 0; c < ch; ++c) {
+      for (long i = 0; i < got; ++i) peak = std::max(peak, std::fabs(pcm[c][i]));
+    }
+  }
+  ov_clear(&vf);
+  return peak;
+}
+
+bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool writeOgg(const std::string& path, const std::vector<float>& samples, int channels, int rate,
+              float quality) {
+  std::vector<unsigned char> bytes;
+  return encode(samples, channels, rate, quality, bytes) && writeFile(path, bytes);
+}
+
+bool writeOggAtPeak(const std::string& path, std::vector<float> samples, int channels, int rate,
+                    float quality, float peak) {
+  std::vector<unsigned char> bytes;
+  if (!encode(samples, channels, rate, quality, bytes)) return false;
+  float got = decodedPeak(bytes);
+  if (got > 0) {
+    for (float& v : samples) v *= peak / got;
+    bytes.clear();
+    if (!encode(samples, channels, rate, quality, bytes)) return false;
+  }
+  return writeFile(path, bytes);
 }
 
 }  // namespace sfxgen

@@ -9,5 +9,8 @@ namespace sfxgen {
 // creating its folder. False when the file cannot be written.
 bool writeOgg(const std::string& path, const std::vector<float>& samples, int channels, int rate,
               float quality);
+// The same, scaled so that the decoded file peaks at `peak` (lossy coding moves short peaks).
+bool writeOggAtPeak(const std::string& path, std::vector<float> samples, int channels, int rate,
+                    float quality, float peak);
 
 }  // namespace sfxgen

@@ -69,7 +69,7 @@ void Buffer::tone(double start, double length, const Tone& t) {
   const double glide = std::pow(f1 / t.f0, 1.0 / double(std::max<int64_t>(n, 1)));
   const double decayMul = std::exp(-t.decay / kRate);
   const double gl = std::min(1.0, 1 - t.pan), gr = std::min(1.0, 1 + t.pan);
-  double phase = 0, modPhase = 0, f = t.f0, decayEnv = 1;
+  double phase = t.phase, modPhase = 0, f = t.f0, decayEnv = 1;
   for (int64_t i = 0; i < n; ++i) {
     double tt = double(i) / kRate;
     double fi = f;

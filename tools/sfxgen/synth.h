@@ -33,6 +33,7 @@ struct Tone {
   double fmRatio = 0, fmIndex = 0;
   double vibratoHz = 0, vibratoDepth = 0;  // depth as a fraction of the frequency
   double pan = 0;                          // stereo buffers only: -1 left, 1 right
+  double phase = 0;                        // starting phase, in cycles
 };
 
 // Filtered noise burst with the same envelope shape; lowpass/highpass corner frequencies in Hz
