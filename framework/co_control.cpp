@@ -90,7 +90,8 @@ void co_control::draw(eng::Renderer*, const eng::Mat4& transform, uint32_t) {
   if (!gameController) return;
   gameTransform = transform;
   gameTransform.scale(G_drC->pixelsPerUnit, G_drC->pixelsPerUnit, 1);
-  gameTransform.translate(-G_drC->ox, -G_drC->oy, 0);
+  // The view's corner of smallest x and y (-ox, -oy) lands on the screen's origin.
+  gameTransform.translate(-G_drC->viewMinX, -G_drC->viewMinY, 0);
   gameController->stepper();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "render/dr_controller.h"
+#include "render/dr_gxData.h"
 
 namespace qvt {
 
@@ -83,6 +84,7 @@ ga_controller::~ga_controller() {
 
 void ga_controller::step() {
   // 1. The per-frame vertex arena and the font's temporary strings are reset (drawing core).
+  G_gxData->reset();
   // 2. Touch areas.
   G_ph.mouse->step(pauseState == 1, fixedStepsDone);
   // 3-4. Physics and the count of fixed steps.

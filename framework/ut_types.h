@@ -50,6 +50,22 @@ struct ut_color {
     return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
   }
   constexpr bool operator==(const ut_color&) const = default;
+
+  // From a packed value, or red, green and blue from the low three bytes with a separate alpha.
+  constexpr ut_color(uint32_t packed) : ut_color(fromPacked(packed)) {}
+  constexpr ut_color(uint32_t rgb, char alpha) : ut_color(fromPacked(rgb)) { a = uint8_t(alpha); }
+  void Set(uint32_t packed) { *this = fromPacked(packed); }
+  ut_color& operator=(uint32_t packed) { return *this = fromPacked(packed); }
+
+  // Colour tables and random variations (render/ut_color.cpp).
+  static void SC_init();
+  // Row k, column t: the change at step t of 255 of a channel whose half-difference code is k.
+  static int32_t SC_colorCombiner[256 * 256];
+  static ut_color SC_distincColors[30];
+  static const ut_color* SC_getDistincColor(int i);
+  void setColorToDiference(ut_color other);
+  void addTurbulence(float amount);
+  void addTurbulenceBlue(float amount);
 };
 
 }  // namespace qvt

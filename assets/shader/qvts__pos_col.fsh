@@ -1,0 +1,6 @@
+precision mediump float;
+varying lowp vec4 v_color;
+
+void main() {
+  gl_FragColor = v_color;
+}

@@ -1,0 +1,49 @@
+#include "render/ha_paint.h"
+
+#include <cstdint>
+
+#include "platform/gl/gl_state.h"
+#include "render/dr_controller.h"
+#include "render/dr_gxData.h"
+
+namespace qvt {
+
+void ha_paintQuads(const float* positions, const vecf2* uv0, const vecf2* uv1, const ut_color* colours,
+                   int vertexCount) {
+  const int quads = vertexCount / 4;
+  // 16-bit indices reach 65535: a larger run could not be indexed.
+  if (quads <= 0 || vertexCount > 65536 || !positions || !G_gxData) return;
+  auto* idx = reinterpret_cast<uint16_t*>(G_gxData->alloc(size_t(quads) * 6 * sizeof(uint16_t)));
+  if (!idx) return;
+  for (int q = 0; q < quads; ++q) {
+    const uint16_t b = uint16_t(q * 4);
+    uint16_t* t = idx + q * 6;
+    t[0] = b;
+    t[1] = uint16_t(b + 1);
+    t[2] = uint16_t(b + 3);
+    t[3] = uint16_t(b + 3);
+    t[4] = uint16_t(b + 1);
+    t[5] = uint16_t(b + 2);
+  }
+  using namespace eng::gl;
+  uint32_t mask = VERTEX_ATTRIB_FLAG_POSITION;
+  if (colours) mask |= VERTEX_ATTRIB_FLAG_COLOR;
+  if (uv0) mask |= VERTEX_ATTRIB_FLAG_TEX_COORD;
+  if (uv1) mask |= VERTEX_ATTRIB_FLAG_TEX_COORD1;
+  if (hasContext()) {
+    enableVertexAttribs(mask);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, 12, positions);
+    if (colours) glVertexAttribPointer(VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, colours);
+    if (uv0) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, 8, uv0);
+    if (uv1) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD1, 2, GL_FLOAT, GL_FALSE, 8, uv1);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, idx);
+  }
+  if (G_drC) {
+    G_drC->statDrawCalls += 1;
+    G_drC->statVertices += uint32_t(vertexCount);
+  }
+}
+
+}  // namespace qvt

@@ -1,0 +1,13 @@
+#pragma once
+// Draws quads of four consecutive vertices (corner order 0..3) as two triangles each, 0-1-3 and
+// 3-1-2, with the index buffer taken from the frame's vertex arena.
+#include "framework/ut_types.h"
+
+namespace qvt {
+
+// Positions are records of three floats (x, y, z) of which x and y are drawn; uv0, uv1 and colours
+// may be null. Draws nothing when the arena can't hold the indices. One draw call.
+void ha_paintQuads(const float* positions, const vecf2* uv0, const vecf2* uv1, const ut_color* colours,
+                   int vertexCount);
+
+}  // namespace qvt
