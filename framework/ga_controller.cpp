@@ -1,6 +1,8 @@
 #include "framework/ga_controller.h"
 
+#include "framework/dy_controller.h"
 #include "framework/ga_placeholders.h"
+#include "framework/gen_mouse_controller.h"
 #include "framework/go_controller.h"
 #include "framework/sc_controller.h"
 #include "framework/ut_fnTable.h"
@@ -39,11 +41,11 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   G_ph.ps = new ph_psController();
   G_ph.railDrawer = new ph_railDrawer();
   G_ph.rails = new ph_railController();
-  G_ph.dy = new ph_dyController();
+  new dy_controller();
   new ut_springFxController();
   G_ph.sfx = new ph_sfxController();
   G_ph.music = new ph_musicController();
-  G_ph.mouse = new ph_mouseController();  // mode 0
+  mouseController = new gen_mouse_controller(MO_MODE_0);
 
   {
     ph_levelStats stats;
@@ -62,10 +64,11 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
 
 ga_controller::~ga_controller() {
   ph_classResources::SC_finish();
-  delete G_ph.mouse;
+  delete mouseController;
+  mouseController = nullptr;
   delete G_ph.gui;
   delete G_ph.timeLogger;
-  delete G_ph.dy;
+  delete G_dyC;
   delete G_springFx;
   delete G_ph.rails;
   delete G_ph.railDrawer;
@@ -86,10 +89,10 @@ void ga_controller::step() {
   // 1. The per-frame vertex arena and the font's temporary strings are reset (drawing core).
   G_gxData->reset();
   // 2. Touch areas.
-  G_ph.mouse->step(pauseState == 1, fixedStepsDone);
+  mouseController->step(pauseState == 1, fixedStepsDone);
   // 3-4. Physics and the count of fixed steps.
   if (state == ST_RUNNING || state == ST_SCENECHANGE || state == ST_FADINGIN) {
-    G_ph.dy->step();
+    G_dyC->step();
     if (pauseState == 1) {
       fixedStepsThisFrame = 0;
     } else {
@@ -133,7 +136,7 @@ void ga_controller::step() {
     goController->postPaint();
   }
   // 11.
-  G_ph.dy->drawBox2dDebugData();
+  G_dyC->drawBox2dDebugData();
   drController->postPostPaint();
   // 12.
   if (G_ph.payState) G_ph.payState->step();

@@ -21,14 +21,6 @@ struct ph_optionsData {
   bool neverSignIn = false;
 };
 
-// The touch-area controller (gen_mouse_controller): reads touch 0 once per step.
-struct ph_mouseController {
-  void step(bool paused, int fixedStepsDone);
-  int buttonState = 0;  // touch 0's state as read in this step: 3 pressed, 2 released, 1 held, 0 up
-  vecf2 pos;            // touch 0 in game units
-  bool hitAny = false;
-};
-
 // The rest only mark their place in the frame loop.
 struct ph_timeLogger {};
 struct ph_langController { explicit ph_langController(int language) {} };
@@ -37,7 +29,6 @@ struct ph_levelStats { void makeSystemStartSafeCopy() {} };
 struct ph_psController { void prePaint() {} void pausedPrePaint() {} void bigOneMinuteStep() {} };
 struct ph_railDrawer {};
 struct ph_railController { void sceneEnd() {} };
-struct ph_dyController { void step() {} void drawBox2dDebugData() {} };
 struct ph_sfxController {
   void step() {} void sceneEnd() {} void finishSystem() {} void fx_pause() {} void fx_resume() {}
   void pause() {} void resume() {} void step_FMOD_lowLevel() {}
@@ -53,14 +44,12 @@ struct ph_classResources { static void SC_init() {} static void SC_finish() {} }
 // The placeholders the game controller made, reachable while they stand in.
 struct ph_controllers {
   ph_optionsData* options = nullptr;
-  ph_mouseController* mouse = nullptr;
   ph_timeLogger* timeLogger = nullptr;
   ph_langController* lang = nullptr;
   ph_archievementsData* arch = nullptr;
   ph_psController* ps = nullptr;
   ph_railDrawer* railDrawer = nullptr;
   ph_railController* rails = nullptr;
-  ph_dyController* dy = nullptr;
   ph_sfxController* sfx = nullptr;
   ph_musicController* music = nullptr;
   ph_guiController* gui = nullptr;

@@ -1,7 +1,7 @@
 #include "framework/sc_placeholder.h"
 
 #include "framework/ga_controller.h"
-#include "framework/ga_placeholders.h"
+#include "framework/gen_mouse_controller.h"
 #include "framework/sc_controller.h"
 #include "platform/engine/node.h"
 #include "platform/log.h"
@@ -22,7 +22,7 @@ void sc_placeholder::sceneStart() {
 void sc_placeholder::sceneEnd() { G_drC->resetColClear(); }
 
 void sc_placeholder::prePaint() {
-  if (G_ph.mouse && G_ph.mouse->buttonState == 2) leave();
+  if (G_mouseC && G_mouseC->buttonState == 2) leave();
 }
 
 void sc_placeholder::keyReleased(int keyCode) {

@@ -1,7 +1,7 @@
 #include "screens/sc_initMenu.h"
 
 #include "framework/ga_controller.h"
-#include "framework/ga_placeholders.h"
+#include "framework/gen_mouse_controller.h"
 #include "framework/sc_controller.h"
 #include "platform/engine/node.h"
 #include "render/dr_controller.h"
@@ -13,7 +13,7 @@ sc_initMenu::sc_initMenu() { G_scC->getBackToSceneName() = "initMenu"; }
 void sc_initMenu::sceneStart() { G_drC->setColClear({24, 58, 94, 255}); }
 
 void sc_initMenu::prePaint() {
-  if (G_ph.mouse && G_ph.mouse->buttonState == 2) G_gaC->loadScene("map");
+  if (G_mouseC && G_mouseC->buttonState == 2) G_gaC->loadScene("map");
 }
 
 void sc_initMenu::keyReleased(int keyCode) {
