@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/sc_dev_draw.h"
 #include "framework/sc_placeholder.h"
 #include "framework/sc_test1.h"
 #include "platform/log.h"
@@ -50,6 +51,7 @@ const std::pair<const char*, Maker>* table(size_t& n) {
       {"hiScores", placeholder("hiScores", 1)},
       {"credits", placeholder("credits", 1)},
       {"film", placeholder("film", 1)},
+      {"dev_draw", make<sc_dev_draw>()},
   };
   n = sizeof t / sizeof t[0];
   return t;

@@ -21,6 +21,7 @@ void sc_initMenu::keyReleased(int keyCode) {
   else if (keyCode == eng::keyForLetter('o')) G_gaC->loadScene("options");
   else if (keyCode == eng::keyForLetter('e')) G_gaC->loadScene("edit");
   else if (keyCode == eng::keyForLetter('t')) G_gaC->loadScene("test1");
+  else if (keyCode == eng::keyForLetter('d')) G_gaC->loadScene("dev_draw");
 }
 
 }  // namespace qvt

@@ -1,0 +1,124 @@
+#include "editor/sc_dev_draw.h"
+
+#include <cmath>
+
+#include "framework/ga_controller.h"
+#include "framework/sc_controller.h"
+#include "platform/engine/node.h"
+#include "render/dr_bitmap.h"
+#include "render/dr_controller.h"
+#include "render/dr_material.h"
+#include "render/dr_quad.h"
+#include "render/dr_spriteInterp.h"
+
+namespace qvt {
+
+namespace {
+
+constexpr int LEVEL_BACK = 10, LEVEL_SPRITES = 40, LEVEL_FRONT = 120;
+constexpr int FRAME_STEP_MS = 400;
+constexpr int FADE_CYCLE_MS = 1500;
+
+}  // namespace
+
+sc_dev_draw::sc_dev_draw() = default;
+
+sc_dev_draw::~sc_dev_draw() { release(); }
+
+void sc_dev_draw::sceneStart() {
+  G_drC->setColClear({30, 36, 52, 255});
+  build();
+}
+
+void sc_dev_draw::sceneEnd() {
+  release();
+  G_drC->resetColClear();
+}
+
+void sc_dev_draw::build() {
+  auto holder = [this](float x, float y, float angle = 0) {
+    holders_.push_back(std::make_unique<dy_base>());
+    dy_base* d = holders_.back().get();
+    d->setPos(x, y);
+    if (angle != 0) d->setOrient(angle);
+    return d;
+  };
+  auto keep = [this](dr_base* d) { drawables_.push_back(d); };
+
+  // The game area and its menu strip, and a marker in each corner: y = 0 is the top.
+  keep(new dr_quad(LEVEL_BACK - 1, true, {52, 60, 84, 255}, {0, 0}, {1020, 680}));
+  keep(new dr_quad(LEVEL_BACK, true, {84, 70, 40, 255}, {1020, 0}, {1122, 680}));
+  keep(new dr_quad(LEVEL_BACK, true, {220, 40, 40, 255}, {0, 0}, {120, 80}));
+  keep(new dr_quad(LEVEL_BACK, true, {40, 200, 70, 255}, {900, 600}, {1020, 680}));
+  keep(new dr_quad(LEVEL_BACK, true, {50, 110, 230, 255}, {0, 600}, {120, 680}));
+  keep(new dr_quad(LEVEL_BACK, true, {240, 220, 60, 255}, {900, 0}, {1020, 80}));
+
+  // The interface sheet whole, and frames of the game sheet that turn and animate.
+  keep(new dr_bitmap(*holder(260, 250), LEVEL_SPRITES, true, {300, 300}, dr_controller::SC_systemGui_mat, {0, 0},
+                     {1, 1}));
+  for (int i = 0; i < 6; ++i) {
+    auto* s = new dr_sprite(*holder(480 + 90.f * i, 140, 0.3f * i), LEVEL_SPRITES, true, {80, 80},
+                            dr_controller::SC_systemGame_mat, &gameSheet_);
+    s->counter.setFrame(gameSheet_, i * 3);
+    spinning_.push_back(s);
+    keep(s);
+  }
+  // Tinted particles.
+  const ut_color tints[] = {{255, 90, 90, 255}, {90, 255, 120, 255}, {110, 150, 255, 255}, {255, 230, 90, 200}};
+  const int cells[] = {14, 16, 56, 57};
+  for (int i = 0; i < 4; ++i) {
+    auto* s = new dr_sprite_colored(*holder(500 + 110.f * i, 300), LEVEL_SPRITES, true, {90, 90},
+                                    dr_controller::SC_mat_particlesBlend, &particleSheet_, tints[i]);
+    s->counter.setFrame(particleSheet_, cells[i]);
+    keep(s);
+  }
+  // A flask that fills and empties.
+  flask_ = new dr_bitmap_vFill(*holder(80, 420), LEVEL_SPRITES, true, {72, 279}, dr_controller::SC_systemGame_mat,
+                               {0, 0}, {96.f / 1024, 372.f / 1024}, 1);
+  keep(flask_);
+  // Cross-fading frames of the particle sheet.
+  blendMaterial_ = new dr_material(dr_controller::SC_mat_particlesBlend->texture, &dr_material::SC_GLPROGRAM__TEXTURE_COLOR);
+  for (int i = 0; i < 3; ++i) {
+    auto* s = new dr_spriteInterp_t0anim_t1fixed(*holder(520 + 150.f * i, 470), LEVEL_FRONT, true, {130, 130},
+                                                 blendMaterial_, &particleSheet_, {0, 0}, {1, 1});
+    s->setFrameF(16.f * i + 0.5f);
+    blending_.push_back(s);
+    keep(s);
+  }
+  lastFrameStepMs_ = G_gaC->gameMs;
+}
+
+void sc_dev_draw::release() {
+  for (dr_base* d : drawables_) G_drC->deleteObject(d);
+  drawables_.clear();
+  spinning_.clear();
+  blending_.clear();
+  flask_ = nullptr;
+  holders_.clear();
+  delete blendMaterial_;
+  blendMaterial_ = nullptr;
+}
+
+void sc_dev_draw::prePaint() {
+  const int now = G_gaC->gameMs;
+  const float dt = float(G_gaC->frameMs) / 1000.f;
+  for (dr_sprite* s : spinning_) s->dy->setOrient(s->dy->getOrient() + dt * 0.8f);
+  if (now - lastFrameStepMs_ >= FRAME_STEP_MS) {
+    lastFrameStepMs_ = now;
+    for (dr_sprite* s : spinning_) s->counter.advanceFrame(gameSheet_);
+  }
+  for (auto* s : blending_) s->advanceFrameF(dt * 2.f);
+  if (flask_) flask_->setFill(0.5f + 0.5f * std::sin(float(now) / 900.f));
+
+  // Keep a fade running while the scene runs: out to black and back in, over and over.
+  if (G_gaC->state != ga_controller::ST_RUNNING) return;
+  const int fade = G_drC->getFadeState();
+  if (fade == dr_controller::FADE_NONE) G_drC->fadeOutStart(FADE_CYCLE_MS);
+  else if (fade == dr_controller::FADE_BLACK) G_drC->fadeInStart(FADE_CYCLE_MS);
+}
+
+void sc_dev_draw::keyReleased(int keyCode) {
+  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("initMenu");
+}
+
+}  // namespace qvt
