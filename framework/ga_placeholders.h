@@ -22,7 +22,8 @@ struct ph_optionsData {
 };
 
 // The rest only mark their place in the frame loop.
-struct ph_timeLogger {};
+// The loading-time logger: a progress step of the loading screen (nothing until it is built).
+struct ph_timeLogger { void log(const char* label) {} };
 struct ph_langController { explicit ph_langController(int language) {} };
 struct ph_archievementsData { static void SC_makeSystemStartSafeCopy() {} };
 struct ph_levelStats { void makeSystemStartSafeCopy() {} };

@@ -1,0 +1,229 @@
+#include "render/dr_rawMixerBmpChannel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "render/dr_rasterFetch.h"
+#include "render/dr_rasterLog.h"
+#include "render/dr_rawMixerBmp.h"
+#include "render/engine_image.h"
+
+namespace qvt {
+
+void dr_rawMixerBmpChannel::takeChannel(const uint8_t* rgba, size_t pixelCount, int channel) {
+  if (channel < 0 || channel > 3) {
+    eng::log("channel map: channel %d does not exist, red is used", channel);
+    channel = 0;
+  }
+  pixels.resize(pixelCount);
+  for (size_t i = 0; i < pixelCount; ++i) pixels[i] = rgba[i * 4 + static_cast<size_t>(channel)];
+  mixer.setup(dr_ut_mixer::ADDITIVE_BLEND, 255);
+}
+
+void dr_rawMixerBmpChannel::init(const char* file, int channel, const vecf2& c, int w, int h) {
+  width = std::max(w, 0);
+  height = std::max(h, 0);
+  centre = c;
+  std::vector<uint8_t> rgba = engine_image::SC_readRgbaSized(file, width, height);
+  takeChannel(rgba.data(), size_t(width) * size_t(height), channel);
+}
+
+void dr_rawMixerBmpChannel::init(const dr_rawMixerBmp* bmp, int channel) {
+  width = bmp->width;
+  height = bmp->height;
+  centre = bmp->centre;
+  takeChannel(bmp->getPixels(), size_t(width) * size_t(height), channel);
+}
+
+void dr_rawMixerBmpChannel::init(const uint8_t* rgba, int w, int h, int, int channel) {
+  width = std::max(w, 0);
+  height = std::max(h, 0);
+  centre = {static_cast<float>(width / 2), static_cast<float>(height / 2)};
+  takeChannel(rgba, size_t(width) * size_t(height), channel);
+}
+
+namespace {
+
+constexpr float TWO_PI = 6.2831855f;
+
+float gaussWeight(float d2, float sigma) {
+  return std::exp(-d2 / (2 * sigma * sigma)) / std::sqrt(TWO_PI * sigma * sigma);
+}
+
+}  // namespace
+
+int dr_rawMixerBmpChannel::computeConvMatSize(float sigma) const {
+  // The half-width is the first whole distance at which the weight has fallen to 5 % of the
+  // centre's.
+  const float threshold = 0.05f * gaussWeight(0, sigma);
+  int n = 1;
+  while (gaussWeight(static_cast<float>(n * n), sigma) > threshold) ++n;
+  return 2 * n + 1;
+}
+
+void dr_rawMixerBmpChannel::computeGaussConvolutionMatrix(float sigma) {
+  const int n = kernelSize / 2;
+  kernel.assign(size_t(kernelSize) * size_t(kernelSize), 0.0f);
+  float sum = 0;
+  for (int i = -n; i <= n; ++i) {
+    for (int j = -n; j <= n; ++j) {
+      float w = gaussWeight(static_cast<float>(i * i + j * j), sigma);
+      kernel[size_t(n + i) * size_t(kernelSize) + size_t(n + j)] = w;
+      sum += w;
+    }
+  }
+  for (float& w : kernel) w /= sum;
+}
+
+void dr_rawMixerBmpChannel::gaussianBlur(e_gBlur_borderMode mode, float sigma) {
+  if (!(sigma > 0) || !std::isfinite(sigma)) {
+    eng::log("channel map: blur radius %g blurs nothing", static_cast<double>(sigma));
+    return;
+  }
+  kernelSize = computeConvMatSize(sigma);
+  computeGaussConvolutionMatrix(sigma);
+  dr_rasterLogStep("gblr a");
+  if (mode == do_gBlur_border_xLoop_yTransFill) {
+    blur(true);
+  } else if (mode == do_gBlur_border_xyRepeatLast) {
+    blur(false);
+  }
+}
+
+void dr_rawMixerBmpChannel::blur(bool wrapColumns) {
+  if (width <= 0) return;
+  const int n = kernelSize / 2;
+  const int outHeight = wrapColumns ? height + 2 * n : height;
+  if (outHeight <= 0) return;
+  // Column of every offset -n..n around every column: wrapped (also for kernels wider than the
+  // map) or held at the edges.
+  std::vector<int> cols(size_t(width + 2 * n));
+  for (int k = 0; k < width + 2 * n; ++k) {
+    int c = k - n;
+    cols[size_t(k)] = wrapColumns ? ((c % width) + width) % width : std::clamp(c, 0, width - 1);
+  }
+  const int logEvery = wrapColumns ? 30 : std::max(1, (height - 1) / 6);
+  int logged = 0;
+  std::vector<uint8_t> out(size_t(width) * size_t(outHeight));
+  for (int r = 0; r < outHeight; ++r) {
+    if (r % logEvery == 0) {
+      if (wrapColumns) {
+        dr_rasterLogStep("bl ii lo 1 a");
+      } else if (logged < 6) {
+        dr_rasterLogStep("bl ii lo 2 ll15");
+        ++logged;
+      }
+    }
+    for (int c = 0; c < width; ++c) {
+      float sum = 0;
+      for (int i = -n; i <= n; ++i) {
+        // Mode 0 reads row r - n + i of the unpadded map; its added rows are all 0.
+        int sr = wrapColumns ? r - n + i : std::clamp(r + i, 0, height - 1);
+        if (sr < 0 || sr >= height) continue;
+        const uint8_t* row = &pixels[size_t(sr) * size_t(width)];
+        const float* k = &kernel[size_t(n + i) * size_t(kernelSize)];
+        const int* ci = &cols[size_t(c)];
+        for (int j = 0; j < kernelSize; ++j) sum += static_cast<float>(row[ci[j]]) * k[j];
+      }
+      out[size_t(r) * size_t(width) + size_t(c)] = static_cast<uint8_t>(std::min(sum, 255.0f));
+    }
+  }
+  pixels = std::move(out);
+  if (wrapColumns) {
+    height = outHeight;
+    centre.y += static_cast<float>(n);
+  }
+}
+
+void dr_rawMixerBmpChannel::get_c_AAtexel_xyBorderRepeatLast_currUV(uint8_t* out, float x, float y) const {
+  dr_raster::bilinearClamped<1>(out, pixels.data(), {curr_x0, curr_y0, curr_x1, curr_y1, width}, x, y);
+}
+
+void dr_rawMixerBmpChannel::get_c_AAtexel_xBorderTile_yBorderFadeOut(uint8_t* out, float x, float y) const {
+  // Rows between -1 and 0 truncate onto row 0 and fade in with their negative fraction.
+  if (!(x > -1.0f && x < static_cast<float>(width) && y > -1.0f && y < static_cast<float>(height))) {
+    *out = 0;
+    return;
+  }
+  const int X = static_cast<int>(x), Y = static_cast<int>(y);
+  const int fx = std::max(0, static_cast<int>((x - static_cast<float>(X)) * 255.0f));
+  const int fy = static_cast<int>((y - static_cast<float>(Y)) * 255.0f);
+  const int X1 = X + 1 < width ? X + 1 : 0;
+  const uint8_t* row = &pixels[size_t(Y) * size_t(width)];
+  const int h = fx * row[X1] + (255 - fx) * row[X];
+  if (y < 0) {
+    *out = static_cast<uint8_t>((fy + 255) * h / 65025);
+  } else if (Y == height - 1) {
+    *out = static_cast<uint8_t>((255 - fy) * h / 65025);
+  } else {
+    const uint8_t* below = row + width;
+    *out = static_cast<uint8_t>((fy * (fx * below[X1] + (255 - fx) * below[X]) + (255 - fy) * h) / 65025);
+  }
+}
+
+void dr_rawMixerBmpChannel::setupPaintTo_glSurf(uint8_t* s, const veci2& size, const ut_color& c,
+                                                const veci2& origin) {
+  surface = s;
+  surfaceSize = size;
+  colour = c;
+  surfaceOrigin = origin;
+}
+
+void dr_rawMixerBmpChannel::clearPaintTo_glSurf() {
+  surface = nullptr;
+  surfaceSize = {};
+  surfaceOrigin = {};
+}
+
+void dr_rawMixerBmpChannel::enableSurfMask() {
+  mask.assign(size_t(std::max(surfaceSize.x, 0)) * size_t(std::max(surfaceSize.y, 0)), 0);
+}
+
+void dr_rawMixerBmpChannel::finishSurfMask() { mask = {}; }
+
+void dr_rawMixerBmpChannel::setupCurrUv(const vecf2& uv0, const vecf2& uv1) {
+  curr_x0 = dr_raster::clampToInt(static_cast<float>(width) * uv0.x, 0, width);
+  curr_y0 = dr_raster::clampToInt(static_cast<float>(height) * uv0.y, 0, height);
+  curr_x1 = dr_raster::clampToInt(static_cast<float>(width) * uv1.x, 0, width);
+  curr_y1 = dr_raster::clampToInt(static_cast<float>(height) * uv1.y, 0, height);
+  curr_width = curr_x1 - curr_x0;
+  curr_height = curr_y1 - curr_y0;
+}
+
+void dr_rawMixerBmpChannel::paintTo_glSurf_xyBorderRepeatLast_uv_maskShadow(const dr_bmpInfo_posZoomRot& info,
+                                                                            const vecf2& uv0, const vecf2& uv1) {
+  setupCurrUv(uv0, uv1);
+  paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(info);
+}
+
+void dr_rawMixerBmpChannel::paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(const dr_bmpInfo_posZoomRot& info) {
+  if (!surface) return;
+  mixer.setup(dr_ut_mixer::ADDITIVE_BLEND, colour.a);
+  // Without a mask of this target every stamp starts from no coverage.
+  uint8_t* coverage =
+      mask.size() == size_t(std::max(surfaceSize.x, 0)) * size_t(std::max(surfaceSize.y, 0)) ? getMaskData()
+                                                                                               : nullptr;
+  const dr_raster::area rect{curr_x0, curr_y0, curr_x1, curr_y1, width};
+  const int a = colour.a;
+  dr_raster::forEachBlitPixel(info, curr_width, curr_height, curr_x0, curr_y0, surfaceSize,
+                              [&](int col, int row, float u, float v) {
+    uint8_t c = 0;
+    dr_raster::bilinearClamped<1>(&c, pixels.data(), rect, u, v);
+    if (c * a <= 764) return;  // under 3/255 of full coverage
+    const ptrdiff_t idx = static_cast<ptrdiff_t>(row) * surfaceSize.x + col;
+    const int m = coverage ? coverage[idx] : 0;
+    if (c <= m) return;
+    const uint8_t src[4] = {colour.r, colour.g, colour.b,
+                            static_cast<uint8_t>(m * (c - m) * a / 65025 + (c - m))};
+    mixer.blendToDest_rgba(surface + idx * 4, src);
+    if (coverage) coverage[idx] = c;
+  });
+}
+
+void ha_dr_get_c_AAtexel_xyBorderRepeatLast(uint8_t* out, const uint8_t* src, int width, int height, float x,
+                                            float y) {
+  dr_raster::bilinearClamped<1>(out, src, {0, 0, width, height, width}, x, y);
+}
+
+}  // namespace qvt
