@@ -5,7 +5,8 @@
 #include "framework/co_control.h"
 #include "framework/dy_dynamic.h"
 #include "platform/gl/gl.h"
-#include "platform/log.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/gl_state.h"
 
 namespace qvt {
 
@@ -13,61 +14,24 @@ namespace {
 
 const char* const VERTEX_SHADER =
     "attribute vec2 a_position;\n"
-    "uniform mat4 u_matrix;\n"
-    "void main() { gl_Position = u_matrix * vec4(a_position, 0.0, 1.0); }\n";
+    "uniform mat4 u_mvpMatrix;\n"
+    "void main() { gl_Position = u_mvpMatrix * vec4(a_position, 0.0, 1.0); }\n";
 const char* const FRAGMENT_SHADER =
     "precision mediump float;\n"
     "uniform vec4 u_color;\n"
     "void main() { gl_FragColor = u_color; }\n";
 
-GLuint compile(GLenum kind, const char* source) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 }  // namespace
 
 dr_box2d_debug::~dr_box2d_debug() {
-  if (program_) glDeleteProgram(program_);
+  if (program_) program_->release();
 }
 
 bool dr_box2d_debug::ensureProgram() {
   if (program_) return true;
-  if (failed_) return false;
-  failed_ = true;  // one attempt, one log line
-  GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
-  GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-  GLuint p = vs && fs ? glCreateProgram() : 0;
-  if (p) {
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      glDeleteProgram(p);
-      p = 0;
-    }
-  }
-  if (vs) glDeleteShader(vs);
-  if (fs) glDeleteShader(fs);
-  if (!p) {
-    eng::log("physics debug drawing unavailable: its shader program did not build");
-    return false;
-  }
-  program_ = p;
-  posAttrib_ = glGetAttribLocation(p, "a_position");
-  matrixUniform_ = glGetUniformLocation(p, "u_matrix");
-  colorUniform_ = glGetUniformLocation(p, "u_color");
-  failed_ = false;
+  if (!eng::gl::hasContext()) return false;
+  program_ = eng::GLProgram::createWithSources(VERTEX_SHADER, FRAGMENT_SHADER, "physics debug");
+  colorUniform_ = program_->getUniformLocation("u_color");
   return true;
 }
 
@@ -78,18 +42,22 @@ void dr_box2d_debug::draw(unsigned mode, const b2Vec2* points, int count, const 
     scratch_.push_back(points[i].x);
     scratch_.push_back(points[i].y);
   }
-  // The host layer's transform maps game units to the screen; the world is in metres.
-  eng::Mat4 m = G_coC->gameTransform;
+  // Game units to the screen as every game program draws (game y = 0 at the top); the world is
+  // in metres.
+  eng::Mat4 flipY;
+  flipY.m[5] = -1;
+  eng::Mat4 m = flipY * G_coC->gameTransform;
   m.scale(dy_dynamic::SC_physics2gameFactor, dy_dynamic::SC_physics2gameFactor, 1.0f);
-  glUseProgram(program_);
-  glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, m.m);
+
+  eng::gl::useProgram(program_->getProgram());
+  eng::gl::blendFunc(GL_ONE, GL_ZERO);
+  eng::gl::enableVertexAttribs(eng::gl::VERTEX_ATTRIB_FLAG_POSITION);
+  glUniformMatrix4fv(program_->mvpLocation(), 1, GL_FALSE, m.m);
   glUniform4f(colorUniform_, color.r, color.g, color.b, 1.0f);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glEnableVertexAttribArray(GLuint(posAttrib_));
-  glVertexAttribPointer(GLuint(posAttrib_), 2, GL_FLOAT, GL_FALSE, 0, scratch_.data());
+  glVertexAttribPointer(eng::gl::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, 0, scratch_.data());
   glLineWidth(2.0f);
   glDrawArrays(mode, 0, count);
-  glDisableVertexAttribArray(GLuint(posAttrib_));
 }
 
 void dr_box2d_debug::drawCircle(unsigned mode, const b2Vec2& center, float radius, const b2Color& color) {

@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace qvt::eng {
+class GLProgram;
+}
+
 namespace qvt {
 
 class dr_box2d_debug : public b2Draw {
@@ -28,9 +32,8 @@ class dr_box2d_debug : public b2Draw {
   void drawCircle(unsigned mode, const b2Vec2& center, float radius, const b2Color& color);
   bool ensureProgram();
 
-  unsigned program_ = 0;
-  int posAttrib_ = -1, matrixUniform_ = -1, colorUniform_ = -1;
-  bool failed_ = false;
+  eng::GLProgram* program_ = nullptr;  // made at the first drawing, when GL is there
+  int colorUniform_ = -1;
   std::vector<float> scratch_;
 };
 
