@@ -87,7 +87,7 @@ TEST_F(HitAreas, DispatchFollowsThePointerAndThePress) {
        {"move in press", "", "move out", "", "move in", "move release click"}},
       {"click only", 8, {{DOWN, CENTRE}, {MOVE, INSIDE}, {UP, INSIDE}}, {"", "", "click"}},
       {"in/out and button only", 5, {{DOWN, CENTRE}, {MOVE, OUTSIDE}, {UP, OUTSIDE}}, {"in press", "out", ""}},
-      {"second finger is never dispatched", 15, {{DOWN, OUTSIDE}, {UP, OUTSIDE}}, {"", ""}},
+      {"tap in empty space", 15, {{DOWN, OUTSIDE}, {UP, OUTSIDE}}, {"", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
