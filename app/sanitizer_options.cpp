@@ -1,4 +1,5 @@
-// Sanitizer settings baked into every test program, so they hold however the tests are started.
+// Sanitizer settings baked into the executables and test programs of a sanitized build, so they
+// hold however the programs are started.
 // Leak checks are off where the GL driver's own allocations get in the way (QVT_TEST_LEAKS=0).
 extern "C" const char* __asan_default_options() {
 #if QVT_TEST_LEAKS
