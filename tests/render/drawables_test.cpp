@@ -5,6 +5,7 @@
 #include "render/dr_bitmap.h"
 #include "render/dr_quad.h"
 #include "render/dr_spriteInterp.h"
+#include "render/dr_ut_bmpColored_material.h"
 #include "render/render_fixture.h"
 
 namespace qvt::test {
@@ -199,6 +200,32 @@ TEST_F(Drawables, QuadAndRecreatedColouredBitmap) {
   EXPECT_EQ(c->zoomedHalfSize, (vecf2{15, 15}));
   EXPECT_EQ(c->uv[1], (vecf2{0.f, 1.f}));
   EXPECT_EQ(dc->getNumRegistered(), 2u);
+}
+
+TEST_F(Drawables, ColouredBitmapHelpersOwnTheirBitmapsAndSkipNullItems) {
+  {
+    dr_ut_bmpColored_material_multyDyDisplaced many;
+    many.setMaterial(&matA);
+    dy_base parent;
+    parent.setPos(10, 10);
+    many.addBmp(&parent, {5, 0}, 30, 1.f);
+    many.addNullItemToList();
+    dy_displaced* d = many.addBmp(&parent, {0, 5}, 30, 2.f, {0, 0}, {0.5f, 0.5f});
+    EXPECT_EQ(d->getX(), 10.f);
+    EXPECT_EQ(dc->getNumRegistered(), 2u);
+    EXPECT_EQ(dc->getNumShown(), 0u);  // made hidden
+  }
+  EXPECT_EQ(dc->getNumRegistered(), 0u);
+
+  // Sized by the texture's pixels, the zoom and the uv span.
+  dr_ut_bmpColored_material_dyBase one({3, 4});
+  one.makeFromFile("img/system/system_gui.png", 50, 0.5f, false);
+  ASSERT_NE(one.bmp, nullptr);
+  EXPECT_EQ(one.bmp->halfSize.x, one.material->getTextureBmpSzX() * 0.25f);
+  EXPECT_EQ(one.bmp->color, (ut_color{255, 255, 255, 255}));
+  one.recreateWithNewDrawLevel(60);
+  EXPECT_EQ(one.bmp->level, 60);
+  EXPECT_EQ(dc->getNumRegistered(), 1u);
 }
 
 TEST(Colours, PackedValuesTablesAndDifferences) {

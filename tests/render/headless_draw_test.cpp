@@ -78,6 +78,17 @@ TEST_F(HeadlessDraw, QuadLandsWhereTheGameSaysWithYZeroAtTheTop) {
   EXPECT_EQ(at(600, 400), (std::vector<uint8_t>{255, 0, 255, 255}));
 }
 
+TEST_F(HeadlessDraw, AScreenSizeChangeRefitsTheView) {
+  start();
+  settle();
+  game->resize(1280, 1024);
+  game->runFrames(2);
+  EXPECT_EQ(G_drC->screenW, 1280);
+  EXPECT_NEAR(G_drC->oy, 108.8f, 0.01f);
+  EXPECT_EQ(at(100, 50), (std::vector<uint8_t>{255, 0, 0, 255}));
+  EXPECT_EQ(at(100, 110)[0], 0);
+}
+
 TEST_F(HeadlessDraw, FadeOverlayDarkensInProportionToTheTimeElapsed) {
   options.stepMs = 10;
   start();
