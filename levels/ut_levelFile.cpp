@@ -1,0 +1,322 @@
+#include "levels/ut_levelFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "framework/ut_uniqueId.h"
+#include "platform/log.h"
+
+namespace qvt {
+
+namespace {
+
+// Rails of files older than group ids take the next value of this counter; it runs for the whole
+// program, so rails of different old files never share a group.
+int SC_nextOldFileGroupId = 0;
+
+bool finite(const vecf2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool uidInRange(int32_t uid) { return uid >= 0 && uid <= ut_levelFile::MAX_UID; }
+
+void readControlPoint(ut_file& f, ut_levelFile::controlPoint& cp) {
+  cp.uid = f.readInt();
+  cp.cpNumber = f.readInt();
+  cp.pos = f.readPoint_f2();
+  cp.joinedToUid = f.readInt();
+  cp.joinedToType = f.readInt();
+  cp.joinedToCpNumber = f.readInt();
+}
+
+void writeControlPoint(ut_file& f, const ut_levelFile::controlPoint& cp) {
+  f.writeInt(cp.uid);
+  f.writeInt(cp.cpNumber);
+  f.writePoint_f2(cp.pos);
+  f.writeInt(cp.joinedToUid);
+  f.writeInt(cp.joinedToType);
+  f.writeInt(cp.joinedToCpNumber);
+}
+
+// Why the points of a record cannot be used, or null when they can.
+const char* badPoints(const ut_levelFile::controlPoint* cps, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (!finite(cps[i].pos)) return "a point that is not a number";
+    if (!uidInRange(cps[i].uid) || !uidInRange(cps[i].joinedToUid)) return "an id out of range";
+    if (cps[i].cpNumber < 0 || cps[i].cpNumber >= n) return "a point number out of range";
+  }
+  return nullptr;
+}
+
+const char* badPlacement(float sin, float cos) {
+  return std::isfinite(sin) && std::isfinite(cos) ? nullptr : "an orientation that is not a number";
+}
+
+}  // namespace
+
+int ut_levelFile::SC_getNumControlPoints(int tag) {
+  switch (tag) {
+    case ed_fileId_spline: return SPLINE_POINTS;
+    case ed_fileId_n4: return 5;
+    case ed_fileId_n3: return 4;
+    case ed_fileId_n6a: return 7;
+    case ed_fileId_n6b: return 7;
+    case ed_fileId_n2: return 3;
+    case ed_fileId_portal: return 1;
+    default: return 0;
+  }
+}
+
+void ut_levelFile::noteUids(const controlPoint& cp) { maxUid_ = std::max({maxUid_, cp.uid, cp.joinedToUid}); }
+
+void ut_levelFile::addSpline(const splineRecord& r) {
+  maxUid_ = std::max(maxUid_, r.uid);
+  for (const controlPoint& cp : r.cp) noteUids(cp);
+  order_.push_back({ed_fileId_spline, static_cast<int>(splines_.size())});
+  splines_.push_back(r);
+}
+
+void ut_levelFile::addSwitch(const switchRecord& r) {
+  maxUid_ = std::max(maxUid_, r.uid);
+  for (int i = 0; i < r.numPoints(); ++i) noteUids(r.cp[i]);
+  order_.push_back({r.tag, static_cast<int>(switches_.size())});
+  switches_.push_back(r);
+}
+
+void ut_levelFile::addPortal(const portalRecord& r) {
+  maxUid_ = std::max({maxUid_, r.uid, r.uidOtherPortal});
+  noteUids(r.cp);
+  order_.push_back({ed_fileId_portal, static_cast<int>(portals_.size())});
+  portals_.push_back(r);
+}
+
+void ut_levelFile::clear() {
+  splines_.clear();
+  switches_.clear();
+  portals_.clear();
+  order_.clear();
+  maxUid_ = 0;
+  backLayerDisp = {0, 0};
+  backLayerZoom = {1, 1};
+}
+
+int ut_levelFile::getFirstFreshUid() const { return std::max(FIRST_FRESH_UID, maxUid_ + 1); }
+
+bool ut_levelFile::load(const char* name, ut_file::e_PATH path) {
+  clear();
+  version_ = VERSION_NO_HEADER;
+  if (!G_file) {
+    eng::log("level file %s: no file object to read it with", name);
+    return false;
+  }
+  if (!ut_file::SC_checkFileExists(name, path)) {
+    eng::log("level file %s: not found", name);
+    return false;
+  }
+  G_file->openCopyInMemory(name, ut_file_mode_readBinary, path);
+  const bool ok = read(*G_file, name);
+  G_file->close();
+  if (!ok) clear();
+  return ok;
+}
+
+bool ut_levelFile::read(ut_file& f, const char* name) {
+  if (f.getFileSize() == 0) {
+    eng::log("level file %s: empty", name);
+    return false;
+  }
+  version_ = f.readDataVersion();
+  if (f.hadEndOfFile()) {
+    eng::log("level file %s: truncated in its header", name);
+    return false;
+  }
+  if (version_ != VERSION_NO_HEADER && version_ > VERSION_CURRENT) {
+    eng::log("level file %s: unknown data version %d", name, version_);
+    return false;
+  }
+  int unknownTags = 0;
+  bool ended = false;
+  while (!ended && !f.isEOF()) {
+    const int tag = f.readInt();
+    splineRecord spline;
+    switchRecord sw;
+    portalRecord portal;
+    if (tag == ed_fileId_spline) {
+      spline.uid = f.readInt();
+      f.readInt();  // the steps a file names are not used: rails are drawn with SPLINE_DRAWSTEPS
+      spline.isBallSpawner = version_ > VERSION_FIRST && f.readBool();
+      spline.groupId = version_ >= VERSION_GROUPS ? f.readInt() : SC_nextOldFileGroupId++;
+      for (controlPoint& cp : spline.cp) readControlPoint(f, cp);
+    } else if (SC_isSwitchTag(tag)) {
+      sw.tag = tag;
+      sw.uid = f.readInt();
+      sw.sin = f.readFloat();
+      sw.cos = f.readFloat();
+      for (int i = 0; i < sw.numPoints(); ++i) readControlPoint(f, sw.cp[i]);
+    } else if (tag == ed_fileId_portal) {
+      portal.uid = f.readInt();
+      portal.uidOtherPortal = f.readInt();
+      portal.sin = f.readFloat();
+      portal.cos = f.readFloat();
+      readControlPoint(f, portal.cp);
+    } else if (tag == ed_fileId_end) {
+      ended = true;
+    } else {
+      ++unknownTags;  // a tag without body: reading goes on with the next int
+    }
+    if (f.hadEndOfFile()) {
+      eng::log("level file %s: truncated in a record of kind %d", name, tag);
+      return false;
+    }
+    const char* bad = nullptr;
+    if (tag == ed_fileId_spline) {
+      bad = uidInRange(spline.uid) ? badPoints(spline.cp, SPLINE_POINTS) : "an id out of range";
+      if (!bad) addSpline(spline);
+    } else if (SC_isSwitchTag(tag)) {
+      bad = uidInRange(sw.uid) ? badPlacement(sw.sin, sw.cos) : "an id out of range";
+      if (!bad) bad = badPoints(sw.cp, sw.numPoints());
+      if (!bad) addSwitch(sw);
+    } else if (tag == ed_fileId_portal) {
+      bad = uidInRange(portal.uid) && uidInRange(portal.uidOtherPortal) ? badPlacement(portal.sin, portal.cos)
+                                                                         : "an id out of range";
+      if (!bad) bad = badPoints(&portal.cp, 1);
+      if (!bad) addPortal(portal);
+    }
+    if (bad) eng::log("level file %s: record of kind %d skipped, it has %s", name, tag, bad);
+  }
+  if (unknownTags > 0) eng::log("level file %s: %d unknown record tags skipped", name, unknownTags);
+
+  if (version_ >= VERSION_BACKLAYER) {
+    const vecf2 disp = f.readPoint_f2();
+    const vecf2 zoom = f.readPoint_f2();
+    if (f.hadEndOfFile()) {
+      eng::log("level file %s: truncated before the background layer", name);
+      return false;
+    }
+    if (finite(disp) && finite(zoom)) {
+      backLayerDisp = disp;
+      backLayerZoom = zoom;
+    } else {
+      eng::log("level file %s: background layer placement is not a number, the default is used", name);
+    }
+  }
+
+  for (const splineRecord& r : splines_) {
+    ut_uniqueId::setIdAlreadyUsed(r.uid);
+    for (const controlPoint& cp : r.cp) ut_uniqueId::setIdAlreadyUsed(cp.uid);
+  }
+  for (const switchRecord& r : switches_) {
+    ut_uniqueId::setIdAlreadyUsed(r.uid);
+    for (int i = 0; i < r.numPoints(); ++i) ut_uniqueId::setIdAlreadyUsed(r.cp[i].uid);
+  }
+  for (const portalRecord& r : portals_) {
+    ut_uniqueId::setIdAlreadyUsed(r.uid);
+    ut_uniqueId::setIdAlreadyUsed(r.cp.uid);
+  }
+  dropBadSideJoins(name);
+  return true;
+}
+
+// A point joined to a switch side names the side by number; a number the switch's kind does not
+// have would make the loader reach past the switch's sides, so such a join is dropped.
+void ut_levelFile::dropBadSideJoins(const char* name) {
+  auto check = [&](controlPoint& cp) {
+    if (!cp.isJoined()) return;
+    for (const switchRecord& sw : switches_) {
+      for (int side = 1; side < sw.numPoints(); ++side) {
+        if (sw.cp[side].uid != cp.joinedToUid) continue;
+        if (cp.joinedToCpNumber >= 1 && cp.joinedToCpNumber < sw.numPoints()) return;
+        eng::log("level file %s: point %d joined to side %d of a switch of kind %d, join dropped", name,
+                 cp.uid, cp.joinedToCpNumber, sw.tag);
+        cp.unjoin();
+        return;
+      }
+    }
+  };
+  for (splineRecord& r : splines_) {
+    for (controlPoint& cp : r.cp) check(cp);
+  }
+  for (switchRecord& r : switches_) {
+    for (int i = 0; i < r.numPoints(); ++i) check(r.cp[i]);
+  }
+  for (portalRecord& r : portals_) check(r.cp);
+}
+
+bool ut_levelFile::save(const char* name, ut_file::e_PATH path) const {
+  if (version_ != VERSION_NO_HEADER && (version_ < VERSION_FIRST || version_ > VERSION_CURRENT)) {
+    eng::log("level file %s: cannot write data version %d", name, version_);
+    return false;
+  }
+  if (!G_file) {
+    eng::log("level file %s: no file object to write it with", name);
+    return false;
+  }
+  const std::string folder = std::string(name).substr(0, std::string(name).find_last_of('/') + 1);
+  if (!folder.empty() && !ut_file::SC_checkDirectoryExists(folder.c_str(), path)) {
+    ut_file::SC_makeDirectory(folder.c_str(), path);
+  }
+  if (!G_file->open(name, ut_file_mode_writeBinary, path)) {
+    eng::log("level file %s: cannot be opened for writing", name);
+    return false;
+  }
+  write(*G_file);
+  if (!G_file->close()) {
+    eng::log("level file %s: could not be written", name);
+    return false;
+  }
+  return true;
+}
+
+void ut_levelFile::write(ut_file& f) const {
+  if (version_ != VERSION_NO_HEADER) f.writeDataVersion(version_);
+  for (const recordRef& ref : order_) {
+    f.writeInt(ref.tag);
+    if (ref.tag == ed_fileId_spline) {
+      const splineRecord& r = splines_[ref.index];
+      f.writeInt(r.uid);
+      f.writeInt(r.numSteps);
+      if (version_ > VERSION_FIRST) f.writeBool(r.isBallSpawner);
+      if (version_ >= VERSION_GROUPS) f.writeInt(r.groupId);
+      for (const controlPoint& cp : r.cp) writeControlPoint(f, cp);
+    } else if (ref.tag == ed_fileId_portal) {
+      const portalRecord& r = portals_[ref.index];
+      f.writeInt(r.uid);
+      f.writeInt(r.uidOtherPortal);
+      f.writeFloat(r.sin);
+      f.writeFloat(r.cos);
+      writeControlPoint(f, r.cp);
+    } else {
+      const switchRecord& r = switches_[ref.index];
+      f.writeInt(r.uid);
+      f.writeFloat(r.sin);
+      f.writeFloat(r.cos);
+      for (int i = 0; i < r.numPoints(); ++i) writeControlPoint(f, r.cp[i]);
+    }
+  }
+  f.writeInt(ed_fileId_end);
+  if (version_ >= VERSION_BACKLAYER) {
+    f.writePoint_f2(backLayerDisp);
+    f.writePoint_f2(backLayerZoom);
+  }
+}
+
+std::vector<std::pair<int, int>> ut_levelFile::getPortalPairs() const {
+  auto namedByRail = [&](const portalRecord& p) {
+    return p.cp.uid != 0 && std::any_of(splines_.begin(), splines_.end(), [&](const splineRecord& s) {
+      return s.cp[0].joinedToUid == p.cp.uid || s.cp[SPLINE_POINTS - 1].joinedToUid == p.cp.uid;
+    });
+  };
+  std::vector<std::pair<int, int>> pairs;
+  const int n = static_cast<int>(portals_.size());
+  for (int i = 0; i + 1 < n; i += 2) {
+    if (namedByRail(portals_[i]) && namedByRail(portals_[i + 1])) {
+      pairs.emplace_back(i, i + 1);
+    } else {
+      eng::log("level file: portals %d and %d left out, a rail end must lead into each", portals_[i].uid,
+               portals_[i + 1].uid);
+    }
+  }
+  if (n % 2 == 1) eng::log("level file: portal %d left out, it has no partner", portals_[n - 1].uid);
+  return pairs;
+}
+
+}  // namespace qvt
