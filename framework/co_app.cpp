@@ -1,10 +1,11 @@
 #include "framework/co_app.h"
 
+#include "framework/box_flurry.h"
 #include "framework/co_control.h"
 #include "framework/ga_controller.h"
-#include "framework/ga_placeholders.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
+#include "platform/services/services.h"
 
 namespace qvt {
 
@@ -33,13 +34,11 @@ bool co_app::applicationDidFinishLaunching() {
 void co_app::applicationDidEnterBackground() {
   eng::Director::getInstance()->stopAnimation();
   if (G_gaC) G_gaC->host__enteredBackground();
-  ph_services::keepSessionInBackground(60);
+  eng::FlurryAnalytics& flurry = eng::Services::instance().flurry;
+  flurry.setSessionContinueSeconds(60);
   if (G_gaC && G_gaC->gameMs > co_control::SC_plenix_disableFlyrryEndSessionTillMs) {
-    if (G_ph_analytics) {
-      delete G_ph_analytics;
-      G_ph_analytics = nullptr;
-    }
-    ph_services::endAnalyticsSession();
+    delete G_boxFlurry;  // saves the counters and clears G_boxFlurry
+    flurry.endSession();
     co_control::SC_plenix_disableFlyrryEndSessionTillMs = 0;
   }
 }
@@ -47,8 +46,8 @@ void co_app::applicationDidEnterBackground() {
 void co_app::applicationWillEnterForeground() {
   eng::Director::getInstance()->startAnimation();
   if (G_gaC) G_gaC->host__enteringForeground();
-  ph_services::startAnalyticsSession();
-  if (!G_ph_analytics) G_ph_analytics = new ph_analytics();
+  eng::Services::instance().flurry.startSession();
+  if (!G_boxFlurry) new box_flurry();  // becomes G_boxFlurry
 }
 
 }  // namespace qvt

@@ -1,11 +1,16 @@
 #include "framework/co_control.h"
 
+#include <memory>
 #include <new>
 
+#include "framework/box_flurry.h"
+#include "framework/co_plenix.h"
+#include "framework/co_plenix_settings.h"
 #include "framework/ga_placeholders.h"
 #include "levels/ga_controller_ii.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
+#include "platform/services/services.h"
 #include "render/dr_controller.h"
 
 namespace qvt {
@@ -60,22 +65,30 @@ bool co_control::init() {
 
   gameController = new ga_controller_ii(8, SC_firstSceneName.c_str(), 1020.0f, 680.0f, 10.0f);
 
-  ph_services::registerListeners();
-  ph_services::initModules();
+  eng::Services& svc = eng::Services::instance();
+  svc.start();
+  svc.ads.setAdColonyListener(std::make_unique<co_plenix_adcolony_listener>());
+  svc.ads.setChartboostListener(std::make_unique<co_plenix_chartboost_listener>());
+  svc.gameServices.setListener(std::make_unique<co_plenixListener>());
+  svc.gameServices.init();
+  svc.ads.initAdColony(co_plenix_settings::ADCOLONY_APP_ID, co_plenix_settings::ADCOLONY_PLACEMENT);
+  svc.ads.initChartboost(co_plenix_settings::CHARTBOOST_APP_ID, co_plenix_settings::CHARTBOOST_APP_SIGNATURE);
+  svc.initReviewPrompt();
   SC_plenix_disableFlyrryEndSessionTillMs = gameController->gameMs + SC_plenix_disableFlyrryEndSessionTillMs_normalMs;
-  ph_services::startAnalyticsSession();
-  G_ph_analytics = new ph_analytics();
-  if (G_ph.options && G_ph.options->platformSignIn) ph_services::signIn();
+  svc.flurry.init(co_plenix_settings::FLURRY_API_KEY);
+  svc.flurry.startSession();
+  new box_flurry();  // becomes G_boxFlurry
+  if (G_ph.options && G_ph.options->platformSignIn) svc.gameServices.signIn();
   return true;
 }
 
 co_control::~co_control() {
-  if (G_ph_analytics) {
-    delete G_ph_analytics;
-    G_ph_analytics = nullptr;
-    ph_services::endAnalyticsSession();
+  if (G_boxFlurry) {
+    delete G_boxFlurry;  // clears G_boxFlurry
+    eng::Services::instance().flurry.endSession();
   }
   finishSystem();
+  eng::Services::instance().shutdown();
   if (G_coC == this) G_coC = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // runs the whole game frame; its touch and key handlers only record input for the next frame.
 #include <string>
 
+#include "framework/sc_base.h"
 #include "framework/ut_types.h"
 #include "platform/engine/node.h"
 
@@ -38,6 +39,11 @@ class co_control : public eng::Layer {
   void removeAllEngineItemsWithTag(e_engineTag tag);
 
   void finishSystem();
+
+  // Rewarded ads: whether one can be shown now (asking the networks to cache one otherwise), and
+  // showing one whose reward posts event to the current scene.
+  bool plenix_checkAvalableAd_log_cache();
+  void plenix_tryPlayAd(e_scEvent event);
 
   // Touch states: 0 up, 1 held, 2 released since the last step, 3 pressed since the last step.
   enum { TOUCH_UP = 0, TOUCH_HELD = 1, TOUCH_RELEASED = 2, TOUCH_PRESSED = 3 };

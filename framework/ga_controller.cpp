@@ -10,6 +10,7 @@
 #include "framework/ut_time.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
+#include "platform/services/services.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
 
@@ -107,6 +108,8 @@ void ga_controller::step() {
   // 5. Sound and music.
   G_ph.sfx->step();
   G_ph.music->step();
+  // The outside services answer and run their ad screen here.
+  eng::Services::instance().step();
   // 6. Screen-size changes.
   drController->prePrePaint();
   sc_base* scene = scController->currentScene;

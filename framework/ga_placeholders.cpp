@@ -5,7 +5,6 @@
 namespace qvt {
 
 ph_controllers G_ph;
-ph_analytics* G_ph_analytics = nullptr;
 
 ph_optionsData::ph_optionsData() {
   auto* app = eng::Application::getInstance();

@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for the controllers the game controller builds that are not written yet. Each keeps
-// only the calls the frame loop makes, doing nothing (or the least the loop needs), and is
-// replaced by the real controller of the same name without the ph_ prefix when that lands.
+// only the calls the frame loop and the services glue make, doing nothing (or the least they
+// need), and is replaced by the real controller of the same name without the ph_ prefix when
+// that lands.
 #include <cstdint>
 
 #include "framework/ut_types.h"
@@ -19,14 +20,44 @@ struct ph_optionsData {
   bool platformSignIn = true;
   bool signInRetryPending = false;
   bool neverSignIn = false;
+  void writeToFile() {}
 };
 
 // The rest only mark their place in the frame loop.
 // The loading-time logger: a progress step of the loading screen (nothing until it is built).
 struct ph_timeLogger { void log(const char* label) {} };
 struct ph_langController { explicit ph_langController(int language) {} };
-struct ph_archievementsData { static void SC_makeSystemStartSafeCopy() {} };
-struct ph_levelStats { void makeSystemStartSafeCopy() {} };
+struct ph_archievementsData {
+  static void SC_makeSystemStartSafeCopy() {}
+  void plenix_updateAllArchivs() {}
+};
+// The progress file (ut_levelStats): one record per level slot and the frontier level.
+struct ph_levelStats {
+  struct record {
+    int bestScore = 0, flaskBonus = 0, playMs = 0, maxBalls = 0, lossesBeforeFirstWin = 0, wins = 0, losses = 0;
+  };
+  void makeSystemStartSafeCopy() {}
+  const record& getLevelDataFromCache(int levelId) const { return records[levelId]; }
+  record records[241];
+  int frontierLevel = 241;
+};
+// The level catalogue (ga_levels): the number shown for a level slot.
+struct ph_levels {
+  static int SC_getLevelMapDisplayNumber(int id) {
+    return id < 0 || id > 240 ? -1 : id < 24 ? id + 1 : id < 26 ? id - 23 : id - 25;
+  }
+};
+// The achievement catalogue (ut_archiv): values for an id outside the catalogue.
+struct ph_archiv {
+  static int SC_getArchivOrderPos(int) { return -1; }
+  static const char* SC_getName(int) { return "ea_UNDEFINED"; }
+  static int SC_getNumPriceDiamonds(int) { return 0; }
+};
+// The options screen (sc_options): its pending sign-in request and the answer to it.
+struct ph_scOptions {
+  static inline bool SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = false;
+  static void gameData_plenix_finished(bool failed) {}
+};
 struct ph_psController { void prePaint() {} void pausedPrePaint() {} void bigOneMinuteStep() {} };
 struct ph_railDrawer {};
 struct ph_railController { void sceneEnd() {} };
@@ -36,7 +67,15 @@ struct ph_sfxController {
 };
 struct ph_musicController { void step() {} };
 struct ph_guiController {};
-struct ph_userPayState { void step() {} };
+// The economy state (ut_userPayState): what the analytics report of it.
+struct ph_userPayState {
+  void step() {}
+  int get_vip_infinityType() const { return 3; }  // 0 energy, 1 luck, 2 master card, 3 none
+  int diamonds = 0;
+  int energy = 0;
+  int64_t currentTimeMs = 0;
+  int64_t timeLockedLevelOpenMs = 0;
+};
 struct ph_ballController { void pauseStart() {} void pauseFinished() {} void pausedPrePaint() {} };
 struct ph_ball { static void SC_setHiSpeed_COLLISION_RADIUS() {} static void SC_reset_COLLISION_RADIUS() {} };
 // Class resources loaded once at start (charms, shop items, level sounds, pause/share and input dialogs).
@@ -58,22 +97,5 @@ struct ph_controllers {
   ph_ballController* balls = nullptr;  // null: no level-like scene runs
 };
 extern ph_controllers G_ph;
-
-}  // namespace qvt
-
-namespace qvt {
-
-// The mobile-services and analytics glue (listeners, sessions, sign-in) until it is built.
-struct ph_services {
-  static void registerListeners() {}
-  static void initModules() {}
-  static void startAnalyticsSession() {}
-  static void endAnalyticsSession() {}
-  static void keepSessionInBackground(int seconds) {}
-  static void signIn() {}
-};
-// The analytics object (box_flurry): made at start and on return to the foreground.
-struct ph_analytics {};
-extern ph_analytics* G_ph_analytics;
 
 }  // namespace qvt

@@ -1,17 +1,16 @@
 // The host layer in a real headless game: touch and key recording, background and foreground,
-// and frames drawn with real GL read back.
+// and frames drawn with real GL read back (the analytics session on going to the background is
+// tested with the services).
 #include <gtest/gtest.h>
 
 #include "framework/co_control.h"
 #include "framework/ga_controller.h"
-#include "framework/ga_placeholders.h"
 #include "framework/sc_controller.h"
 #include "platform/engine/director.h"
 #include "render/dr_controller.h"
 #include "support/game_fixture.h"
 
 using qvt::G_coC;
-using qvt::G_gaC;
 
 namespace {
 
@@ -97,27 +96,6 @@ TEST_F(Host, TapOnThePlaceholderMenuChangesSceneAndColour) {
   game->runFrame();
   settle();
   EXPECT_EQ(qvt::G_scC->currentName, "initMenu");
-}
-
-TEST_F(Host, BackgroundStopsFramesAndEndsAnalyticsOnlyAfterTheGracePeriod) {
-  start();
-  // Within 5 s of game time after start-up the analytics object stays.
-  game->runFrames(10);
-  game->enterBackground();
-  EXPECT_FALSE(qvt::eng::Director::getInstance()->isAnimating());
-  EXPECT_NE(qvt::G_ph_analytics, nullptr);
-  const int game0 = G_gaC->gameMs;
-  game->runFrames(5);
-  EXPECT_EQ(G_gaC->gameMs, game0);  // no draw calls, so no game time
-  game->enterForeground();
-  game->runFrames(400);  // well past the grace period
-  game->enterBackground();
-  EXPECT_EQ(qvt::G_ph_analytics, nullptr);
-  EXPECT_EQ(qvt::co_control::SC_plenix_disableFlyrryEndSessionTillMs, 0);
-  game->enterForeground();
-  EXPECT_NE(qvt::G_ph_analytics, nullptr);
-  game->runFrame();
-  EXPECT_GT(G_gaC->gameMs, game0);
 }
 
 TEST_F(Host, FramesFitAnyFrameSize) {
