@@ -37,8 +37,32 @@ void writeControlPoint(ut_file& f, const ut_levelFile::controlPoint& cp) {
   f.writeInt(cp.joinedToCpNumber);
 }
 
+void readSpline(ut_file& f, int version, ut_levelFile::splineRecord& r) {
+  r.uid = f.readInt();
+  f.readInt();  // the steps a file names are not used: rails are drawn with SPLINE_DRAWSTEPS
+  r.isBallSpawner = version > ut_levelFile::VERSION_FIRST && f.readBool();
+  r.groupId = version >= ut_levelFile::VERSION_GROUPS ? f.readInt() : SC_nextOldFileGroupId++;
+  for (ut_levelFile::controlPoint& cp : r.cp) readControlPoint(f, cp);
+}
+
+void readSwitch(ut_file& f, int tag, ut_levelFile::switchRecord& r) {
+  r.tag = tag;
+  r.uid = f.readInt();
+  r.sin = f.readFloat();
+  r.cos = f.readFloat();
+  for (int i = 0; i < r.numPoints(); ++i) readControlPoint(f, r.cp[i]);
+}
+
+void readPortal(ut_file& f, ut_levelFile::portalRecord& r) {
+  r.uid = f.readInt();
+  r.uidOtherPortal = f.readInt();
+  r.sin = f.readFloat();
+  r.cos = f.readFloat();
+  readControlPoint(f, r.cp);
+}
+
 // Why the points of a record cannot be used, or null when they can.
-const char* badPoints(const ut_levelFile::controlPoint* cps, int n) {
+const char* whyBad(const ut_levelFile::controlPoint* cps, int n) {
   for (int i = 0; i < n; ++i) {
     if (!finite(cps[i].pos)) return "a point that is not a number";
     if (!uidInRange(cps[i].uid) || !uidInRange(cps[i].joinedToUid)) return "an id out of range";
@@ -47,8 +71,23 @@ const char* badPoints(const ut_levelFile::controlPoint* cps, int n) {
   return nullptr;
 }
 
-const char* badPlacement(float sin, float cos) {
+const char* whyBad(int uid, float sin, float cos) {
+  if (!uidInRange(uid)) return "an id out of range";
   return std::isfinite(sin) && std::isfinite(cos) ? nullptr : "an orientation that is not a number";
+}
+
+const char* whyBad(const ut_levelFile::splineRecord& r) {
+  return uidInRange(r.uid) ? whyBad(r.cp, ut_levelFile::SPLINE_POINTS) : "an id out of range";
+}
+
+const char* whyBad(const ut_levelFile::switchRecord& r) {
+  const char* why = whyBad(r.uid, r.sin, r.cos);
+  return why ? why : whyBad(r.cp, r.numPoints());
+}
+
+const char* whyBad(const ut_levelFile::portalRecord& r) {
+  const char* why = uidInRange(r.uidOtherPortal) ? whyBad(r.uid, r.sin, r.cos) : "an id out of range";
+  return why ? why : whyBad(&r.cp, 1);
 }
 
 }  // namespace
@@ -129,59 +168,41 @@ bool ut_levelFile::read(ut_file& f, const char* name) {
     eng::log("level file %s: truncated in its header", name);
     return false;
   }
-  if (version_ != VERSION_NO_HEADER && version_ > VERSION_CURRENT) {
+  if (version_ > VERSION_CURRENT) {
     eng::log("level file %s: unknown data version %d", name, version_);
     return false;
   }
   int unknownTags = 0;
-  bool ended = false;
-  while (!ended && !f.isEOF()) {
-    const int tag = f.readInt();
-    splineRecord spline;
-    switchRecord sw;
-    portalRecord portal;
+  auto truncated = [&](int tag) {
+    if (!f.hadEndOfFile()) return false;
+    eng::log("level file %s: truncated in a record of kind %d", name, tag);
+    return true;
+  };
+  auto skipped = [&](int tag, const char* why) {
+    if (why) eng::log("level file %s: record of kind %d skipped, it has %s", name, tag, why);
+    return why != nullptr;
+  };
+  for (int tag = 0; tag != ed_fileId_end && !f.isEOF();) {
+    tag = f.readInt();
+    if (truncated(tag)) return false;
     if (tag == ed_fileId_spline) {
-      spline.uid = f.readInt();
-      f.readInt();  // the steps a file names are not used: rails are drawn with SPLINE_DRAWSTEPS
-      spline.isBallSpawner = version_ > VERSION_FIRST && f.readBool();
-      spline.groupId = version_ >= VERSION_GROUPS ? f.readInt() : SC_nextOldFileGroupId++;
-      for (controlPoint& cp : spline.cp) readControlPoint(f, cp);
+      splineRecord r;
+      readSpline(f, version_, r);
+      if (truncated(tag)) return false;
+      if (!skipped(tag, whyBad(r))) addSpline(r);
     } else if (SC_isSwitchTag(tag)) {
-      sw.tag = tag;
-      sw.uid = f.readInt();
-      sw.sin = f.readFloat();
-      sw.cos = f.readFloat();
-      for (int i = 0; i < sw.numPoints(); ++i) readControlPoint(f, sw.cp[i]);
+      switchRecord r;
+      readSwitch(f, tag, r);
+      if (truncated(tag)) return false;
+      if (!skipped(tag, whyBad(r))) addSwitch(r);
     } else if (tag == ed_fileId_portal) {
-      portal.uid = f.readInt();
-      portal.uidOtherPortal = f.readInt();
-      portal.sin = f.readFloat();
-      portal.cos = f.readFloat();
-      readControlPoint(f, portal.cp);
-    } else if (tag == ed_fileId_end) {
-      ended = true;
-    } else {
+      portalRecord r;
+      readPortal(f, r);
+      if (truncated(tag)) return false;
+      if (!skipped(tag, whyBad(r))) addPortal(r);
+    } else if (tag != ed_fileId_end) {
       ++unknownTags;  // a tag without body: reading goes on with the next int
     }
-    if (f.hadEndOfFile()) {
-      eng::log("level file %s: truncated in a record of kind %d", name, tag);
-      return false;
-    }
-    const char* bad = nullptr;
-    if (tag == ed_fileId_spline) {
-      bad = uidInRange(spline.uid) ? badPoints(spline.cp, SPLINE_POINTS) : "an id out of range";
-      if (!bad) addSpline(spline);
-    } else if (SC_isSwitchTag(tag)) {
-      bad = uidInRange(sw.uid) ? badPlacement(sw.sin, sw.cos) : "an id out of range";
-      if (!bad) bad = badPoints(sw.cp, sw.numPoints());
-      if (!bad) addSwitch(sw);
-    } else if (tag == ed_fileId_portal) {
-      bad = uidInRange(portal.uid) && uidInRange(portal.uidOtherPortal) ? badPlacement(portal.sin, portal.cos)
-                                                                         : "an id out of range";
-      if (!bad) bad = badPoints(&portal.cp, 1);
-      if (!bad) addPortal(portal);
-    }
-    if (bad) eng::log("level file %s: record of kind %d skipped, it has %s", name, tag, bad);
   }
   if (unknownTags > 0) eng::log("level file %s: %d unknown record tags skipped", name, unknownTags);
 
