@@ -24,6 +24,10 @@ float ma_randomFloat(float max) {
   return static_cast<float>(lrand48()) * (1.0f / 2147483648.0f) * max;
 }
 
+float ma_randomFloat(float a, float b) {
+  return a + float(double(lrand48()) * (1.0 / 2147483648.0)) * (b - a);
+}
+
 void ma_lineEquation(float& slope, float& intercept, const vecf2& p0, const vecf2& p1) {
   float dx = p1.x - p0.x;
   if (std::fabs(dx) < 0.0001f) dx = 0.0001f * ma_distance_twoPoints(p0, p1);

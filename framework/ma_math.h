@@ -11,6 +11,8 @@ void ma_normalize(vecf2& v);
 
 // Float in [0, max) from the C library's 48-bit generator.
 float ma_randomFloat(float max);
+// Uniform in [a, b) from the C library's 48-bit generator.
+float ma_randomFloat(float a, float b);
 
 // slope and intercept of y = slope * x + intercept through p0 and p1 (near-vertical lines get a
 // steep finite slope).

@@ -173,3 +173,12 @@ TEST(HelperGeometry, Lines) {
 
 }  // namespace
 }  // namespace qvt
+
+TEST(HelperRandom, RangesAreHalfOpen) {
+  EXPECT_EQ(qvt::ma_randomFloat(2.f, 2.f), 2.f);
+  for (int i = 0; i < 1000; ++i) {
+    const float v = qvt::ma_randomFloat(-3.f, 5.f);
+    EXPECT_GE(v, -3.f);
+    EXPECT_LT(v, 5.f);
+  }
+}
