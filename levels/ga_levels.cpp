@@ -67,7 +67,8 @@ constexpr std::array<uint8_t, ga_levels::NUM_LEVELS> DISPLAY_NUMBER = makeDispla
 constexpr const char* TUTORIAL_FILE_NAME = "tut_2";
 
 // Level file names of the game levels 26 to 240, in id order.
-constexpr std::array<const char*, ga_levels::NUM_LEVELS - ga_levels::FIRST_GAME_LEVEL> GAME_LEVEL_FILE_NAME = {
+constexpr int NUM_GAME_LEVELS = ga_levels::NUM_LEVELS - ga_levels::FIRST_GAME_LEVEL;
+constexpr std::array<const char*, NUM_GAME_LEVELS> GAME_LEVEL_FILE_NAME = {
     // 26-35
     "01_4_simple_a_03", "01_4_simple_a_12", "02_4_simple_b_04", "03_4_normal_09",
     "02_4_simple_b_08", "02_4_simple_b_03", "01_4_simple_a_15", "02_4_simple_b_12",

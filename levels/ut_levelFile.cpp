@@ -322,9 +322,11 @@ void ut_levelFile::write(ut_file& f) const {
 
 std::vector<std::pair<int, int>> ut_levelFile::getPortalPairs() const {
   auto namedByRail = [&](const portalRecord& p) {
-    return p.cp.uid != 0 && std::any_of(splines_.begin(), splines_.end(), [&](const splineRecord& s) {
-      return s.cp[0].joinedToUid == p.cp.uid || s.cp[SPLINE_POINTS - 1].joinedToUid == p.cp.uid;
-    });
+    if (p.cp.uid == 0) return false;
+    for (const splineRecord& s : splines_) {
+      if (s.cp[0].joinedToUid == p.cp.uid || s.cp[SPLINE_POINTS - 1].joinedToUid == p.cp.uid) return true;
+    }
+    return false;
   };
   std::vector<std::pair<int, int>> pairs;
   const int n = static_cast<int>(portals_.size());

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <cctype>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,14 +119,16 @@ std::vector<std::string> splitAt(const std::string& s, char sep) {
   return parts;
 }
 
-bool twoDigits(const std::string& s) { return s.size() == 2 && std::isdigit(uint8_t(s[0])) && std::isdigit(uint8_t(s[1])); }
+bool twoDigits(const std::string& s) {
+  return s.size() == 2 && std::isdigit(uint8_t(s[0])) && std::isdigit(uint8_t(s[1]));
+}
 
 // Every name is series_size_difficulty[_a|_b]_nn, with the size, difficulty and suffix of its
 // series; the two names with an extra ending are the only exceptions.
 TEST(LevelCatalogue, FileNamesFollowTheirSeriesAndAreDistinct) {
-  const std::string difficulty[] = {"", "simple", "simple", "normal", "big", "weird", "simple", "simple",
-                                    "normal", "big", "weird", "", "simple", "normal", "normal", "big",
-                                    "hard", "hard", "weird"};
+  const std::string difficulty[] = {"",       "simple", "simple", "normal", "big",  "weird",  "simple",
+                                    "simple", "normal", "big",    "weird",  "",     "simple", "normal",
+                                    "normal", "big",    "hard",   "hard",   "weird"};
   std::set<std::string> names;
   for (e_levelId id = L::FIRST_GAME_LEVEL; id < L::NUM_LEVELS; ++id) {
     const std::string name = L::SC_getGameLevelFileName(id);

@@ -73,7 +73,8 @@ class LevelFileTest : public ::testing::Test {
   void TearDown() override { eng::setLogSink(previous); }
 
   void put(const std::string& name, const bytes& data) {
-    std::ofstream(dir.path() + name, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
+    std::ofstream(dir.path() + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), data.size());
   }
   bytes get(const std::string& name) {
     std::ifstream in(dir.path() + name, std::ios::binary);
@@ -298,18 +299,20 @@ TEST_F(LevelFileTest, BrokenRecordsAreSkipped) {
   };
   const skippedCase cases[] = {
       {"unknown tag", file([](builder& f) { f.i32(42).i32(-5); }), 1, 0, 1, "2 unknown"},
-      {"rail point not a number", file([](builder& f) { f.spline(1003, 20, NaN, 0); }), 1, 0, 1, "not a number"},
-      {"rail point infinite", file([](builder& f) { f.spline(1003, 20, 0, INFINITY); }), 1, 0, 1, "not a number"},
+      {"rail point not a number", file([](builder& f) { f.spline(1003, 20, NaN, 0); }), 1, 0, 1,
+       "not a number"},
+      {"rail point infinite", file([](builder& f) { f.spline(1003, 20, 0, INFINITY); }), 1, 0, 1,
+       "not a number"},
       {"switch orientation not a number", file([](builder& f) { f.n2(30, 0, 0, NaN, 1); }), 1, 0, 1,
        "orientation"},
       {"switch centre not a number", file([](builder& f) { f.n2(30, NaN, 0); }), 1, 0, 1, "not a number"},
-      {"portal not a number", file([](builder& f) { f.portal(70, 80, 0, 0, 0, NaN); }), 1, 0, 1, "orientation"},
+      {"portal not a number", file([](builder& f) { f.portal(70, 80, 0, 0, 0, NaN); }), 1, 0, 1,
+       "orientation"},
       {"negative id", file([](builder& f) { f.spline(1003, -20, 0, 0); }), 1, 0, 1, "id out of range"},
       {"id too large", file([](builder& f) { f.n2(LF::MAX_UID, 0, 0); }), 1, 0, 1, "id out of range"},
       {"joined id too large", file([](builder& f) { f.spline(1003, 20, 0, 0, 0x7fffffff, 1, 0); }), 1, 0, 1,
        "id out of range"},
-      {"point number out of range",
-       file([](builder& f) {
+      {"point number out of range", file([](builder& f) {
          f.i32(6).i32(30).f32(0).f32(1).cp(31, 0, 0, 0).cp(32, 1, 0, 0).cp(33, 3, 0, 0);
        }),
        1, 0, 1, "point number"},
@@ -367,7 +370,8 @@ TEST_F(LevelFileTest, PortalsPairInFileOrderWhenRailsLeadIntoThem) {
       f.spline(1003, 100 + 10 * i, 0, float(50 * i), named ? 51 + 10 * i : 0, named ? 7 : 0, 0);
     }
     // The other-portal ids say something else: pairs go by file order.
-    for (int i = 0; i < numPortals; ++i) f.portal(50 + 10 * i, 50 + 10 * ((i + 2) % numPortals), 500, float(50 * i));
+    for (int i = 0; i < numPortals; ++i)
+      f.portal(50 + 10 * i, 50 + 10 * ((i + 2) % numPortals), 500, float(50 * i));
     return f.end(1003).b;
   };
   using pairs = std::vector<std::pair<int, int>>;

@@ -85,13 +85,13 @@ struct chapterBounds {
 // Every game level stays within its chapter's bounds and the shared timer rules.
 TEST(LevelSpecs, EveryLevelWithinItsChapter) {
   const chapterBounds bounds[ga_levels::NUM_MASKS] = {
-      {2, 4, 0.043f, 0.045f, 3, 3, 5, 6, 0},           {3, 4, 0.045f, 0.05f, 3, 4, 6, 7, 212500},
-      {4, 5, 0.05f, 0.058f, 4, 4, 7, 9, 222500},        {3, 6, 0.048f, 0.058f, 3, 4, 6, 9, 228500},
-      {4, 7, 0.05f, 0.057f, 4, 5, 8, 10, 232500},       {5, 7, 0.052f, 0.06f, 4, 4, 7, 9, 238500},
-      {4, 7, 0.052f, 0.06f, 4, 4, 8, 9, 242500},        {5, 8, 0.053f, 0.06f, 4, 4, 9, 10, 242500},
-      {6, 8, 0.054f, 0.061f, 4, 4, 8, 10, 242500},      {4, 8, 0.056f, 0.064f, 4, 4, 8, 10, 252500},
-      {4, 7, 0.055f, 0.061f, 4, 4, 8, 10, 252500},      {4, 8, 0.055f, 0.062f, 4, 5, 8, 12, 252500},
-      {4, 8, 0.055f, 0.0615f, 4, 4, 8, 10, 312500},     {6, 8, 0.057f, 0.062f, 4, 4, 9, 10, 312500},
+      {2, 4, 0.043f, 0.045f, 3, 3, 5, 6, 0},        {3, 4, 0.045f, 0.05f, 3, 4, 6, 7, 212500},
+      {4, 5, 0.05f, 0.058f, 4, 4, 7, 9, 222500},    {3, 6, 0.048f, 0.058f, 3, 4, 6, 9, 228500},
+      {4, 7, 0.05f, 0.057f, 4, 5, 8, 10, 232500},   {5, 7, 0.052f, 0.06f, 4, 4, 7, 9, 238500},
+      {4, 7, 0.052f, 0.06f, 4, 4, 8, 9, 242500},    {5, 8, 0.053f, 0.06f, 4, 4, 9, 10, 242500},
+      {6, 8, 0.054f, 0.061f, 4, 4, 8, 10, 242500},  {4, 8, 0.056f, 0.064f, 4, 4, 8, 10, 252500},
+      {4, 7, 0.055f, 0.061f, 4, 4, 8, 10, 252500},  {4, 8, 0.055f, 0.062f, 4, 5, 8, 12, 252500},
+      {4, 8, 0.055f, 0.0615f, 4, 4, 8, 10, 312500}, {6, 8, 0.057f, 0.062f, 4, 4, 9, 10, 312500},
       {5, 8, 0.06f, 0.0625f, 3, 5, 8, 14, 312500},
   };
   for (e_levelId id = ga_levels::FIRST_GAME_LEVEL; id < ga_levels::NUM_LEVELS; ++id) {
@@ -107,8 +107,10 @@ TEST(LevelSpecs, EveryLevelWithinItsChapter) {
     EXPECT_GE(nl.timersMaxBalls, b.mostMin);
     EXPECT_LE(nl.timersMaxBalls, b.mostMax);
     EXPECT_EQ(nl.userEnergy, 10);
-    if (b.threeStars > 0) EXPECT_EQ(nl.threeStarsScore, b.threeStars);
-    else EXPECT_EQ(nl.threeStarsScore, 162500 + 1000 * nl.maskEnergy);
+    if (b.threeStars > 0)
+      EXPECT_EQ(nl.threeStarsScore, b.threeStars);
+    else
+      EXPECT_EQ(nl.threeStarsScore, 162500 + 1000 * nl.maskEnergy);
     const std::vector<int> p = pairsOf(nl);
     EXPECT_EQ(p[0], 3);
     EXPECT_EQ(p[1], 1200);
