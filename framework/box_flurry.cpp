@@ -1,10 +1,12 @@
 #include "framework/box_flurry.h"
 
 #include <cstring>
+#include <memory>
 
 #include "framework/ga_controller.h"
 #include "framework/ut_file.h"
 #include "framework/ut_fileKeys.h"
+#include "levels/ga_levels.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
 
@@ -44,6 +46,9 @@ bool isLevelTimeLocked() {
 }
 bool boxPlayEnabled() { return G_ph.options && G_ph.options->platformSignIn; }
 bool boxPlayNever() { return G_ph.options && G_ph.options->neverSignIn; }
+
+// The game's file object is used when there is one; otherwise one is made (it is G_file while it lives).
+std::unique_ptr<ut_file> gameFileOrOwn() { return G_file ? nullptr : std::make_unique<ut_file>(); }
 
 }  // namespace
 
@@ -143,7 +148,7 @@ void box_flurry::addCurrLevelId() { addStr("currLevelId", geCurrLevelId()); }
 
 std::string box_flurry::geCurrLevelId() const {
   if (words[W_CURRENT_LEVEL] == NO_LEVEL) return "-1";
-  return std::to_string(ph_levels::SC_getLevelMapDisplayNumber(words[W_CURRENT_LEVEL]));
+  return std::to_string(ga_levels::SC_getLevelMapDisplayNumber(words[W_CURRENT_LEVEL]));
 }
 
 int box_flurry::getSessionSecs() const {
@@ -273,7 +278,7 @@ void box_flurry::flurry_archivOpened(int ea, int ready, int opened) {
 void box_flurry::flurry_levelOpened(int levelId, const ph_levelStats* stats, int charm, int charmState) {
   words[W_CURRENT_LEVEL] = levelId;
   const ph_levelStats::record r = levelRecord(stats, levelId);
-  addInt("level", ph_levels::SC_getLevelMapDisplayNumber(levelId));
+  addInt("level", ga_levels::SC_getLevelMapDisplayNumber(levelId));
   addCurrLevelId();
   addInt("1_tryesBeforeOpen", r.lossesBeforeFirstWin);
   addInt("100_tryesBeforeOpen", r.lossesBeforeFirstWin);
@@ -291,7 +296,7 @@ void box_flurry::flurry_levelFinished(int levelId, int finish, const ph_levelSta
   if (stats) words[W_CURRENT_LEVEL] = stats->frontierLevel;
   const ph_levelStats::record r = levelRecord(stats, levelId);
   addStr("levelFinish", SC_getLevelFinishName(finish));
-  addInt("level", ph_levels::SC_getLevelMapDisplayNumber(levelId));
+  addInt("level", ga_levels::SC_getLevelMapDisplayNumber(levelId));
   addCurrLevelId();
   addInt("totalTryesWon", r.wins);
   addInt("totalTryesLost", r.losses);
@@ -383,8 +388,8 @@ void box_flurry::flurry_logEndSession() {
 
 void box_flurry::loadData() {
   if (!ut_file::SC_checkFileExists(FILE_NAME, ut_file::e_PATH_writable)) return;
-  ut_file local;
-  ut_file& f = G_file ? *G_file : local;
+  std::unique_ptr<ut_file> own = gameFileOrOwn();
+  ut_file& f = *G_file;
   f.openCopyInMemory(FILE_NAME, ut_file_mode_readBinary, ut_file::e_PATH_writable);
   f.criptDecryptFileInMemory(ut_fileKeys::ANALYTICS, ut_fileKeys::ANALYTICS_LEN);
   const int version = f.readDataVersion();
@@ -404,8 +409,8 @@ void box_flurry::loadData() {
 void box_flurry::saveData() {
   if (!ut_file::SC_checkDirectoryExists("user", ut_file::e_PATH_writable))
     ut_file::SC_makeDirectory("user", ut_file::e_PATH_writable);
-  ut_file local;
-  ut_file& f = G_file ? *G_file : local;
+  std::unique_ptr<ut_file> own = gameFileOrOwn();
+  ut_file& f = *G_file;
   f.openCopyInMemory(FILE_NAME, ut_file_mode_writeBinary, ut_file::e_PATH_writable);
   f.writeDataVersion(DATA_VERSION);
   for (const auto& run : SAVED_RUNS)

@@ -41,12 +41,6 @@ struct ph_levelStats {
   record records[241];
   int frontierLevel = 241;
 };
-// The level catalogue (ga_levels): the number shown for a level slot.
-struct ph_levels {
-  static int SC_getLevelMapDisplayNumber(int id) {
-    return id < 0 || id > 240 ? -1 : id < 24 ? id + 1 : id < 26 ? id - 23 : id - 25;
-  }
-};
 // The achievement catalogue (ut_archiv): values for an id outside the catalogue.
 struct ph_archiv {
   static int SC_getArchivOrderPos(int) { return -1; }
@@ -58,7 +52,6 @@ struct ph_scOptions {
   static inline bool SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = false;
   static void gameData_plenix_finished(bool failed) {}
 };
-struct ph_psController { void prePaint() {} void pausedPrePaint() {} void bigOneMinuteStep() {} };
 struct ph_railDrawer {};
 struct ph_railController { void sceneEnd() {} };
 struct ph_sfxController {
@@ -87,7 +80,6 @@ struct ph_controllers {
   ph_timeLogger* timeLogger = nullptr;
   ph_langController* lang = nullptr;
   ph_archievementsData* arch = nullptr;
-  ph_psController* ps = nullptr;
   ph_railDrawer* railDrawer = nullptr;
   ph_railController* rails = nullptr;
   ph_sfxController* sfx = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/box_flurry.h"
+#include "framework/ut_file.h"
 #include "platform/fileutils.h"
 #include "platform/services/services.h"
 #include "support/game_fixture.h"
@@ -46,6 +47,7 @@ class Analytics : public ::testing::Test {
 };
 
 TEST_F(Analytics, CountersSurviveARestart) {
+  qvt::ut_file gameFile;  // the game's file object is used and kept
   {
     qvt::test::LogCapture log;
     auto a = std::make_unique<box_flurry>();
@@ -75,6 +77,7 @@ TEST_F(Analytics, CountersSurviveARestart) {
   EXPECT_EQ(b.word(box_flurry::W_S_ADS_STARTED), 0);
   EXPECT_EQ(b.word(box_flurry::W_S_LEVELS_PLAYED), 0);
   EXPECT_EQ(b.word(box_flurry::W_CURRENT_LEVEL), box_flurry::NO_LEVEL);
+  EXPECT_EQ(qvt::G_file, &gameFile);
 }
 
 TEST_F(Analytics, DamagedCountersFileStartsFromZero) {
