@@ -4,7 +4,9 @@
 #include "framework/ga_placeholders.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/go_controller.h"
+#include "framework/music_controller.h"
 #include "framework/sc_controller.h"
+#include "framework/sfx_controller.h"
 #include "framework/ut_fnTable.h"
 #include "framework/ut_springFxController.h"
 #include "framework/ut_time.h"
@@ -44,8 +46,8 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   G_ph.rails = new ph_railController();
   new dy_controller();
   new ut_springFxController();
-  G_ph.sfx = new ph_sfxController();
-  G_ph.music = new ph_musicController();
+  new sfx_controller();
+  new music_controller();
   mouseController = new gen_mouse_controller(MO_MODE_0);
 
   {
@@ -80,8 +82,8 @@ ga_controller::~ga_controller() {
   delete scController;
   delete drController;
   delete G_ph.options;
-  delete G_ph.music;
-  delete G_ph.sfx;
+  delete G_musicC;
+  delete G_sfxC;
   G_ph = {};
   if (G_gaC == this) G_gaC = nullptr;
 }
@@ -106,8 +108,8 @@ void ga_controller::step() {
     }
   }
   // 5. Sound and music.
-  G_ph.sfx->step();
-  G_ph.music->step();
+  G_sfxC->step();
+  G_musicC->step();
   // The outside services answer and run their ad screen here.
   eng::Services::instance().step();
   // 6. Screen-size changes.
@@ -271,7 +273,7 @@ void ga_controller::stepper_finishScene() {
   if (scene) scene->sceneEnd();
   goController->sceneEnd();
   G_ph.rails->sceneEnd();
-  G_ph.sfx->sceneEnd();
+  G_sfxC->sceneEnd();
   step();
   scController->deleteScene();
 }
@@ -286,20 +288,20 @@ void ga_controller::stepper_finishAll() {
   drController->fadeExitSystem();
   stepper_finishScene();
   state = ST_FINISHED;
-  G_ph.sfx->finishSystem();
+  G_sfxC->finishSystem();
 }
 
 void ga_controller::pause() {
   if (pauseRequest != 0 || pauseState != 0) return;
   pauseRequest = 1;
-  G_ph.sfx->fx_pause();
+  G_sfxC->fx_pause();
   if (G_ph.balls) G_ph.balls->pauseStart();
 }
 
 void ga_controller::resume() {
   if (pauseRequest != 1 || pauseState != 1) return;
   pauseRequest = 0;
-  G_ph.sfx->fx_resume();
+  G_sfxC->fx_resume();
   if (G_ph.balls) G_ph.balls->pauseFinished();
 }
 
@@ -344,13 +346,13 @@ void ga_controller::co_control__onKeyReleased(int keyCode) {
 
 void ga_controller::host__enteredBackground() {
   G_gaC->tryPause();
-  G_ph.sfx->pause();
+  G_sfxC->pause();
   ut_processMsgs();
 }
 
 void ga_controller::host__enteringForeground() {
-  G_ph.sfx->resume();
-  G_ph.sfx->step_FMOD_lowLevel();
+  G_sfxC->resume();
+  G_sfxC->step_FMOD_lowLevel();
 }
 
 }  // namespace qvt

@@ -7,6 +7,7 @@
 #include "framework/co_app.h"
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine/director.h"
 #include "platform/fileutils.h"
 #include "platform/gl/gl.h"
@@ -62,6 +63,8 @@ bool HeadlessGame::start(const RunOptions& o, std::string& err) {
   if (!chooseFirstScene(o, err)) return false;
   stepMs_ = o.stepMs;
   eng::setClock(&clock_);
+  // Headless runs mix into a silent sink that follows the virtual clock.
+  eng::AudioSystem::setDefaultOutput(eng::AudioOutput::Null);
   const int w = o.width, h = o.height;
   eng::setGLViewFactory([w, h](const std::string& name) { return eng::createHeadlessGLView(name, w, h); });
   app_ = std::make_unique<co_app>();

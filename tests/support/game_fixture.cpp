@@ -2,6 +2,7 @@
 
 #include "framework/ga_controller.h"
 #include "levels/ga_controller_ii.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine/director.h"
 #include "platform/fileutils.h"
 
@@ -23,6 +24,7 @@ void ControllerFixture::SetUp() {
   eng::FileUtils::instance().setBundleDir(bundleDir());
   eng::FileUtils::instance().setWritablePath(dir.path());
   eng::setClock(&clock);
+  eng::AudioSystem::setDefaultOutput(eng::AudioOutput::Null);
   clock.set(100000);
   gc = std::make_unique<ga_controller_ii>(8, "initMenu", 1020.f, 680.f, 10.f);
 }
