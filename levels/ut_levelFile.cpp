@@ -115,6 +115,10 @@ void ut_levelFile::addSpline(const splineRecord& r) {
 }
 
 void ut_levelFile::addSwitch(const switchRecord& r) {
+  if (!SC_isSwitchTag(r.tag)) {
+    eng::log("level file: a switch of kind %d does not exist, not added", r.tag);
+    return;
+  }
   maxUid_ = std::max(maxUid_, r.uid);
   for (int i = 0; i < r.numPoints(); ++i) noteUids(r.cp[i]);
   order_.push_back({r.tag, static_cast<int>(switches_.size())});

@@ -116,7 +116,8 @@ class ut_levelFile {
   const std::vector<portalRecord>& getPortals() const { return portals_; }
   const std::vector<recordRef>& getRecordOrder() const { return order_; }
 
-  // Records are kept, and written, in the order they are added.
+  // Records are kept, and written, in the order they are added; a switch of a kind that does not
+  // exist is refused with a log line.
   void addSpline(const splineRecord& r);
   void addSwitch(const switchRecord& r);
   void addPortal(const portalRecord& r);

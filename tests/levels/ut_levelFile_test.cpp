@@ -192,6 +192,10 @@ TEST_F(LevelFileTest, RecordsMadeInCodeSurviveSaveAndLoad) {
   sw.cos = 0;
   for (int i = 0; i < 7; ++i) sw.cp[i] = {100 + i, i, {float(i), float(-i)}, 0, 0, 0};
   made.addSwitch(sw);
+  LF::switchRecord notASwitch;
+  notASwitch.tag = ed_fileId_portal;
+  made.addSwitch(notASwitch);
+  EXPECT_EQ(made.getSwitches().size(), 1u);
   LF::splineRecord r;
   r.uid = 9;
   r.isBallSpawner = true;
