@@ -5,9 +5,9 @@ varying mediump vec2 v_texCoord;
 varying mediump vec2 v_texCoord1;
 
 void main() {
-  vec4 pupil = texture2D(u_texture, v_texCoord);
-  vec4 eye = texture2D(u_texture, v_texCoord1);
-  // The pupil shows only where the eye is: its alpha is cut by the eye's.
-  vec3 rgb = mix(eye.rgb, pupil.rgb, pupil.a);
-  gl_FragColor = vec4(rgb, eye.a) * v_color;
+  vec4 image = texture2D(u_texture, v_texCoord);
+  vec4 hole = texture2D(u_texture, v_texCoord1);
+  // The particle's own image (eyeball, pupil or glint) shows only through the eye hole's shape,
+  // which stays put while the pupil moves.
+  gl_FragColor = image * hole * v_color;
 }

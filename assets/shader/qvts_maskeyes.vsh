@@ -1,5 +1,5 @@
-// Mask eyes: the first coordinate set moves the pupil inside its window of the eye picture, the
-// second reads the eye's shape from the same picture; the vertex colour tints and fades the eye.
+// Mask eyes: the first coordinate set is the particle's own image (it moves with the pupil), the
+// second reads the eye hole's shape from the same picture; the vertex colour tints and fades the eye.
 attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;

@@ -17,6 +17,8 @@ const std::vector<PictureDef>& allPictures() {
         {"img/switch/switches.png", makeSwitches},
     };
     for (auto& b : ballPictures()) l.push_back(b);
+    for (auto* more : {maskPictures, eyePictures, effectPictures})
+      for (auto& p : more()) l.push_back(p);
     return l;
   }();
   return list;

@@ -24,6 +24,9 @@ Image makeTitleBack();
 Image makeLogo();
 Image makeSwitches();
 std::vector<PictureDef> ballPictures();
+std::vector<PictureDef> maskPictures();    // img/mask/ma_*.png
+std::vector<PictureDef> eyePictures();     // img/mask/eye_m*.png
+std::vector<PictureDef> effectPictures();  // mask attack and charm effect sprites
 
 const std::vector<PictureDef>& allPictures();
 // Draws and writes every picture under the bundle folder; false (with a log line on stderr)
