@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "framework/ga_controller.h"
+#include "framework/ps_controller.h"
 #include "framework/sc_controller.h"
+#include "framework/ut_fnTable.h"
 #include "platform/engine/node.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
@@ -18,6 +20,43 @@ namespace {
 constexpr int LEVEL_BACK = 10, LEVEL_SPRITES = 40, LEVEL_FRONT = 120;
 constexpr int FRAME_STEP_MS = 400;
 constexpr int FADE_CYCLE_MS = 1500;
+constexpr ps_ma_uvType PS_SPARK = 16, PS_SMOKE = 24;
+
+// A fountain of additive sparks over the drawables (falling, turning, shrinking, cooling from yellow
+// to red) and a drift of blended smoke under them (slowing, wobbling, growing, fading).
+void emitParticles(int now, int frameMs) {
+  for (int i = 0; i < 1 + frameMs / 6; ++i) {
+    const vecf2 d = ut_fnTable::SC_getRandomRadialArea_step();
+    ps_particle::SC_nP_optSet = PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_FORCE | PS_OPT_ROTATION | PS_OPT_ZOOM;
+    ps_opt_base::SC_nP_delete_or_callBack_atMs = now + 1400;
+    ps_opt_base::SC_nP_uvType = PS_SPARK;
+    ps_opt_base::SC_nP_halfSize = 12;
+    ps_opt_base::SC_nP_position = {300, 640};
+    ps_particle::SC_setColorRamp({255, 230, 110, 255}, {255, 40, 20, 0}, now + 300, now + 1400);
+    ps_opt_speed::SC_nP_speed = {d.x * 0.12f, -0.36f + d.y * 0.06f};
+    ps_opt_force::SC_nP_force = {0, 0.005f};
+    ps_opt_rotation::SC_nP_currAngle = d.x * 3;
+    ps_opt_rotation::SC_nP_angularSpeed = 0.004f;
+    ps_opt_rotation::SC_nP_angularDamp = 0;
+    ps_particle::SC_setZoomRamp({1, 1}, {0.3f, 0.3f}, now, now + 1400);
+    G_psC->topAdd->addParticle();
+  }
+  const vecf2 d = ut_fnTable::SC_getRandomRadialArea_step();
+  ps_particle::SC_nP_optSet = PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_DAMP | PS_OPT_NOISE | PS_OPT_ZOOM;
+  ps_opt_base::SC_nP_delete_or_callBack_atMs = now + 3000;
+  ps_opt_base::SC_nP_uvType = PS_SMOKE;
+  ps_opt_base::SC_nP_halfSize = 24;
+  ps_opt_base::SC_nP_position = {960 + d.x * 10, 520};
+  ps_particle::SC_setColorRamp({200, 210, 230, 200}, {120, 130, 160, 0}, now, now + 3000);
+  ps_opt_speed::SC_nP_speed = {d.x * 0.02f, -0.12f};
+  ps_opt_damp::SC_nP_damp = 0.0005f;
+  ps_opt_noise::SC_nP_functionTable = ut_fnTables + ut_fnTable::NOISE * UT_FNTABLE_SIZE;
+  ps_opt_noise::SC_nP_functionPos = {uint32_t(now) << 12, uint32_t(now) << 11};
+  ps_opt_noise::SC_nP_functionIncr = {20000, 15000};
+  ps_opt_noise::SC_nP_scale = {30, 8};
+  ps_particle::SC_setZoomRamp({0.6f, 0.6f}, {2.2f, 2.2f}, now, now + 3000);
+  G_psC->bottomBlend->addParticle();
+}
 
 }  // namespace
 
@@ -109,6 +148,7 @@ void sc_dev_draw::prePaint() {
   }
   for (auto* s : blending_) s->advanceFrameF(dt * 2.f);
   if (flask_) flask_->setFill(0.5f + 0.5f * std::sin(float(now) / 900.f));
+  emitParticles(now, G_gaC->frameMs);
 
   // Keep a fade running while the scene runs: out to black and back in, over and over.
   if (G_gaC->state != ga_controller::ST_RUNNING) return;

@@ -1,7 +1,8 @@
 #pragma once
 // Debug scene of the drawing core: coloured quads at the corners of the game area, animated and
-// rotating sprites, tinted and cross-fading sprites, a filling picture, and the fade overlay
-// running in a slow cycle. Back or space returns to the first menu.
+// rotating sprites, tinted and cross-fading sprites, a filling picture, a fountain of sparks and a
+// drift of smoke, and the fade overlay running in a slow cycle. Back or space returns to the first
+// menu.
 #include <memory>
 #include <vector>
 

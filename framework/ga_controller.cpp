@@ -4,6 +4,7 @@
 #include "framework/ga_placeholders.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/go_controller.h"
+#include "framework/ps_controller.h"
 #include "framework/music_controller.h"
 #include "framework/sc_controller.h"
 #include "framework/sfx_controller.h"
@@ -41,7 +42,7 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   G_ph.lang = new ph_langController(G_ph.options->language);
   ph_archievementsData::SC_makeSystemStartSafeCopy();
   G_ph.arch = new ph_archievementsData();
-  G_ph.ps = new ph_psController();
+  new ps_controller();
   G_ph.railDrawer = new ph_railDrawer();
   G_ph.rails = new ph_railController();
   new dy_controller();
@@ -75,7 +76,7 @@ ga_controller::~ga_controller() {
   delete G_springFx;
   delete G_ph.rails;
   delete G_ph.railDrawer;
-  delete G_ph.ps;
+  delete G_psC;
   delete G_ph.arch;
   delete G_ph.lang;
   delete goController;
@@ -123,12 +124,12 @@ void ga_controller::step() {
     if (scene) scene->prePaint();
     goController->evenPausedPrePaint();
     goController->prePaint();
-    G_ph.ps->prePaint();
+    G_psC->prePaint();
   } else if (pauseRequest == 1) {
     if (scene) scene->pausedPrePaint();
     if (pauseRequest == 1) {
       goController->evenPausedPrePaint();
-      G_ph.ps->pausedPrePaint();
+      G_psC->pausedPrePaint();
       if (G_ph.balls) G_ph.balls->pausedPrePaint();
     }
   }
@@ -268,7 +269,7 @@ void ga_controller::stepper_finishScene() {
     // The score counter is queued for deletion here once it exists.
     levelScore = nullptr;
   }
-  G_ph.ps->bigOneMinuteStep();
+  G_psC->bigOneMinuteStep();
   sceneEnd();
   if (scene) scene->sceneEnd();
   goController->sceneEnd();

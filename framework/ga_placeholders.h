@@ -52,7 +52,6 @@ struct ph_scOptions {
   static inline bool SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = false;
   static void gameData_plenix_finished(bool failed) {}
 };
-struct ph_psController { void prePaint() {} void pausedPrePaint() {} void bigOneMinuteStep() {} };
 struct ph_railDrawer {};
 struct ph_railController { void sceneEnd() {} };
 struct ph_sfxController {
@@ -81,7 +80,6 @@ struct ph_controllers {
   ph_timeLogger* timeLogger = nullptr;
   ph_langController* lang = nullptr;
   ph_archievementsData* arch = nullptr;
-  ph_psController* ps = nullptr;
   ph_railDrawer* railDrawer = nullptr;
   ph_railController* rails = nullptr;
   ph_sfxController* sfx = nullptr;
