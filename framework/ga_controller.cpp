@@ -16,6 +16,7 @@
 #include "platform/services/services.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
+#include "render/dr_rails.h"
 
 namespace qvt {
 
@@ -43,7 +44,7 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   ph_archievementsData::SC_makeSystemStartSafeCopy();
   G_ph.arch = new ph_archievementsData();
   new ps_controller();
-  G_ph.railDrawer = new ph_railDrawer();
+  new dr_rails();
   G_ph.rails = new ph_railController();
   new dy_controller();
   new ut_springFxController();
@@ -75,7 +76,7 @@ ga_controller::~ga_controller() {
   delete G_dyC;
   delete G_springFx;
   delete G_ph.rails;
-  delete G_ph.railDrawer;
+  delete G_dr_rails;
   delete G_psC;
   delete G_ph.arch;
   delete G_ph.lang;

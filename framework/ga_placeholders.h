@@ -52,7 +52,6 @@ struct ph_scOptions {
   static inline bool SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = false;
   static void gameData_plenix_finished(bool failed) {}
 };
-struct ph_railDrawer {};
 struct ph_railController { void sceneEnd() {} };
 struct ph_sfxController {
   void step() {} void sceneEnd() {} void finishSystem() {} void fx_pause() {} void fx_resume() {}
@@ -80,7 +79,6 @@ struct ph_controllers {
   ph_timeLogger* timeLogger = nullptr;
   ph_langController* lang = nullptr;
   ph_archievementsData* arch = nullptr;
-  ph_railDrawer* railDrawer = nullptr;
   ph_railController* rails = nullptr;
   ph_sfxController* sfx = nullptr;
   ph_musicController* music = nullptr;
