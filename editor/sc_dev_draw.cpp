@@ -3,14 +3,19 @@
 #include <cmath>
 
 #include "framework/ga_controller.h"
+#include "framework/go_controller.h"
+#include "framework/gofx_glow.h"
 #include "framework/ps_controller.h"
 #include "framework/sc_controller.h"
 #include "framework/ut_fnTable.h"
 #include "platform/engine/node.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
+#include "render/dr_line.h"
 #include "render/dr_material.h"
+#include "render/dr_offsetPoly.h"
 #include "render/dr_quad.h"
+#include "render/dr_rails.h"
 #include "render/dr_spriteInterp.h"
 
 namespace qvt {
@@ -124,16 +129,53 @@ void sc_dev_draw::build() {
     blending_.push_back(s);
     keep(s);
   }
+  buildLines();
   lastFrameStepMs_ = G_gaC->gameMs;
 }
 
+void sc_dev_draw::buildLines() {
+  auto curve = [this](vecf2 from, vecf2 to, float bend) {
+    curves_.push_back(std::make_unique<sh_splinePoly>(SH_SPLINE_CUBIC, 20, from, to));
+    sh_spline& s = curves_.back()->spline;
+    s.cp[1].y -= bend;
+    s.cp[2].y += bend;
+    curves_.back()->computePoly();
+    return curves_.back().get();
+  };
+  dr_material* blend = dr_line_basic::dr_LINES_MATERIAL_BLEND;
+  dr_material* add = dr_line_basic::dr_LINES_MATERIAL_ADD;
+  // A curve as a thick line, and the same shape as a rail's double line.
+  drawables_.push_back(
+      new dr_poly(LEVEL_SPRITES, true, {255, 170, 60, 255}, &curve({150, 545}, {450, 545}, 45)->poly, DR_LWF_11,
+                  5.f, 0.75f, blend));
+  drawables_.push_back(new dr_offsetPoly(LEVEL_SPRITES, true, {0, 170, 255, 255}, curve({560, 545}, {860, 545}, 45),
+                                         4.5f, DR_LWF_6, 2.4f, 0.75f, add));
+  // A switch's internal rail: drawn only by the strips, which make it shimmer.
+  strip_ = new dr_offsetPoly(14, false, {255, 255, 255, 200}, curve({560, 620}, {860, 620}, 30), 0.5f, DR_LWF_6,
+                             2.4f, 0.75f, add);
+  drawables_.push_back(strip_);
+  G_dr_rails->addRail(strip_, 1, &stripSlot_);
+  // A segment whose width and alpha pulse.
+  auto* pulsing = new dr_line(LEVEL_SPRITES, true, {120, 255, 140, 255}, {150, 625}, {450, 625}, DR_LWF_8, 2.f, 0.75f,
+                              blend);
+  drawables_.push_back(pulsing);
+  fxOwner_ = new go_base();
+  new gofx_lineGlow(fxOwner_, pulsing, 0, 0, 400, 200, 400, 200, 2.f, 8.f, 60, 255);
+}
+
 void sc_dev_draw::release() {
+  // The pulse goes with its owner, before the line it animates.
+  if (fxOwner_ && G_goC) fxOwner_->deleteAtFrameEnd();
+  fxOwner_ = nullptr;
+  if (strip_ && G_dr_rails) G_dr_rails->removeRail(strip_);
+  strip_ = nullptr;
   for (dr_base* d : drawables_) G_drC->deleteObject(d);
   drawables_.clear();
   spinning_.clear();
   blending_.clear();
   flask_ = nullptr;
   holders_.clear();
+  curves_.clear();
   delete blendMaterial_;
   blendMaterial_ = nullptr;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Debug scene of the drawing core: coloured quads at the corners of the game area, animated and
 // rotating sprites, tinted and cross-fading sprites, a filling picture, a fountain of sparks and a
-// drift of smoke, and the fade overlay running in a slow cycle. Back or space returns to the first
-// menu.
+// drift of smoke, curves drawn as a thick line, a rail's double line and a wobbling switch-rail
+// strip, a pulsing segment, and the fade overlay running in a slow cycle. Back or space returns to
+// the first menu.
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,9 @@
 namespace qvt {
 
 class dr_base;
+class dr_offsetPoly;
+class go_base;
+class sh_splinePoly;
 class dr_bitmap_vFill;
 class dr_material;
 class dr_sprite;
@@ -30,6 +34,7 @@ class sc_dev_draw : public sc_base {
 
  private:
   void build();
+  void buildLines();
   void release();
 
   ut_dr_spriteCoords gameSheet_{64, DR_SPRITE_BY_ROW, 8};   // system_game.png, 128 px cells
@@ -40,6 +45,10 @@ class sc_dev_draw : public sc_base {
   std::vector<dr_spriteInterp_t0anim_t1fixed*> blending_;
   dr_bitmap_vFill* flask_ = nullptr;
   dr_material* blendMaterial_ = nullptr;
+  std::vector<std::unique_ptr<sh_splinePoly>> curves_;
+  dr_offsetPoly* strip_ = nullptr;
+  int stripSlot_ = -1;
+  go_base* fxOwner_ = nullptr;  // holds the pulse
   int lastFrameStepMs_ = 0;
 };
 
