@@ -11,6 +11,7 @@
 #include "framework/ut_fnTable.h"
 #include "framework/ut_springFxController.h"
 #include "framework/ut_time.h"
+#include "framework/ut_timeLogger.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
@@ -39,7 +40,7 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   scController = new sc_controller();
   goController = new go_controller();
   G_ph.options = new ph_optionsData();
-  G_ph.timeLogger = new ph_timeLogger();
+  new ut_timeLogger();
   G_ph.lang = new ph_langController(G_ph.options->language);
   ph_archievementsData::SC_makeSystemStartSafeCopy();
   G_ph.arch = new ph_archievementsData();
@@ -49,6 +50,7 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   new dy_controller();
   new ut_springFxController();
   new sfx_controller();
+  sfx_controller::SC_env.loadStep = [](const char* label) { if (G_timeLogger) G_timeLogger->log(label); };
   new music_controller();
   mouseController = new gen_mouse_controller(MO_MODE_0);
 
@@ -72,7 +74,7 @@ ga_controller::~ga_controller() {
   delete mouseController;
   mouseController = nullptr;
   delete G_ph.gui;
-  delete G_ph.timeLogger;
+  delete G_timeLogger;
   delete G_dyC;
   delete G_springFx;
   delete G_ph.rails;

@@ -4,6 +4,7 @@
 // need), and is replaced by the real controller of the same name without the ph_ prefix when
 // that lands.
 #include <cstdint>
+#include <string>
 
 #include "framework/ut_types.h"
 
@@ -23,9 +24,9 @@ struct ph_optionsData {
   void writeToFile() {}
 };
 
+// The level scene (sc_level): the tip of the last loading screen, shown again before play.
+struct ph_level { static inline std::string SC_NL_loadingTip; };
 // The rest only mark their place in the frame loop.
-// The loading-time logger: a progress step of the loading screen (nothing until it is built).
-struct ph_timeLogger { void log(const char* label) {} };
 struct ph_langController { explicit ph_langController(int language) {} };
 struct ph_archievementsData {
   static void SC_makeSystemStartSafeCopy() {}
@@ -76,7 +77,6 @@ struct ph_classResources { static void SC_init() {} static void SC_finish() {} }
 // The placeholders the game controller made, reachable while they stand in.
 struct ph_controllers {
   ph_optionsData* options = nullptr;
-  ph_timeLogger* timeLogger = nullptr;
   ph_langController* lang = nullptr;
   ph_archievementsData* arch = nullptr;
   ph_railController* rails = nullptr;

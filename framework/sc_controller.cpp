@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/sc_dev_draw.h"
+#include "editor/sc_dev_loading.h"
 #include "framework/sc_placeholder.h"
 #include "framework/sc_test1.h"
 #include "platform/log.h"
@@ -52,6 +53,7 @@ const std::pair<const char*, Maker>* table(size_t& n) {
       {"credits", placeholder("credits", 1)},
       {"film", placeholder("film", 1)},
       {"dev_draw", make<sc_dev_draw>()},
+      {"dev_loading", make<sc_dev_loading>()},
   };
   n = sizeof t / sizeof t[0];
   return t;
