@@ -8,7 +8,9 @@
 namespace qvt::img {
 namespace {
 
-constexpr int kW = 64, kH = 128;
+// Short, so that across a line of a few pixels the texture is magnified and the 4-texel columns
+// never blur into their neighbours in the small mipmap levels.
+constexpr int kW = 64, kH = 32;
 
 float gauss(float d, float sigma) { return std::exp(-d * d / (2 * sigma * sigma)); }
 float core(float d, float w) { return 1 - smoothstep(w, w + 0.16f, d); }
