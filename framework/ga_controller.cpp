@@ -4,6 +4,7 @@
 #include "framework/ga_placeholders.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/go_controller.h"
+#include "framework/gui_controller.h"
 #include "framework/ps_controller.h"
 #include "framework/music_controller.h"
 #include "framework/sc_controller.h"
@@ -60,7 +61,7 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   }
 
   ut_fnTable::SC_ut_fnTable_init();
-  G_ph.gui = new ph_guiController();
+  new gui_Controller();  // becomes G_guiC
 
   // Class resources: charms, shop items, persistent level sounds, pause/share and input dialogs.
   ph_classResources::SC_init();
@@ -73,7 +74,7 @@ ga_controller::~ga_controller() {
   ph_classResources::SC_finish();
   delete mouseController;
   mouseController = nullptr;
-  delete G_ph.gui;
+  delete G_guiC;
   delete G_timeLogger;
   delete G_dyC;
   delete G_springFx;

@@ -59,7 +59,6 @@ struct ph_sfxController {
   void pause() {} void resume() {} void step_FMOD_lowLevel() {}
 };
 struct ph_musicController { void step() {} };
-struct ph_guiController {};
 // The economy state (ut_userPayState): what the analytics report of it.
 struct ph_userPayState {
   void step() {}
@@ -82,7 +81,6 @@ struct ph_controllers {
   ph_railController* rails = nullptr;
   ph_sfxController* sfx = nullptr;
   ph_musicController* music = nullptr;
-  ph_guiController* gui = nullptr;
   ph_userPayState* payState = nullptr;
   ph_ballController* balls = nullptr;  // null: no level-like scene runs
 };

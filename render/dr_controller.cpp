@@ -6,7 +6,6 @@
 #include "framework/go_controller.h"
 #include "framework/sc_controller.h"
 #include "platform/engine/director.h"
-#include "platform/gl/gl_program.h"
 #include "platform/log.h"
 #include "render/dr_gxData.h"
 #include "render/dr_line_basic.h"
@@ -41,8 +40,8 @@ constexpr int BACKGROUND_FADE_IN_MS = 500;
 
 // The text look every SDF string starts from: smoothness, fill, border colour and thickness.
 constexpr float SDF_SMOOTHNESS = 0.4f;
-constexpr float SDF_FILL[4] = {187 / 255.f, 1.f, 1.f, 1.f};
-constexpr float SDF_BORDER[4] = {0.f, 0.f, 0.f, 1.f};
+constexpr ut_color SDF_FILL{187, 255, 255, 255};
+constexpr ut_color SDF_BORDER{0, 0, 0, 255};
 constexpr float SDF_BORDER_THICKNESS = 0.6f;
 
 }  // namespace
@@ -93,11 +92,7 @@ void dr_controller::createSharedMaterials() {
   SC_mat_railSwitch_colored = new M(SC_mat_railSwitch->texture, &M::SC_GLPROGRAM__TEXTURE_COLOR);
   SC_mat_sdfFont = new M(&M::SC_GLPROGRAM__SDFFONT_OUTLINE);
   SC_mat_sdfFont->useOwnProgramState();
-  eng::GLProgramState* sdf = SC_mat_sdfFont->program->programState;
-  sdf->setUniformFloat("u_smoothness", SDF_SMOOTHNESS);
-  sdf->setUniformVec4("u_color", SDF_FILL);
-  sdf->setUniformVec4("u_borderColor", SDF_BORDER);
-  sdf->setUniformFloat("u_borderThickness", SDF_BORDER_THICKNESS);
+  CSDFFont::SC_setupMaterial(SC_mat_sdfFont, SDF_SMOOTHNESS, SDF_FILL, SDF_BORDER, SDF_BORDER_THICKNESS);
 }
 
 void dr_controller::deleteSharedMaterials() {

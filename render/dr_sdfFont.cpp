@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "platform/fileutils.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/texture2d.h"
 #include "platform/log.h"
+#include "render/dr_material.h"
 
 namespace qvt {
 namespace {
@@ -12,6 +15,15 @@ namespace {
 uint16_t u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 int16_t s16(const uint8_t* p) { return int16_t(u16(p)); }
 uint32_t u32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+
+void toUnit(const ut_color& c, float out[4]) {
+  out[0] = c.r / 255.f;
+  out[1] = c.g / 255.f;
+  out[2] = c.b / 255.f;
+  out[3] = c.a / 255.f;
+}
+
+eng::GLProgramState* stateOf(dr_material* m) { return m && m->program ? m->program->programState : nullptr; }
 
 std::string folderOf(const char* path) {
   const std::string p = path ? path : "";
@@ -38,7 +50,31 @@ bool CSDFFont::Load(const char* path) {
     eng::log("font %s: cannot be read", path ? path : "(null)");
     return false;
   }
-  return LoadFromData(data.data(), data.size(), path);
+  if (!LoadFromData(data.data(), data.size(), path)) return false;
+  LoadTextures(folder_.c_str());
+  return true;
+}
+
+void CSDFFont::LoadTextures(const char* folder) {
+  const std::string base = folder ? folder : "";
+  for (Page& page : pages) {
+    if (page.texture) page.texture->release();
+    // Linear sampling without mipmaps is what a distance field wants: the edge stays sharp.
+    page.texture = eng::Texture2D::createFromFile(base + page.name);
+  }
+}
+
+void CSDFFont::SC_setupMaterial(dr_material* material, float smoothness, ut_color fill, ut_color border,
+                                float thickness) {
+  eng::GLProgramState* state = stateOf(material);
+  if (!state) return;
+  float f[4], b[4];
+  toUnit(fill, f);
+  toUnit(border, b);
+  state->setUniformFloat("u_smoothness", smoothness);
+  state->setUniformVec4("u_color", f);
+  state->setUniformVec4("u_borderColor", b);
+  state->setUniformFloat("u_borderThickness", thickness);
 }
 
 bool CSDFFont::LoadFromData(const uint8_t* data, size_t len, const char* path) {
@@ -126,6 +162,8 @@ CSDFFont* dr_sdfFont::SC_font_monofonto = nullptr;
 CSDFFont* dr_sdfFont::SC_font_guiBold = nullptr;
 CSDFFont* dr_sdfFont::SC_font_guiNormal = nullptr;
 CSDFFont* dr_sdfFont::SC_font_score = nullptr;
+int dr_sdfFont::SC_glUniformLocation_color = -1;
+int dr_sdfFont::SC_glUniformLocation_borderColor = -1;
 
 dr_sdfFont::dr_sdfFont() {
   G_drSDF = this;
@@ -157,6 +195,20 @@ void dr_sdfFont::SC_init() {
     g.xOffset = int16_t(g.xOffset + BOLD_SHIFT_X);
     g.yOffset = int16_t(g.yOffset + BOLD_SHIFT_Y);
   }
+
+  eng::GLProgramState* sdf = dr_material::SC_GLPROGRAM__SDFFONT_OUTLINE.programState;
+  SC_glUniformLocation_color = sdf ? sdf->getGLProgram()->getUniformLocation("u_color") : -1;
+  SC_glUniformLocation_borderColor = sdf ? sdf->getGLProgram()->getUniformLocation("u_borderColor") : -1;
+}
+
+void dr_sdfFont::SC_setMaterialColor(dr_material* material, ut_color fill, ut_color border) {
+  eng::GLProgramState* state = stateOf(material);
+  if (!state) return;
+  float f[4], b[4];
+  toUnit(fill, f);
+  toUnit(border, b);
+  state->setUniformVec4(SC_glUniformLocation_color, f);
+  state->setUniformVec4(SC_glUniformLocation_borderColor, b);
 }
 
 void dr_sdfFont::SC_finish() {

@@ -6,6 +6,9 @@
 // P page records of 68 bytes (a zero-terminated picture name relative to the font's folder, then
 // 4 unused bytes) and G glyph records of 20 bytes (code u32; x, y, width, height u16; x offset,
 // y offset, x advance s16; page u16). Pages hold distance values: 128 on the outline, higher inside.
+//
+// Drawing: every glyph is a quad of the page texture drawn with the SDF outline program, whose
+// uniforms (smoothness, fill colour, border colour, border thickness) each text material sets.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,10 +18,16 @@
 
 namespace qvt {
 
+namespace eng {
+class Texture2D;
+}
+class dr_material;
+
 class CSDFFont {
  public:
   struct Page {
     char name[64] = {};  // always zero-terminated
+    eng::Texture2D* texture = nullptr;  // owned; null until LoadTextures
   };
 
   struct Glyph {
@@ -40,11 +49,17 @@ class CSDFFont {
   CSDFFont& operator=(const CSDFFont&) = delete;
 
   void Clear();
-  // Reads a bundle font file. A missing, short or inconsistent file gives a log line, leaves the
-  // font empty (every lookup fails) and returns false.
+  // Reads a bundle font file and its page pictures. A missing, short or inconsistent file gives a
+  // log line, leaves the font empty (every lookup fails) and returns false.
   bool Load(const char* path);
-  // The same from bytes already in memory; `path` gives the page folder and names the file in logs.
+  // Only the glyph tables, from bytes already in memory; `path` gives the page folder and names the
+  // file in logs. No page texture is made.
   bool LoadFromData(const uint8_t* data, size_t len, const char* path);
+  // One texture per page from folder + page name, without mipmaps; a missing picture gives the
+  // engine's fallback texture (and its log line).
+  void LoadTextures(const char* folder);
+  // The texture of a page, or null.
+  eng::Texture2D* pageTexture(size_t page) const { return page < pages.size() ? pages[page].texture : nullptr; }
 
   // -1 for a line feed; the first glyph record with that code; -2 when there is none.
   int GetCharIndex(unsigned int code) const;
@@ -52,6 +67,10 @@ class CSDFFont {
 
   // Bundle path of a page picture: the font file's folder plus the page name.
   std::string pagePath(size_t page) const;
+
+  // Sets all four outline uniforms on the material's program state (by name); colours / 255.
+  static void SC_setupMaterial(dr_material* material, float smoothness, ut_color fill, ut_color border,
+                               float thickness);
 
   // Header fields, as in the file (glyphCount: the glyphs kept).
   uint16_t size = 0, lineHeight = 0;
@@ -76,6 +95,9 @@ class dr_sdfFont {
 
   static void SC_init();
   static void SC_finish();
+  // Fill and border colour of a text material through the kept uniform locations. The material
+  // must have its own program state (dr_material::useOwnProgramState).
+  static void SC_setMaterialColor(dr_material* material, ut_color fill, ut_color border);
 
   // Per-step and paint-pass hooks for temporary debug texts; the game makes none.
   void flushed() {}
@@ -85,6 +107,10 @@ class dr_sdfFont {
   static CSDFFont* SC_font_guiBold;
   static CSDFFont* SC_font_guiNormal;
   static CSDFFont* SC_font_score;
+
+  // Locations of "u_color" and "u_borderColor" in the SDF outline program (-1 without GL).
+  static int SC_glUniformLocation_color;
+  static int SC_glUniformLocation_borderColor;
 
   // The bold GUI font is read with this line step (percent of its size) and glyph shift.
   static constexpr int BOLD_LINEHEIGHT_PERCENT = 130;

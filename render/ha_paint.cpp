@@ -8,23 +8,11 @@
 
 namespace qvt {
 
-void ha_paintQuads(const float* positions, const vecf2* uv0, const vecf2* uv1, const ut_color* colours,
-                   int vertexCount) {
-  const int quads = vertexCount / 4;
-  // 16-bit indices reach 65535: a larger run could not be indexed.
-  if (quads <= 0 || vertexCount > 65536 || !positions || !G_gxData) return;
-  auto* idx = reinterpret_cast<uint16_t*>(G_gxData->alloc(size_t(quads) * 6 * sizeof(uint16_t)));
-  if (!idx) return;
-  for (int q = 0; q < quads; ++q) {
-    const uint16_t b = uint16_t(q * 4);
-    uint16_t* t = idx + q * 6;
-    t[0] = b;
-    t[1] = uint16_t(b + 1);
-    t[2] = uint16_t(b + 3);
-    t[3] = uint16_t(b + 3);
-    t[4] = uint16_t(b + 1);
-    t[5] = uint16_t(b + 2);
-  }
+namespace {
+
+// One indexed triangle draw of the given attribute arrays.
+void drawTriangles(const float* positions, const vecf2* uv0, const vecf2* uv1, const ut_color* colours,
+                   int vertexCount, const uint16_t* idx, int indexCount) {
   using namespace eng::gl;
   uint32_t mask = VERTEX_ATTRIB_FLAG_POSITION;
   if (colours) mask |= VERTEX_ATTRIB_FLAG_COLOR;
@@ -38,12 +26,54 @@ void ha_paintQuads(const float* positions, const vecf2* uv0, const vecf2* uv1, c
     if (colours) glVertexAttribPointer(VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, colours);
     if (uv0) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, 8, uv0);
     if (uv1) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD1, 2, GL_FLOAT, GL_FALSE, 8, uv1);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, idx);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, idx);
   }
   if (G_drC) {
     G_drC->statDrawCalls += 1;
     G_drC->statVertices += uint32_t(vertexCount);
   }
+}
+
+// Two triangles 0-1-3 and 3-1-2 of the quad whose corners are the vertex numbers q[0..3].
+void quadTriangles(uint16_t* t, const uint16_t q[4]) {
+  t[0] = q[0];
+  t[1] = q[1];
+  t[2] = q[3];
+  t[3] = q[3];
+  t[4] = q[1];
+  t[5] = q[2];
+}
+
+}  // namespace
+
+void ha_paintQuads(const float* positions, const vecf2* uv0, const vecf2* uv1, const ut_color* colours,
+                   int vertexCount) {
+  const int quads = vertexCount / 4;
+  // 16-bit indices reach 65535: a larger run could not be indexed.
+  if (quads <= 0 || vertexCount > 65536 || !positions || !G_gxData) return;
+  auto* idx = reinterpret_cast<uint16_t*>(G_gxData->alloc(size_t(quads) * 6 * sizeof(uint16_t)));
+  if (!idx) return;
+  for (int q = 0; q < quads; ++q) {
+    const uint16_t b = uint16_t(q * 4);
+    const uint16_t corners[4] = {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 3)};
+    quadTriangles(idx + q * 6, corners);
+  }
+  drawTriangles(positions, uv0, uv1, colours, vertexCount, idx, quads * 6);
+}
+
+void ha_paintQuadsIndexed(const float* positions, const vecf2* uv0, const vecf2* uv1, const ut_color* colours,
+                          int quadIndexCount, const uint16_t* quadIndices) {
+  const int quads = quadIndexCount / 4;
+  if (quads <= 0 || !positions || !quadIndices || !G_gxData) return;
+  auto* idx = reinterpret_cast<uint16_t*>(G_gxData->alloc(size_t(quads) * 6 * sizeof(uint16_t)));
+  if (!idx) return;
+  uint16_t highest = 0;
+  for (int q = 0; q < quads; ++q) {
+    const uint16_t* c = quadIndices + q * 4;
+    quadTriangles(idx + q * 6, c);
+    for (int k = 0; k < 4; ++k) highest = c[k] > highest ? c[k] : highest;
+  }
+  drawTriangles(positions, uv0, uv1, colours, int(highest) + 1, idx, quads * 6);
 }
 
 }  // namespace qvt
