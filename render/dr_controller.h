@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <set>
 
 #include "framework/ut_types.h"
+#include "render/dr_backBmp.h"
 #include "render/dr_base.h"
 
 namespace qvt {
@@ -92,6 +94,16 @@ class dr_controller {
   void finishedSceneCreation() {}
   void screenResized();
   void recreateBackground();
+
+  // The screen background (replacing the one there is): generated from the current rails and a
+  // recipe (skip: the quick generation without rails), or from a picture file (flag: with its
+  // copy drawn at level 75).
+  void createBackBitmap(dr_backBmp::e_mode mode, const char* levelName, const char* recipePath, bool skip);
+  void createBackBitmap(dr_backBmp::e_mode mode, const char* picturePath, bool flag);
+  void deleteBackBitmap();
+  dr_backBmp* getBackBmp() const { return backBmp.get(); }
+  // Renders and saves a level's thumbnail of w x h pixels; the screen's view is restored after.
+  void createBackThubNail(int w, int h, const char* levelName);
   void setPaintTopParticlesOverTopGui(bool on) { paintTopParticlesOverTopGui = on; }
   void paintLevel_MASKEYES_PARTICLES_GUI();
 
@@ -147,7 +159,10 @@ class dr_controller {
   void paintBand(int band);
   void createSharedMaterials();
   void deleteSharedMaterials();
+  void setBackgroundHooks();
+  void rebuildBackBitmap();
 
+  std::unique_ptr<dr_backBmp> backBmp;
   std::set<dr_base*, PaintOrder> paintSet;
   std::list<dr_base*> registry;
   bool bandDone[BAND_COUNT] = {};

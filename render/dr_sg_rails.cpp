@@ -1,0 +1,7 @@
+#include "render/dr_sg_rails.h"
+
+namespace qvt {
+
+std::function<dr_sg_rails()> dr_sg_rails::SC_source;
+
+}  // namespace qvt

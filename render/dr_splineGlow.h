@@ -1,0 +1,87 @@
+#pragma once
+// The background compositor: renders a generated background on the CPU into an RGBA buffer of
+// the screen's size. Over a background picture the level's rails become glowing, textured bands
+// whose look at every pixel depends on the pixel's distance from the nearest rail, its position
+// along that rail and its side. Rails are painted group by group (a group is a chain of rails
+// joined end to end that shares one arc length, so textures flow across the joints); where two
+// groups meet their distance fields blend over 1.5 pixels. dr_splineGlow holds the machinery,
+// dr_splineGlow_itx binds it to the layers of a recipe. One object makes one background.
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "framework/ut_types.h"
+#include "render/dr_sg_rails.h"
+#include "render/sh_splineDist.h"
+
+namespace qvt {
+
+float ma_squaredDistance_twoPoints(const vecf2& a, const vecf2& b);
+
+class dr_splineGlow {
+ public:
+  struct splineToPaint {
+    sh_spline* spline;
+    int groupId;
+    bool startFree = true, endFree = true, placed = false;
+    float startLength = 0;  // arc length of the group before this rail, pixels
+    bool reversed = false;  // painted from its end
+    int order = 0;          // position in its group
+  };
+
+  dr_splineGlow();
+  virtual ~dr_splineGlow();
+  dr_splineGlow(const dr_splineGlow&) = delete;
+  dr_splineGlow& operator=(const dr_splineGlow&) = delete;
+
+  // Renders into picture (W x H x 4 bytes, W x H = dr_backBmp::SC_sz, rows in order of
+  // decreasing pixel y). quick: no rails are painted and no texture or sprite layers are made.
+  void makeAll(uint8_t* picture, bool quick);
+
+  uint8_t* getPicture() { return picture; }
+  // The rails and markers of this background, in pixels of the buffer.
+  const dr_sg_rails& getRails() const { return rails; }
+  const std::vector<splineToPaint>& getOrderedRails() const { return ordered; }
+
+ protected:
+  virtual void setupLayers(bool quick) = 0;
+  virtual float getMaxDistToPaint() = 0;
+  virtual void finishLayers() = 0;
+  virtual void makeGroupMixersBmpMaps_do() = 0;
+  virtual void displaceShadows_do() = 0;
+  virtual void fillPixel_shadowPass(sh_splineDist::minDistData& d) = 0;
+  virtual void fillPixel_finalPass(sh_splineDist::minDistData& d, uint8_t* pixel) = 0;
+  virtual void mixPixel_afterPass(int x, int y, uint8_t* pixel) = 0;
+
+  std::vector<sh_splineDist*> groupTables;
+  int currGroupId = -1;
+
+ private:
+  void readRails();
+  void fill_v_splines();
+  bool fill_vs_currGroup_getNext();
+  void makeGroupMixersBmpMaps();
+  void paintCurrSplinesGroup();
+  void makeSplinePoints(splineToPaint& s);
+  void makeSplinePoints_mainLoop(sh_splineDist& table);
+  void paintGroupPoints_finalPass();
+  void copyCurrGroup_toAllSplines();
+  void copyallSplines_toBack();
+
+  veci2 boxMin, boxMax;
+  uint8_t* picture = nullptr;
+  int W = 0, H = 0;
+  std::vector<uint8_t> allColour;
+  std::vector<float> allDist;
+  std::vector<uint8_t> groupColour;
+  float maxPaintDist = 0;
+  dr_sg_rails rails;  // pixel copies of the level's rails
+  std::vector<splineToPaint> ordered;
+  std::vector<splineToPaint*> currGroup;
+  std::vector<sh_splineDist::minDistData> points;
+  std::deque<sh_splineDist::minDistData> secondPoints;  // points keep pointers into it
+  std::vector<float> groupDist;
+  size_t cursor = 0;
+};
+
+}  // namespace qvt
