@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "framework/goGui_button.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/texture2d.h"
+#include "render/dr_material.h"
 #include "framework/gui_stringList.h"
 #include "gui_fixture.h"
 #include "render/dr_sdfFont.h"
@@ -74,6 +77,35 @@ TEST_F(HeadlessGuiPixels, ButtonQuadCoversItsRectangle) {
   EXPECT_GT(pixel(int(screen({500 - 100, 400}).x), int(screen({500, 400}).y))[0], 150);
   EXPECT_EQ(pixel(int(screen({500 + 130, 400}).x), int(screen({500, 400}).y))[0], 0);
   goGui_button::SC_guiButtonList->deleteButton(q);
+}
+
+TEST_F(HeadlessGuiPixels, FontPagesAndTextMaterialsCarryTheirUniforms) {
+  for (const CSDFFont* f : {dr_sdfFont::SC_font_guiBold, dr_sdfFont::SC_font_guiNormal, dr_sdfFont::SC_font_score}) {
+    const eng::Texture2D* page = f->pageTexture(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isFallback());
+    EXPECT_EQ(page->getPixelsWide(), f->texWidth);
+  }
+  ASSERT_GE(dr_sdfFont::SC_glUniformLocation_color, 0);
+  ASSERT_GE(dr_sdfFont::SC_glUniformLocation_borderColor, 0);
+  auto uniform = [](dr_material* m, int location) {
+    float v[4] = {-1, -1, -1, -1};
+    EXPECT_TRUE(m->program->programState->getUniform(location, v));
+    return std::vector<float>(v, v + 4);
+  };
+  // The draw controller's text material and a string list's own one, each with its colours.
+  EXPECT_EQ(uniform(dr_controller::SC_mat_sdfFont, dr_sdfFont::SC_glUniformLocation_color),
+            (std::vector<float>{187 / 255.f, 1, 1, 1}));
+  dr_material* bold = goGui_button::SC_guiStringList_bold->material;
+  EXPECT_EQ(uniform(bold, dr_sdfFont::SC_glUniformLocation_color), (std::vector<float>{1, 1, 1, 221 / 255.f}));
+  EXPECT_EQ(uniform(bold, dr_sdfFont::SC_glUniformLocation_borderColor), (std::vector<float>{0, 0, 0, 221 / 255.f}));
+  // Recolouring one list's material leaves the others as they were.
+  dr_sdfFont::SC_setMaterialColor(bold, {255, 0, 0, 255}, {0, 0, 255, 255});
+  EXPECT_EQ(uniform(bold, dr_sdfFont::SC_glUniformLocation_color), (std::vector<float>{1, 0, 0, 1}));
+  EXPECT_EQ(uniform(goGui_button::SC_guiStringList_normal->material, dr_sdfFont::SC_glUniformLocation_color),
+            (std::vector<float>{1, 1, 1, 1}));
+  EXPECT_EQ(uniform(dr_controller::SC_mat_sdfFont, dr_sdfFont::SC_glUniformLocation_borderColor),
+            (std::vector<float>{0, 0, 0, 1}));
 }
 
 }  // namespace qvt::test
