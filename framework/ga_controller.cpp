@@ -16,6 +16,7 @@
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
+#include "rails/gu_railSplineController.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
 #include "render/dr_rails.h"
@@ -47,7 +48,7 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   G_ph.arch = new ph_archievementsData();
   new ps_controller();
   new dr_rails();
-  G_ph.rails = new ph_railController();
+  new gu_railSplineController();
   new dy_controller();
   new ut_springFxController();
   new sfx_controller();
@@ -78,7 +79,7 @@ ga_controller::~ga_controller() {
   delete G_timeLogger;
   delete G_dyC;
   delete G_springFx;
-  delete G_ph.rails;
+  delete G_railSplineC;
   delete G_dr_rails;
   delete G_psC;
   delete G_ph.arch;
@@ -277,7 +278,7 @@ void ga_controller::stepper_finishScene() {
   sceneEnd();
   if (scene) scene->sceneEnd();
   goController->sceneEnd();
-  G_ph.rails->sceneEnd();
+  G_railSplineC->sceneEnd();
   G_sfxC->sceneEnd();
   step();
   scController->deleteScene();

@@ -53,7 +53,6 @@ struct ph_scOptions {
   static inline bool SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = false;
   static void gameData_plenix_finished(bool failed) {}
 };
-struct ph_railController { void sceneEnd() {} };
 struct ph_sfxController {
   void step() {} void sceneEnd() {} void finishSystem() {} void fx_pause() {} void fx_resume() {}
   void pause() {} void resume() {} void step_FMOD_lowLevel() {}
@@ -78,7 +77,6 @@ struct ph_controllers {
   ph_optionsData* options = nullptr;
   ph_langController* lang = nullptr;
   ph_archievementsData* arch = nullptr;
-  ph_railController* rails = nullptr;
   ph_sfxController* sfx = nullptr;
   ph_musicController* music = nullptr;
   ph_userPayState* payState = nullptr;

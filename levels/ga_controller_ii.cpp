@@ -1,25 +1,46 @@
 #include "levels/ga_controller_ii.h"
 
+#include "editor/sc_dev_rails.h"
+#include "framework/gen_mouse_controller.h"
+#include "framework/sc_controller.h"
 #include "platform/log.h"
+#include "rails/go_railPortal.h"
+#include "rails/go_railSwitch_n2.h"
 
 namespace qvt {
 
 ga_controller_ii* G_gaC_ii = nullptr;
 
+namespace {
+// Debug scenes outside the factory's table, known from program start (the runner checks a scene
+// name before the game starts).
+const bool SC_devScenesAdded = (sc_controller::SC_addScene("dev_rails", [] { return new sc_dev_rails(); }), true);
+}  // namespace
+
 ga_controller_ii::ga_controller_ii(int fixedStepMs, const char* firstScene, float gameW, float gameH, float menuPct)
     : ga_controller(fixedStepMs, firstScene, gameW, gameH, menuPct) {
   G_gaC_ii = this;
   eng::log("Init game controller ii I");
-  // Ball tables, switch and portal classes and the economy store join here as they are built.
+  // Ball tables and the economy store join here as they are built; the other switch kinds' SC_init
+  // run before the two-way switch's.
+  go_railSwitch_n2::SC_init();
+  go_railPortal::SC_init();
   eng::log("Init game controller ii II");
 }
 
 ga_controller_ii::~ga_controller_ii() {
+  go_railSwitch_n2::SC_finish();
+  go_railPortal::SC_finish();
   if (G_gaC_ii == this) G_gaC_ii = nullptr;
 }
 
 void ga_controller_ii::postPaint() {
-  // A release that hit no touch area during play plays the failed-click effect (with the switches).
+  // A release that hit no touch area during play shows that no switch was there.
+  sc_base* scene = scController ? scController->currentScene : nullptr;
+  if (G_mouseC && G_mouseC->buttonState == 2 && !G_mouseC->hitAny && scene && state == ST_RUNNING &&
+      scene->getSceneMode() == 3) {
+    go_railSwitch::SC_fx_failedClick();
+  }
 }
 
 }  // namespace qvt
