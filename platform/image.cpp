@@ -115,6 +115,8 @@ bool writePng(const std::string& fullPath, const uint8_t* rgba, int width, int h
   img.width = png_uint_32(width);
   img.height = png_uint_32(height);
   img.format = PNG_FORMAT_RGBA;
+  // Speed over size: a background's cache file is written while the player waits.
+  img.flags = PNG_IMAGE_FLAG_FAST;
   const bool ok = png_image_write_to_file(&img, fullPath.c_str(), 0, rgba, 0, nullptr) != 0;
   if (!ok) log("image: cannot write %s", fullPath.c_str());
   return ok;

@@ -20,13 +20,13 @@ void dr_sg_layer_effect::setupEffect(int m, dr_ut_mixer::e_mixMode mix, const ut
   }
   bw = back->getBmpWidth();
   bh = back->getBmpHeight();
-  const vecf2 centre{bw * 0.5f, bh * 0.5f};
+  const std::vector<uint8_t>& rgba = owner->getSizedPicture(file, bw, bh);
   if (m == MODE_TINT) {
+    if (channel > 3) eng::log("background: effect '%s' channel %d read as red", file, channel);
     channelPicture = std::make_unique<dr_rawMixerBmpChannel>();
-    channelPicture->init(file, channel, centre, bw, bh);
+    channelPicture->init(rgba.data(), bw, bh, 0, channel > 3 ? 0 : channel);
   } else {
-    rgbaPicture = std::make_unique<dr_rawMixerBmp>();
-    rgbaPicture->init(file, centre, bw, bh);
+    rgbaPicture = rgba;
   }
   map = dr_sg_pictureMapping::SC_forPicture(bw, bh);
   mode = static_cast<uint8_t>(m);
@@ -34,7 +34,7 @@ void dr_sg_layer_effect::setupEffect(int m, dr_ut_mixer::e_mixMode mix, const ut
 
 void dr_sg_layer_effect::clearBmpChannel() {
   channelPicture.reset();
-  rgbaPicture.reset();
+  rgbaPicture = {};
   mode = 0;
 }
 
@@ -49,7 +49,7 @@ void dr_sg_layer_effect::paintAt(int x, int y, uint8_t* pixel) {
     src[1] = colour.g;
     src[2] = colour.b;
   } else {
-    ha_dr_get_rgba_AAtexel_xyBorderRepeatLast(src, rgbaPicture->pixels.data(), bw, bh, px, py);
+    ha_dr_get_rgba_AAtexel_xyBorderRepeatLast(src, rgbaPicture.data(), bw, bh, px, py);
   }
   if (src[3] != 0) mixer.blendToDest_rgb(pixel, src);
 }

@@ -2,6 +2,7 @@
 // A tint (mode 1: one channel of a picture says how much of a colour goes where) or an overlay
 // (mode 2: an RGBA picture) aligned with the background picture.
 #include <memory>
+#include <vector>
 
 #include "framework/ut_types.h"
 #include "render/dr_rawMixerBmp.h"
@@ -32,7 +33,7 @@ class dr_sg_layer_effect : public dr_sg_layer_base {
   dr_splineGlow_itx* owner;
   uint8_t mode = 0;
   std::unique_ptr<dr_rawMixerBmpChannel> channelPicture;
-  std::unique_ptr<dr_rawMixerBmp> rgbaPicture;
+  std::vector<uint8_t> rgbaPicture;
   dr_ut_mixer mixer;
   ut_color colour;
   dr_sg_pictureMapping map;

@@ -6,6 +6,7 @@
 #include "framework/ut_randomGenerator_f.h"
 #include "platform/log.h"
 #include "render/CSG_layers.h"
+#include "render/engine_image.h"
 #include "render/dr_rasterLog.h"
 #include "render/dr_sg_layer_background.h"
 #include "render/dr_sg_layer_bmpMap.h"
@@ -113,14 +114,18 @@ dr_sg_layer_base* dr_splineGlow_itx::add_BMAP_LAYER(const CSG_BMAP_LAYER& r) {
   auto l = std::make_unique<dr_sg_layer_bmpMap>();
   l->setupBmpMapTexture(r.layerMixMode, r.layerAlpha);
   dr_rasterLogStep("abm a");
-  // Each sheet is loaded once per layer, however many of its fillers use it.
-  std::map<const CSG_BMAP_TEXTURE*, dr_sg_layer_bmpMap::ut_texture*> made;
+  // Each sheet is loaded (and its shadow blurred) once per layer, however many fillers use it:
+  // fillers naming one definition each hold their own copy of its record.
+  std::map<std::string, dr_sg_layer_bmpMap::ut_texture*> made;
   for (int i = 0; i < r.numFillers; ++i) {
     dr_rasterLogStep("abm b");
     const CSG_BMAP_FILLER_base* f = r.fillers[size_t(i)];
     if (!f || !f->texture) continue;
     const CSG_BMAP_TEXTURE* rec = f->texture;
-    dr_sg_layer_bmpMap::ut_texture*& t = made[rec];
+    const std::string key = std::string(rec->glipsBmp) + '|' + std::to_string(rec->numGlips) + '|' +
+                            std::to_string(rec->glipsPerRow) + '|' + (rec->bump ? rec->bump->bumpBmp : "") + '|' +
+                            (rec->shadow ? std::to_string(rec->shadow->gaussBlurRadius) : "");
+    dr_sg_layer_bmpMap::ut_texture*& t = made[key];
     if (!t) {
       t = l->addTexture(rec->glipsBmp, rec->numGlips, rec->glipsPerRow);
       if (rec->bump)
@@ -145,6 +150,13 @@ dr_sg_layer_base* dr_splineGlow_itx::add_BMAP_LAYER(const CSG_BMAP_LAYER& r) {
   return layers.back().get();
 }
 
+const std::vector<uint8_t>& dr_splineGlow_itx::getSizedPicture(const char* file, int width, int height) {
+  const std::string key = std::string(file) + '|' + std::to_string(width) + 'x' + std::to_string(height);
+  auto it = pictures.find(key);
+  if (it == pictures.end()) it = pictures.emplace(key, engine_image::SC_readRgbaSized(file, width, height)).first;
+  return it->second;
+}
+
 float dr_splineGlow_itx::getMaxDistToPaint() {
   float m = 0;
   for (auto& l : layers) m = std::max(m, l->maxDist);
@@ -157,6 +169,7 @@ void dr_splineGlow_itx::finishLayers() {
     l->postPaint();
   }
   layers.clear();
+  pictures.clear();
   backgroundLayer = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The compositor bound to a recipe: its layers are made from the recipe's composition, in order.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class dr_splineGlow_itx : public dr_splineGlow {
   static bool SC_bool;
 
   dr_sg_layer_background* getBackgroundLayer() { return backgroundLayer; }
+  // A picture as RGBA pixels of exactly width x height (pixels it lacks are transparent), read
+  // once per background however many layers use it.
+  const std::vector<uint8_t>& getSizedPicture(const char* file, int width, int height);
   int getNumLayers() const { return static_cast<int>(layers.size()); }
 
  protected:
@@ -49,6 +53,7 @@ class dr_splineGlow_itx : public dr_splineGlow {
 
   std::vector<std::unique_ptr<dr_sg_layer_base>> layers;
   dr_sg_layer_background* backgroundLayer = nullptr;
+  std::map<std::string, std::vector<uint8_t>> pictures;
 };
 
 }  // namespace qvt

@@ -261,8 +261,7 @@ img::Image background(const Chapter& c) {
   return im;
 }
 
-// Channels of the shared tint picture: red darkens the edges, green is light from above, blue a
-// fine speckle of dust in the light.
+// Channels of the shared tint picture: red darkens the edges, green is light from above.
 img::Image tintChannels() {
   img::Image im(BACK_W, BACK_H);
   for (int y = 0; y < BACK_H; ++y)
@@ -271,8 +270,7 @@ img::Image tintChannels() {
       const float r = std::sqrt(u * u * 0.55f + v * v);
       const float vignette = img::smoothstep(0.28f, 0.75f, r);
       const float above = std::exp(-std::pow((v + 0.62f) / 0.55f, 2.0f)) * (1 - 1.2f * std::fabs(u));
-      const float speck = std::pow(img::fbm(x / 3.0f, y / 3.0f, 480, 214, 2, 71), 9.0f) * 3.0f;
-      im.set(x, y, {vignette, img::clamp01(above), img::clamp01(speck * (0.4f + above)), 1});
+      im.set(x, y, {vignette, img::clamp01(above), 0, 1});
     }
   return im;
 }

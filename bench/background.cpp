@@ -1,0 +1,80 @@
+// A level's background on a 1920 x 1080 screen: generated from a recipe over the debug scene's
+// rails, and read again from its cache file. The game runs in a headless GL view, so the costs
+// include the upload of the picture.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "editor/sc_dev_back.h"
+#include "framework/co_app.h"
+#include "platform/audio/audio_system.h"
+#include "platform/clock.h"
+#include "platform/engine/director.h"
+#include "platform/engine/glview.h"
+#include "platform/fileutils.h"
+#include "platform/log.h"
+#include "render/dr_controller.h"
+
+namespace {
+
+constexpr int W = 1920, H = 1080;
+
+// Brings the game up once for all benchmarks of this program.
+bool startGame() {
+  static bool started = [] {
+    static qvt::eng::VirtualClock clock;
+    static qvt::co_app app;
+    char tmpl[] = "/tmp/qvt_bench_back_XXXXXX";
+    if (!mkdtemp(tmpl)) return false;
+    auto& files = qvt::eng::FileUtils::instance();
+    files.setBundleDir(QVT_BENCH_BUNDLE_DIR);
+    files.setWritablePath(tmpl);
+    files.ensureWritablePath();
+    qvt::eng::setLogSink([](const std::string&) {});
+    qvt::eng::setClock(&clock);
+    qvt::eng::AudioSystem::setDefaultOutput(qvt::eng::AudioOutput::Null);
+    qvt::eng::setGLViewFactory([](const std::string& name) { return qvt::eng::createHeadlessGLView(name, W, H); });
+    app.initGLContextAttrs();
+    if (!app.applicationDidFinishLaunching()) return false;
+    for (int i = 0; i < 3; ++i) {
+      qvt::eng::Director::getInstance()->mainLoop();
+      clock.advance(16);
+    }
+    qvt::dr_sg_rails::SC_source = [] { return qvt::sc_dev_back::SC_testRails(); };
+    return qvt::G_drC != nullptr;
+  }();
+  return started;
+}
+
+void makeBackground(const char* recipe) {
+  qvt::G_drC->createBackBitmap(qvt::dr_backBmp::BACK_LEVEL, "bench_level", recipe, false);
+}
+
+void removeCache() {
+  std::filesystem::remove(qvt::eng::FileUtils::instance().getWritablePath() + qvt::G_drC->getBackBmp()->getFileName());
+}
+
+void BM_GenerateFromRecipe(benchmark::State& state) {
+  if (!startGame()) return state.SkipWithError("no headless GL view");
+  const std::string recipe = qvt::sc_dev_back::SC_recipe(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    makeBackground(recipe.c_str());
+    state.PauseTiming();
+    removeCache();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_GenerateFromRecipe)->Arg(1)->Arg(3)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFromCache(benchmark::State& state) {
+  if (!startGame()) return state.SkipWithError("no headless GL view");
+  const std::string recipe = qvt::sc_dev_back::SC_recipe(1);
+  makeBackground(recipe.c_str());
+  for (auto _ : state) makeBackground(recipe.c_str());
+  if (qvt::G_drC->getBackBmp()->wasGenerated()) state.SkipWithError("the cache was not used");
+}
+BENCHMARK(BM_ReadFromCache)->Unit(benchmark::kMillisecond);
+
+}  // namespace
