@@ -16,6 +16,7 @@
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
+#include "play/go_score.h"
 #include "rails/gu_railSplineController.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
@@ -247,7 +248,7 @@ void ga_controller::stepper_loadScene() {
   step();
   scene->makeBackground();
   step();
-  // A level scene gets its score counter here once the score exists.
+  if (scene->getSceneType() == 0) levelScore = new go_score();
   sceneStart();
   scene->sceneStart();
   goController->sceneStart();
@@ -271,7 +272,7 @@ void ga_controller::stepper_finishScene() {
   step();
   step();
   if (levelScore) {
-    // The score counter is queued for deletion here once it exists.
+    goController->deleteAtFrameEnd(levelScore);
     levelScore = nullptr;
   }
   G_psC->bigOneMinuteStep();

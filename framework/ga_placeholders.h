@@ -18,6 +18,7 @@ struct ph_optionsData {
   float sfxVolume = 1.0f;
   bool musicOn = true;
   float musicVolume = 0.6f;
+  bool colourBlind = false;  // the ball tables take the patterned skins
   bool platformSignIn = true;
   bool signInRetryPending = false;
   bool neverSignIn = false;

@@ -1,5 +1,6 @@
 #include "screens/sc_initMenu.h"
 
+#include "editor/sc_dev_balls.h"
 #include "editor/sc_dev_gui.h"
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse_controller.h"
@@ -23,6 +24,7 @@ void sc_initMenu::keyReleased(int keyCode) {
   else if (keyCode == eng::keyForLetter('e')) G_gaC->loadScene("edit");
   else if (keyCode == eng::keyForLetter('t')) G_gaC->loadScene("test1");
   else if (keyCode == eng::keyForLetter('d')) G_gaC->loadScene("dev_draw");
+  else if (keyCode == eng::keyForLetter('b')) G_gaC->loadScene(sc_dev_balls::SC_name());
   else if (keyCode == eng::keyForLetter('r')) G_gaC->loadScene("dev_rails");
   else if (keyCode == eng::keyForLetter('g')) G_gaC->loadScene(sc_dev_gui::SC_name());
 }

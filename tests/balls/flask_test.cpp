@@ -1,0 +1,142 @@
+// Energy flasks: the bar's picture rows for an energy, hits counted at launch with one event
+// each, the empty event once after the bar has run down, the hits-left number near the end.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "balls_fixture.h"
+#include "play/go_flask.h"
+#include "framework/gui_stringList.h"
+
+namespace qvt::test {
+namespace {
+
+using events = std::vector<std::pair<int, int>>;
+
+TEST(FlaskBar, EnergyToBarRowsHeightAndOffset) {
+  struct {
+    float e, firstRow, height, offsetY;
+  } cases[] = {
+      {1.0f, 30, 191.52f, 8.4f},      // full: rows 30 to 372
+      {0.0f, 316, 31.36f, 88.48f},    // empty: rows 316 to 372
+      {0.5f, 173, 111.44f, 48.44f},
+      {0.25f, 244.5f, 71.4f, 68.46f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.e);
+    const go_flask::barRect r = go_flask::SC_getBarRect(c.e);
+    EXPECT_NEAR(r.firstRow, c.firstRow, 1e-3f);
+    EXPECT_NEAR(r.height, c.height, 1e-3f);
+    EXPECT_NEAR(r.offsetY, c.offsetY, 1e-3f);
+    // The bar's bottom edge always meets the picture's bottom.
+    EXPECT_NEAR(r.offsetY + r.height / 2, 372 * 0.56f / 2, 1e-3f);
+  }
+}
+
+class Flask : public BallsFixture {
+ protected:
+  void SetUp() override {
+    BallsFixture::SetUp();
+    startProbe();
+  }
+  void TearDown() override {
+    for (go_flask* f : flasks) f->deleteAtFrameEnd();
+    game->runFrame();
+    BallsFixture::TearDown();
+  }
+  go_flask* make(int kind, int hits) {
+    flasks.push_back(new go_flask(kind, hits));
+    return flasks.back();
+  }
+  std::vector<go_flask*> flasks;
+};
+
+TEST_F(Flask, EveryLaunchedHitPostsOneEventAndTheEmptyEventFollowsTheBarOnce) {
+  go_flask* hero = make(go_flask::FLASK_HERO, 3);
+  EXPECT_EQ(go_flask::SC_currHeroFlask, hero);
+  // The initial fill starts at 0 but never counts as empty.
+  runMs(300);
+  EXPECT_TRUE(probe()->events.empty());
+  runMs(4000);
+  EXPECT_FLOAT_EQ(hero->shownEnergy, 1.0f);
+  EXPECT_EQ(hero->barState, go_flask::BAR_SETTLED);
+
+  for (int i = 0; i < 4; ++i) hero->preHit();  // the fourth has nothing left to count
+  EXPECT_EQ(probe()->events, (events{{4, 2}, {4, 1}, {4, 0}}));
+  EXPECT_EQ(hero->remainingHits, 0);
+  for (int i = 0; i < 3; ++i) hero->hit();
+  EXPECT_FLOAT_EQ(hero->targetEnergy, 0.0f);
+  // Three hits of energy at 0.00065 x 1/3 per ms each: the bar runs down in about 4.6 s.
+  runMs(3000);
+  EXPECT_EQ(probe()->events.size(), 3u);
+  runMs(2500);
+  EXPECT_EQ(probe()->events, (events{{4, 2}, {4, 1}, {4, 0}, {2, 0}}));
+  runMs(500);
+  EXPECT_EQ(probe()->events.size(), 4u);
+
+  // Setting the hits re-arms it.
+  probe()->events.clear();
+  hero->setRemainingHits(1);
+  EXPECT_NEAR(hero->shownEnergy, 1 / 3.0f, 1e-6f);
+  hero->preHit();
+  hero->hit();
+  runMs(2500);
+  EXPECT_EQ(probe()->events, (events{{4, 0}, {2, 0}}));
+}
+
+TEST_F(Flask, TheMaskFlaskPostsItsOwnEvents) {
+  go_flask* mask = make(go_flask::FLASK_MASK, 1);
+  EXPECT_EQ(go_flask::SC_currMaskFlask, mask);
+  mask->preHit();
+  mask->hit();
+  runMs(3000);
+  EXPECT_EQ(probe()->events, (events{{5, 0}, {3, 0}}));
+}
+
+TEST_F(Flask, RefillRunsTheBarUpWithoutAnEmptyEvent) {
+  go_flask* hero = make(go_flask::FLASK_HERO, 4);
+  hero->setRemainingHits(0);
+  hero->setRemainingHits_showRefill(4);
+  EXPECT_EQ(hero->barState, go_flask::BAR_INITIAL_FILL);
+  runMs(1500);
+  EXPECT_GT(hero->shownEnergy, 0.0f);
+  runMs(4000);
+  EXPECT_FLOAT_EQ(hero->shownEnergy, 1.0f);
+  EXPECT_TRUE(probe()->events.empty());
+}
+
+TEST_F(Flask, HitsLeftNumberShowsFromItsThresholdAndGoesAtZero) {
+  struct {
+    int hits, firstShownAt;  // -1: never
+  } cases[] = {{10, 5}, {20, 5}, {9, -1}, {21, 9}, {25, 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hits);
+    go_flask* f = make(go_flask::FLASK_MASK, c.hits);
+    int firstShown = -1;
+    for (int left = c.hits - 1; left >= 1; --left) {
+      f->preHit();
+      if (f->hitsText && firstShown < 0) firstShown = left;
+      if (f->hitsText) {
+        EXPECT_EQ(f->hitsText->text, std::to_string(left));
+      }
+    }
+    EXPECT_EQ(firstShown, c.firstShownAt);
+    f->preHit();
+    EXPECT_EQ(f->hitsText, nullptr);
+    EXPECT_TRUE(f->noText);
+  }
+}
+
+TEST_F(Flask, RaysAimLowInTheFlaskAndTheFlasksStandByTheCorner) {
+  go_flask* hero = make(go_flask::FLASK_HERO, 5);
+  go_flask* mask = make(go_flask::FLASK_MASK, 5);
+  const vecf2 h = hero->dyFlask.getPos(), m = mask->dyFlask.getPos();
+  EXPECT_FLOAT_EQ(m.x - h.x, 55);
+  EXPECT_FLOAT_EQ(h.y, m.y);
+  EXPECT_NEAR(hero->getRayTargetPos().y - h.y, 76.16f, 1e-4f);
+  EXPECT_TRUE(hero->isHero());
+  EXPECT_FALSE(mask->isHero());
+}
+
+}  // namespace
+}  // namespace qvt::test
