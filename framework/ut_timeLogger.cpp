@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "framework/ga_placeholders.h"
+#include "framework/gui_controller.h"
+#include "framework/gui_stringList.h"
 #include "framework/la_controller.h"
 #include "framework/la_loadingTip.h"
 #include "framework/sfx_controller.h"
@@ -15,6 +17,7 @@
 #include "platform/log.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
+#include "render/dr_sdfFont.h"
 #include "render/dr_line.h"
 
 namespace qvt {
@@ -24,6 +27,7 @@ ut_timeLogger* G_timeLogger = nullptr;
 namespace {
 
 const ut_color WHITE = {255, 255, 255, 255};
+const ut_color CLEAR_BLACK = {0, 0, 0, 0};
 
 // The game's file object; while there is none (tools, tests) one of our own stands in as G_file.
 struct fileInUse {
@@ -182,12 +186,19 @@ void ut_timeLogger::paint_init() {
   }
   // The mask of the level (every mode but 1) joins the screen with the masks' game object.
 
-  counterText = barMode ? ut_loadingText{"0", {x0, 383}, {0.6f, 0.6f}}
-                        : ut_loadingText{"0", {cx - 70, 340}, {0.7f, 0.7f}};
+  textList = new gui_stringList(gui_Controller::GUI_LEVEL_TOP, dr_sdfFont::SC_font_guiNormal, WHITE, CLEAR_BLACK);
+  counterText = textList->addString("0", {x0, 383}, {0.6f, 0.6f}, gui_stringList::STATE_SHOWN,
+                                    gui_stringList::ALIGN_LEFT);
+  if (!barMode) {
+    counterText->pos = {cx - 70, 340};
+    counterText->scale = {0.7f, 0.7f};
+  }
   const std::string version = G_langC ? G_langC->getGT(gt_VERSION_VER) : std::string();
-  versionText = {"v. " + version, {G_drC->viewMinX + 14, G_drC->viewMinY + 14}, {0.5f, 0.5f}};
+  versionText = textList->addString("v. " + version, {G_drC->viewMinX + 14, G_drC->viewMinY + 14}, {0.5f, 0.5f},
+                                    gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT);
   const std::string tip = ut_loadingTip::NA_getNextTip();
-  tipText = {tip, {cx - 350, counterText.pos.y + 50}, {0.8f, 0.8f}, 700};
+  tipText = textList->addStringMultiLine(tip, {cx - 350, counterText->pos.y + 50}, {0.8f, 0.8f},
+                                         gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT, 700);
   // The level's pre-game screen shows the same tip again.
   ph_level::SC_NL_loadingTip = tip;
 }
@@ -199,7 +210,6 @@ void ut_timeLogger::paint() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   paint_ii();
   G_drC->paint();
-  paint_texts();
   glFlush();
   if (eng::GLView* view = eng::Director::getInstance()->getOpenGLView()) view->swapBuffers();
   ut_processMsgs();
@@ -210,7 +220,7 @@ void ut_timeLogger::paint_ii() {
   char text[48];
   if (!barMode) {
     std::snprintf(text, sizeof text, "Loading ... %d", stepCount);
-    counterText.text = text;
+    counterText->prepareString(text);
     return;
   }
   const size_t i = static_cast<size_t>(stepIndex);
@@ -221,7 +231,7 @@ void ut_timeLogger::paint_ii() {
   lines[0]->p1 = {barX0() + p * 0.01f * BAR_WIDTH, BAR_Y};
   lines[0]->reExtrude = true;
   std::snprintf(text, sizeof text, "%d", stepCount);
-  counterText.text = text;
+  counterText->prepareString(text);
   // The mask's eyes turn to the end of the bar once the mask is on the screen.
 }
 
@@ -233,9 +243,8 @@ void ut_timeLogger::tryFade() {
 void ut_timeLogger::fade(unsigned char alpha) {
   for (dr_line* l : lines)
     if (l) l->setAlpha(alpha);
+  dr_sdfFont::SC_setMaterialColor(textList->material, {255, 255, 255, alpha}, {0, 0, 0, alpha});
 }
-
-void ut_timeLogger::paint_texts() {}
 
 void ut_timeLogger::paint_finish() {
   for (dr_line*& l : lines) {
@@ -243,7 +252,12 @@ void ut_timeLogger::paint_finish() {
     l = nullptr;
   }
   G_drC->fadeFinishedLoading();
-  counterText = versionText = tipText = {};
+  textList->deleteAll();
+  if (G_guiC) G_guiC->deleteElement(textList);
+  else delete textList;
+  textList = nullptr;
+  counterText = versionText = nullptr;
+  tipText = nullptr;
 }
 
 }  // namespace qvt

@@ -17,6 +17,9 @@
 namespace qvt {
 
 class dr_line;
+class gui_stringList;
+class ut_guiString;
+class ut_guiStringMultiLine;
 
 class ut_timeLogger {
  public:
@@ -45,14 +48,6 @@ class ut_timeLogger {
   struct ut_labelledStep {
     std::string label;
     int ms;
-  };
-
-  // A text of the screen: what it says and where (top-left anchor, game units).
-  struct ut_loadingText {
-    std::string text;
-    vecf2 pos;
-    vecf2 scale;
-    float maxWidth = 0;  // 0: one line
   };
 
   ut_timeLogger();
@@ -98,7 +93,12 @@ class ut_timeLogger {
   int spanMs = 0;
   // The bar, then the frame's top, right, bottom and left edges; in bar mode only.
   dr_line* lines[5] = {};
-  ut_loadingText counterText, versionText, tipText;
+  // The texts: the step counter, the game's version and the tip, drawn with the top GUI (which
+  // the loading fade paints over everything).
+  gui_stringList* textList = nullptr;
+  ut_guiString* counterText = nullptr;
+  ut_guiString* versionText = nullptr;
+  ut_guiStringMultiLine* tipText = nullptr;
 
  private:
   void paint_init();
@@ -107,9 +107,6 @@ class ut_timeLogger {
   void tryFade();
   void fade(unsigned char alpha);
   void paint_finish();
-  // Draws the three texts. They are laid out and kept up to date here; they appear on screen once
-  // the GUI string lists draw them (the counter, version and tip become strings of one list).
-  void paint_texts();
   // View centre and bar start x.
   float centreX() const;
   float barX0() const;

@@ -5,6 +5,7 @@
 
 #include "editor/sc_dev_loading.h"
 #include "framework/ga_controller.h"
+#include "framework/gui_stringList.h"
 #include "framework/sc_controller.h"
 #include "framework/ut_timeLogger.h"
 #include "platform/fileutils.h"
@@ -26,6 +27,16 @@ class LoadingHeadless : public HeadlessFixture {
     return pixel(int(s.x), int(s.y));
   }
   float barX0() const { return G_drC->viewW / 2 - G_drC->ox - ut_timeLogger::BAR_WIDTH / 2; }
+  // Pixels brighter than the loading fade's black in a rectangle of game units.
+  int litPixels(vecf2 a, vecf2 b) {
+    int w = 0, h = 0;
+    const std::vector<uint8_t> px = game->readPixels(w, h);
+    const vecf2 sa = G_drC->getGameAreaCoordinatesToScreen(a), sb = G_drC->getGameAreaCoordinatesToScreen(b);
+    int n = 0;
+    for (int y = int(sa.y); y < int(sb.y); ++y)
+      for (int x = int(sa.x); x < int(sb.x); ++x) n += px[(size_t(y) * w + x) * 4] > 100;
+    return n;
+  }
 };
 
 TEST_F(LoadingHeadless, AStepPresentsTheBarWithoutTheFrameLoop) {
@@ -59,6 +70,11 @@ TEST_F(LoadingHeadless, AStepPresentsTheBarWithoutTheFrameLoop) {
   // The frame's top edge, and the black above it.
   EXPECT_GT(at(barX0() + 250, ut_timeLogger::FRAME_TOP)[0], 200);
   EXPECT_EQ(at(barX0() + 250, ut_timeLogger::FRAME_TOP - 20)[0], 0);
+  // The step counter under the bar's start and the tip below it are drawn with the top GUI.
+  EXPECT_GT(litPixels({barX0(), 380}, {barX0() + 40, 405}), 20);
+  const vecf2 tip = G_timeLogger->tipText->pos;
+  EXPECT_FALSE(G_timeLogger->tipText->text.empty());
+  EXPECT_GT(litPixels(tip, {tip.x + 700, tip.y + 40}), 200);
   G_timeLogger->stopLogging();
   G_drC->fadeInStart(500);
   game->runFrames(40);

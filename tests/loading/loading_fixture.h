@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/gui_controller.h"
+#include "framework/gui_stringList.h"
 #include "framework/ut_timeLogger.h"
 #include "levels/ga_controller_ii.h"
 #include "render/dr_controller.h"

@@ -53,9 +53,9 @@ TEST_F(LoadingProgress, BarFollowsTheProfileAndTheCounterStandsInWithoutOne) {
       stepAt(c.stepMs[i]);
       if (c.bar) {
         EXPECT_NEAR(logger().getBarEnd().x - barX0(), c.barPercent[i] * 5, 0.01f) << "step " << i + 1;
-        EXPECT_EQ(logger().counterText.text, std::to_string(i + 1));
+        EXPECT_EQ(logger().counterText->text, std::to_string(i + 1));
       } else {
-        EXPECT_EQ(logger().counterText.text, "Loading ... " + std::to_string(i + 1));
+        EXPECT_EQ(logger().counterText->text, "Loading ... " + std::to_string(i + 1));
       }
     }
     logger().stopLogging();
@@ -64,17 +64,21 @@ TEST_F(LoadingProgress, BarFollowsTheProfileAndTheCounterStandsInWithoutOne) {
 
 TEST_F(LoadingProgress, ScreenComesAndGoesWithTheLoadingFade) {
   writeRaw("bar", profileBytes({0, 2000}));
-  const size_t before = G_drC->getNumRegistered();
+  const size_t before = G_drC->getNumRegistered(), guiBefore = G_guiC->elements.size();
   start("bar");
   EXPECT_EQ(G_drC->getFadeState(), dr_controller::FADE_LOADING);
   EXPECT_EQ(G_drC->getNumRegistered(), before + 5);
+  EXPECT_EQ(G_guiC->elements.size(), guiBefore + 1);
+  EXPECT_EQ(logger().textList->strings.size(), 3u);
   // The bar and its frame sit under the bar's row, centred in the view.
-  EXPECT_NEAR(logger().counterText.pos.x, barX0(), 1e-3f);
-  EXPECT_TRUE(logger().versionText.text.rfind("v. ", 0) == 0);
+  EXPECT_NEAR(logger().counterText->pos.x, barX0(), 1e-3f);
+  EXPECT_TRUE(logger().versionText->text.rfind("v. ", 0) == 0);
   logger().stopLogging();
   EXPECT_FALSE(logger().isActive());
   EXPECT_EQ(G_drC->getFadeState(), dr_controller::FADE_BLACK);
   EXPECT_EQ(G_drC->getNumRegistered(), before);
+  EXPECT_EQ(G_guiC->elements.size(), guiBefore);
+  EXPECT_EQ(logger().textList, nullptr);
 
   // A step outside a loading changes nothing at all.
   logger().log("late");

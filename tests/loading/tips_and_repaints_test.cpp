@@ -10,7 +10,7 @@ class LoadingTips : public LoadingFixture {
  protected:
   std::string nextShownTip() {
     start("tips");
-    std::string shown = logger().tipText.text;
+    std::string shown = logger().tipText->text;
     EXPECT_EQ(ph_level::SC_NL_loadingTip, shown);
     logger().stopLogging();
     return shown;
