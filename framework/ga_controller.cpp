@@ -2,6 +2,7 @@
 
 #include "framework/dy_controller.h"
 #include "framework/ga_placeholders.h"
+#include "framework/la_controller.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/go_controller.h"
 #include "framework/gui_controller.h"
@@ -9,6 +10,7 @@
 #include "framework/music_controller.h"
 #include "framework/sc_controller.h"
 #include "framework/sfx_controller.h"
+#include "framework/ut_file.h"
 #include "framework/ut_fnTable.h"
 #include "framework/ut_springFxController.h"
 #include "framework/ut_time.h"
@@ -38,13 +40,13 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
 
   // Every controller, in the order later ones may rely on earlier ones.
   G_ph = {};
-  // file object: (placeholder)
+  new ut_file();
   drController = new dr_controller(gameW, gameH, menuPct);
   scController = new sc_controller();
   goController = new go_controller();
   G_ph.options = new ph_optionsData();
   new ut_timeLogger();
-  G_ph.lang = new ph_langController(G_ph.options->language);
+  new la_controller(G_ph.options->language == 1 ? la_controller::e_language_es : la_controller::e_language_en);
   ph_archievementsData::SC_makeSystemStartSafeCopy();
   G_ph.arch = new ph_archievementsData();
   new ps_controller();
@@ -53,6 +55,10 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   new dy_controller();
   new ut_springFxController();
   new sfx_controller();
+  sfx_controller::SC_env.options = [] {
+    const ph_optionsData& o = *G_ph.options;
+    return sfx_options{o.sfxOn, o.sfxVolume, o.musicOn, o.musicVolume};
+  };
   sfx_controller::SC_env.loadStep = [](const char* label) { if (G_timeLogger) G_timeLogger->log(label); };
   new music_controller();
   mouseController = new gen_mouse_controller(MO_MODE_0);
@@ -74,6 +80,7 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
 
 ga_controller::~ga_controller() {
   ph_classResources::SC_finish();
+  delete G_file;
   delete mouseController;
   mouseController = nullptr;
   delete G_guiC;
@@ -84,7 +91,7 @@ ga_controller::~ga_controller() {
   delete G_dr_rails;
   delete G_psC;
   delete G_ph.arch;
-  delete G_ph.lang;
+  delete G_langC;
   delete goController;
   delete scController;
   delete drController;

@@ -28,7 +28,6 @@ struct ph_optionsData {
 // The level scene (sc_level): the tip of the last loading screen, shown again before play.
 struct ph_level { static inline std::string SC_NL_loadingTip; };
 // The rest only mark their place in the frame loop.
-struct ph_langController { explicit ph_langController(int language) {} };
 struct ph_archievementsData {
   static void SC_makeSystemStartSafeCopy() {}
   void plenix_updateAllArchivs() {}
@@ -54,11 +53,6 @@ struct ph_scOptions {
   static inline bool SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = false;
   static void gameData_plenix_finished(bool failed) {}
 };
-struct ph_sfxController {
-  void step() {} void sceneEnd() {} void finishSystem() {} void fx_pause() {} void fx_resume() {}
-  void pause() {} void resume() {} void step_FMOD_lowLevel() {}
-};
-struct ph_musicController { void step() {} };
 // The economy state (ut_userPayState): what the analytics report of it.
 struct ph_userPayState {
   void step() {}
@@ -76,10 +70,7 @@ struct ph_classResources { static void SC_init() {} static void SC_finish() {} }
 // The placeholders the game controller made, reachable while they stand in.
 struct ph_controllers {
   ph_optionsData* options = nullptr;
-  ph_langController* lang = nullptr;
   ph_archievementsData* arch = nullptr;
-  ph_sfxController* sfx = nullptr;
-  ph_musicController* music = nullptr;
   ph_userPayState* payState = nullptr;
   ph_ballController* balls = nullptr;  // null: no level-like scene runs
 };

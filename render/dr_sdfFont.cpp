@@ -37,6 +37,8 @@ void CSDFFont::Clear() {
   size = lineHeight = 0;
   unused = 0;
   texWidth = texHeight = pageCount = glyphCount = 0;
+  for (auto& p : pages)
+    if (p.texture) p.texture->release();
   pages.clear();
   glyphs.clear();
   loaded = false;
