@@ -248,3 +248,45 @@ TEST_F(TwoWaySwitch, GeometryTablesAndSides) {
 
 }  // namespace
 }  // namespace qvt::test
+
+namespace qvt::test {
+namespace {
+
+TEST_F(TwoWaySwitch, CopiesAboveTheMaskFollowItsCover) {
+  S* s = twoWay({500, 300});
+  go_mask mask;
+  go_mask::SC_currMask = &mask;
+  struct Step {
+    vecf2 maskCentre;
+    bool copies;
+    int alpha;  // of the copies, when they exist
+  } steps[] = {{{500, 300}, true, 255}, {{570, 300}, true, 0}, {{700, 300}, false, 0}, {{520, 300}, true, 255}};
+  for (const Step& st : steps) {
+    mask.centre = st.maskCentre;
+    s->prePaint();
+    EXPECT_EQ(s->hasUnderMaskCopies(), st.copies) << st.maskCentre.x;
+    if (!st.copies) continue;
+    for (int i = 0; i < 4; ++i) ASSERT_NE(s->underMaskPolys[i], nullptr);
+    const int a = s->underMaskSprite->color.a;
+    if (st.alpha == 255) EXPECT_EQ(a, 255);
+    else EXPECT_TRUE(a > 0 && a < 255) << a;
+    EXPECT_EQ(s->underMaskPolys[0]->color.a, a);
+  }
+  go_mask::SC_currMask = nullptr;
+  s->prePaint();
+  EXPECT_FALSE(s->hasUnderMaskCopies());
+}
+
+TEST_F(TwoWaySwitch, FailedTapFlashesTheBorderOnce) {
+  const size_t effects = G_goC->fx.effects.size();
+  go_railSwitch::SC_fx_failedClick();  // no switch yet: only the sound
+  EXPECT_EQ(G_goC->fx.effects.size(), effects);
+  twoWay({500, 300});
+  go_railSwitch::SC_fx_failedClick();
+  EXPECT_EQ(go_railSwitch::SC_dr_clickShowFailed_poly->state, DR_STATE_SHOWN);
+  go_railSwitch::SC_fx_failedClick();
+  EXPECT_EQ(G_goC->fx.effects.size(), effects + 1);
+}
+
+}  // namespace
+}  // namespace qvt::test
