@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <pugixml.hpp>
+#include <sstream>
 
 #include "support/temp_dir.h"
 #include "tools/imggen/sheets.h"
@@ -61,6 +63,41 @@ const std::vector<Sheet>& sheets() {
       {"img/system/system_lang.png", 0, 0, {{30, 0, 225, 44}, {10, 45, 245, 69}}},
       {"img/switch/switches.png", 256, 512, {}},
       {"img/system/lines_16_3.png", 64, 0, {}},
+      // Map atlas: locked slot, story, tutorial and frontier frames; markers; selection; dot; stars.
+      {"img/map/bigthubs.png", 2048, 2048,
+       {{0, 0, 150, 100}, {0, 100, 150, 100}, {150, 0, 150, 100}, {150, 100, 150, 100}, {128, 640, 128, 128},
+        {256, 640, 128, 128}, {384, 640, 128, 128}, {0, 768, 128, 128}, {256, 833, 16, 16}, {256, 768, 64, 64},
+        {320, 768, 64, 64}}},
+      // Icon cells 0, 29, 60 and 74; looks 52, 53, 55, 56.
+      {"img/map/archarchivs.png", 2048, 2048,
+       {{3, 3, 226, 226}, {457, 684, 226, 226}, {1365, 1365, 226, 226}, {457, 1819, 226, 226}, {1, 513, 84, 84},
+        {86, 513, 84, 84}, {256, 513, 84, 84}, {341, 513, 84, 84}}},
+      // Boards, ropes, looks 50, 51 and 54, the up and down arrows, the ready picture.
+      {"img/map/architems_ii_a.png", 1024, 1024,
+       {{0, 0, 837, 196}, {0, 200, 737, 132}, {0, 336, 737, 235}, {850, 0, 46, 261}, {978, 0, 46, 1024},
+        {312, 660, 128, 128}, {440, 660, 128, 128}, {2, 731, 44, 44}, {600, 600, 96, 96}, {700, 600, 96, 96},
+        {0, 798, 226, 226}}},
+      {"img/map/architems_ii_b.png", 0, 0, {{0, 0, 737, 330}}},
+      // Pins, sticks, ball, waiting ball, bumper, frame strips.
+      {"img/map/pachinkoitems.png", 512, 512,
+       {{0, 0, 64, 64}, {192, 192, 64, 64}, {256, 0, 40, 120}, {456, 0, 40, 120}, {256, 128, 48, 48},
+        {320, 128, 48, 48}, {384, 128, 56, 56}, {0, 448, 512, 32}, {448, 192, 32, 256}}},
+      {"img/story/bookshop_actors.png", 512, 512,
+       {{136, 1, 101, 321}, {239, 1, 97, 309}, {1, 324, 101, 155}, {207, 324, 153, 125}, {338, 154, 163, 121},
+        {104, 324, 101, 155}, {338, 1, 168, 151}}},
+      // Tutorial switch glows: the three quarters the scenes use.
+      {"img/story/items/tut_switchglow.png", 128, 128, {{0, 0, 64, 64}, {64, 0, 64, 64}, {0, 64, 64, 64}}},
+      {"img/story/items/tut_switchglow_n3.png", 128, 128, {{0, 0, 64, 64}, {64, 0, 64, 64}, {0, 64, 64, 64}}},
+      {"img/story/cast/ch_angry_b.png", 253, 318, {}},
+      {"img/story/cast/ch_broken.png", 263, 332, {}},
+      {"img/story/cast/cs_normal.png", 204, 291, {}},
+      {"img/story/cast/cm_upset.png", 286, 337, {}},
+      {"img/story/cast/cc_surprised.png", 242, 292, {}},
+      {"img/story/cast/cn_normal.png", 305, 405, {}},
+      {"img/story/cast/ar_normal.png", 219, 291, {}},
+      {"img/story/cast/op_normal.png", 186, 291, {}},
+      {"img/dbg/gui/btn_98x24_selected.png", 98, 24, {{0, 0, 98, 24}}},
+      {"img/dbg/gui/btn_24x24_disabled.png", 24, 24, {}},
   };
   return s;
 }
@@ -83,6 +120,38 @@ TEST(ImgGen, SheetsHaveTheirSizesAndDrawWhereTheGameSamples) {
     for (int f = 0; f < 4; ++f) EXPECT_GT(maxAlpha(sw, f * 64, row * 64, 64, 64), 0.5f) << row << "," << f;
   // Look 24 is the single texel (1, 1): it must stay transparent.
   EXPECT_EQ(picture("img/system/system_gui.png").get(1, 1).a, 0.0f);
+}
+
+// Story pictures that are blown into particles keep only samples with alpha of at least 180:
+// the figures must have plenty of them.
+TEST(ImgGen, PicturesBlownIntoParticlesAreMostlyOpaqueOnTheFigure) {
+  for (const char* path : {"img/story/items/hero_flipped.png", "img/story/items/she.png",
+                           "img/story/items/cast_hero_normal.png", "img/story/items/cast_she_normal.png",
+                           "img/story/items/cast_cn_normal.png", "img/story/items/cast_en09_she_flipped.png",
+                           "img/story/items/cast_en13_alien_flipped.png", "img/story/items/cast_en14_master_flipped.png",
+                           "img/story/items/cast_en15_sarimon_flipped.png", "img/story/items/cast_master_normal_flipped.png"}) {
+    SCOPED_TRACE(path);
+    const Image& im = picture(path);
+    int strong = 0, any = 0;
+    for (int y = 0; y < im.height(); ++y)
+      for (int x = 0; x < im.width(); ++x) {
+        float a = im.get(x, y).a;
+        any += a > 0.02f;
+        strong += a >= 180 / 255.0f;
+      }
+    ASSERT_GT(any, 0);
+    EXPECT_GT(strong, any * 0.8);
+  }
+}
+
+// Each cast picture hangs on its rig at the given centre: the figure must stand over it.
+TEST(ImgGen, CastFiguresCoverTheirHangingPoint) {
+  struct Case { const char* path; int cx, cy; };
+  for (const Case& c : {Case{"img/story/cast/ch_normal.png", 147, 273}, Case{"img/story/cast/cc_normal.png", 147, 247},
+                        Case{"img/story/cast/cn_normal.png", 156, 310}, Case{"img/story/cast/ar_normal.png", 83, 240}}) {
+    SCOPED_TRACE(c.path);
+    EXPECT_GT(maxAlpha(picture(c.path), c.cx - 25, c.cy - 25, 50, 50), 0.9f);
+  }
 }
 
 TEST(ImgGen, EveryLineWidthModeHasAProfilePeakingAtTheCentreAndFadingAtTheEdges) {
@@ -154,6 +223,37 @@ TEST(ImgGen, WritesTheSameBytesOnEveryRunAndReadablePngs) {
     EXPECT_EQ(pi.format & PNG_FORMAT_FLAG_ALPHA, unsigned(PNG_FORMAT_FLAG_ALPHA));
     png_image_free(&pi);
   }
+  for (const auto& def : allTextFiles()) EXPECT_EQ(readFile(a.path() + def.path), def.make()) << def.path;
+}
+
+// Counts the cubic segments of a path's first subpath ("M x y C ... C ..."), -1 when the data
+// is not of that form.
+int firstSubpathCubics(const std::string& d) {
+  std::istringstream in(d);
+  std::string cmd;
+  float v;
+  if (!(in >> cmd) || cmd != "M" || !(in >> v >> v)) return -1;
+  int n = 0;
+  while (in >> cmd && cmd == "C") {
+    for (int i = 0; i < 6; ++i)
+      if (!(in >> v)) return -1;
+    ++n;
+  }
+  return n;
+}
+
+TEST(ImgGen, BookshopWalkPathsAreTwoShapesOfCubicsInGameUnits) {
+  const std::string svg = bookshopPathSvg();
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(svg.c_str()));
+  pugi::xml_node root = doc.child("svg");
+  ASSERT_TRUE(root);
+  EXPECT_STREQ(root.attribute("width").value(), "1122px");
+  std::vector<pugi::xml_node> paths;
+  for (pugi::xml_node p : root.children("path")) paths.push_back(p);
+  ASSERT_GE(paths.size(), 2u);
+  EXPECT_GE(firstSubpathCubics(paths[0].attribute("d").value()), 38);  // the hero's route
+  EXPECT_GE(firstSubpathCubics(paths[1].attribute("d").value()), 12);  // hers
 }
 
 TEST(ImgGen, ReportsAFolderItCannotWriteTo) {

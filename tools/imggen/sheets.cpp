@@ -17,10 +17,16 @@ const std::vector<PictureDef>& allPictures() {
         {"img/switch/switches.png", makeSwitches},
     };
     for (auto& b : ballPictures()) l.push_back(b);
-    for (auto* more : {maskPictures, eyePictures, effectPictures})
+    for (auto* more : {maskPictures, eyePictures, effectPictures, mapPictures, achievementPictures, pachinkoPictures,
+                       castPictures, storyPictures, editorPictures})
       for (auto& p : more()) l.push_back(p);
     return l;
   }();
+  return list;
+}
+
+const std::vector<TextFileDef>& allTextFiles() {
+  static const std::vector<TextFileDef> list = {{"img/story/bookshop_path.svg", bookshopPathSvg}};
   return list;
 }
 
@@ -36,6 +42,17 @@ bool writeAll(const std::string& bundleDir) {
     Image im = def.make();
     std::string path = root + def.path;
     bool written = def.jpeg ? writeJpeg(path, im, 90) : writePng(path, im);
+    if (!written) {
+      std::fprintf(stderr, "imggen: cannot write %s\n", path.c_str());
+      ok = false;
+    }
+  }
+  for (const auto& def : allTextFiles()) {
+    std::string path = root + def.path;
+    std::string text = def.make();
+    FILE* f = makeParentDirs(path) ? std::fopen(path.c_str(), "wb") : nullptr;
+    bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f && std::fclose(f) != 0) written = false;
     if (!written) {
       std::fprintf(stderr, "imggen: cannot write %s\n", path.c_str());
       ok = false;
