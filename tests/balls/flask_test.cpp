@@ -7,6 +7,8 @@
 #include "balls_fixture.h"
 #include "play/go_flask.h"
 #include "framework/gui_stringList.h"
+#include "framework/ps_container.h"
+#include "framework/ps_controller.h"
 
 namespace qvt::test {
 namespace {
@@ -125,6 +127,29 @@ TEST_F(Flask, HitsLeftNumberShowsFromItsThresholdAndGoesAtZero) {
     EXPECT_EQ(f->hitsText, nullptr);
     EXPECT_TRUE(f->noText);
   }
+}
+
+TEST_F(Flask, FromThreeHitsLeftTheHeroBlinksRedAndTheMaskBlue) {
+  go_flask* hero = make(go_flask::FLASK_HERO, 4);
+  go_flask* mask = make(go_flask::FLASK_MASK, 4);
+  for (go_flask* f : {hero, mask}) f->preHit();  // 3 left: the blink starts dark
+  ut_color brightest[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+  for (int frame = 0; frame < 80; ++frame) {
+    game->runFrame();
+    for (int i = 0; i < 2; ++i) {
+      ps_particle_base* p = G_psC->bottomAdd->it_dy_getFirstParticle(&(i == 0 ? hero : mask)->dyFlask);
+      ASSERT_NE(p, nullptr);
+      if (p->color.a > brightest[i].a) brightest[i] = p->color;
+    }
+  }
+  EXPECT_GT(brightest[0].a, 200);
+  EXPECT_GT(brightest[0].r, 200);
+  EXPECT_LT(brightest[0].b, 60);
+  EXPECT_GT(brightest[1].b, 200);
+  EXPECT_LT(brightest[1].r, 60);
+  hero->forceBlinkStop();
+  game->runFrame();
+  EXPECT_EQ(G_psC->bottomAdd->it_dy_getFirstParticle(&hero->dyFlask), nullptr);
 }
 
 TEST_F(Flask, RaysAimLowInTheFlaskAndTheFlasksStandByTheCorner) {
