@@ -57,6 +57,7 @@ dr_sg_rails sc_dev_back::SC_testRails() {
 void sc_dev_back::sceneStart() {}
 
 void sc_dev_back::makeBackground() {
+  railsSource = dr_sg_rails::SC_source;
   dr_sg_rails::SC_source = [] { return SC_testRails(); };
   chapter = SC_firstChapter;
   showChapter(chapter);
@@ -64,7 +65,7 @@ void sc_dev_back::makeBackground() {
 
 void sc_dev_back::sceneEnd() {
   G_drC->deleteBackBitmap();
-  dr_sg_rails::SC_source = nullptr;
+  dr_sg_rails::SC_source = railsSource;  // the rail registry's list again
 }
 
 void sc_dev_back::showChapter(int c) {
@@ -75,17 +76,22 @@ void sc_dev_back::showChapter(int c) {
 }
 
 void sc_dev_back::keyReleased(int keyCode) {
+  int next = -1;
   if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) {
     G_gaC->loadScene("initMenu");
   } else if (keyCode == eng::KEY_RIGHT_ARROW) {
-    showChapter(chapter % NUM_CHAPTERS + 1);
+    next = chapter % NUM_CHAPTERS + 1;
   } else if (keyCode == eng::KEY_LEFT_ARROW) {
-    showChapter((chapter + NUM_CHAPTERS - 2) % NUM_CHAPTERS + 1);
+    next = (chapter + NUM_CHAPTERS - 2) % NUM_CHAPTERS + 1;
   } else if (keyCode >= eng::keyForDigit(1) && keyCode <= eng::keyForDigit(9)) {
-    showChapter(keyCode - eng::KEY_0);
+    next = keyCode - eng::KEY_0;
   } else if (keyCode == eng::keyForLetter('t')) {
-    showChapter(CHAPTER_THUMBNAIL);
+    next = CHAPTER_THUMBNAIL;
   }
+  if (next < 0) return;
+  showChapter(next);
+  // The loading screen leaves the screen black, as a background rebuild does.
+  G_drC->fadeInStart(500);
 }
 
 }  // namespace qvt

@@ -32,6 +32,7 @@ class sc_dev_back : public sc_base {
   void showChapter(int chapter);
 
   int chapter = 1;
+  std::function<dr_sg_rails()> railsSource;
 };
 
 }  // namespace qvt

@@ -3,18 +3,40 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "rails/go_railPortal.h"
 #include "rails/go_railSwitch.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_offsetPoly.h"
+#include "render/dr_sg_rails.h"
 
 namespace qvt {
 
 gu_railSplineController* G_railSplineC = nullptr;
 
-gu_railSplineController::gu_railSplineController() { G_railSplineC = this; }
+namespace {
+// What a generated background draws around: the path rails, the switches and the portals.
+dr_sg_rails listForBackground() {
+  dr_sg_rails out;
+  if (!G_railSplineC) return out;
+  for (gu_railSpline* r : G_railSplineC->rails)
+    if (r->rail->type == RAIL_TYPE_PATH) out.rails.push_back({r->shape->spline, r->groupId});
+  for (go_railSwitch* s : G_railSplineC->switches)
+    out.switches.push_back({int(s->type), s->place.getPos(), s->place.getOrient()});
+  for (go_railPortal* p : G_railSplineC->portals)
+    out.portals.push_back({dr_sg_rails::KIND_PORTAL, p->place.getPos(), p->place.getOrient()});
+  return out;
+}
+}  // namespace
+
+gu_railSplineController::gu_railSplineController() {
+  G_railSplineC = this;
+  dr_sg_rails::SC_source = listForBackground;
+}
 
 gu_railSplineController::~gu_railSplineController() {
-  if (G_railSplineC == this) G_railSplineC = nullptr;
+  if (G_railSplineC != this) return;
+  G_railSplineC = nullptr;
+  dr_sg_rails::SC_source = nullptr;
 }
 
 void gu_railSplineController::setRailsColor(ut_color c) {

@@ -7,6 +7,7 @@
 #include "framework/ha_bbox.h"
 #include "framework/ma_math.h"
 #include "framework/ut_file.h"
+#include "framework/ut_timeLogger.h"
 #include "levels/ga_levels.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -105,16 +106,19 @@ void dr_backBmp::makeAll(const char* levelName, const char* recipe, bool quick) 
     eng::log("dr_backBmp: cached picture %s unreadable, made again", fileName.c_str());
     ut_file::SC_deleteFile(fileName.c_str(), ut_file::e_PATH_writable);
   }
-  generate(quick);
+  generate(levelName, quick);
 }
 
-void dr_backBmp::generate(bool quick) {
+void dr_backBmp::generate(const char* levelName, bool quick) {
   generated = true;
   eng::log("dr_backBmp::makeAll INIT F");
   ut_file::SC_deleteOldestInDir(CACHE_DIR, CACHE_MAX_FILES, ut_file::e_PATH_writable);
   eng::log("dr_backBmp::makeAll: Make buffer");
   std::vector<uint8_t> buffer(size_t(std::max(SC_sz.x, 0)) * size_t(std::max(SC_sz.y, 0)) * 4, 0);
   eng::log("dr_backBmp::makeAll: Buffer done");
+  // A level's generation shows the loading screen (with the mask in mode 0, without in mode 1).
+  const bool screen = !quick && (mode == BACK_LEVEL || mode == BACK_LEVEL_RESIZED) && G_timeLogger;
+  if (screen) G_timeLogger->startLogging(mode == BACK_LEVEL ? ut_timeLogger::e_mode_withMask : ut_timeLogger::e_mode_noMask, levelName);
   dr_rasterLogStep("start");
   {
     dr_splineGlow_itx compositor;
@@ -124,6 +128,7 @@ void dr_backBmp::generate(bool quick) {
   dr_rasterLogStep("made b");
   makeBackMaterial(buffer.data(), !quick);
   dr_rasterLogStep("end");
+  if (screen) G_timeLogger->stopLogging();
 }
 
 void dr_backBmp::makeBackMaterial(uint8_t* buffer, bool save) {

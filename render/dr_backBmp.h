@@ -63,7 +63,7 @@ class dr_backBmp {
   bool isShaking() const { return shakeState != 0; }
 
  private:
-  void generate(bool quick);
+  void generate(const char* levelName, bool quick);
   bool readFromCache();
   void makeBackMaterial(uint8_t* buffer, bool save);
   void saveBackBmp(const void* rgba);

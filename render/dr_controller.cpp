@@ -66,6 +66,8 @@ dr_controller::dr_controller(float width, float height, float menuPercent)
 }
 
 dr_controller::~dr_controller() {
+  // A scene ended without deleting its background (a shut-down mid-scene): its drawables go first.
+  deleteBackBitmap();
   delete G_drSDF;
   delete G_gxData;
   deleteSharedMaterials();

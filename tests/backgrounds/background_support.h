@@ -36,7 +36,7 @@ class BackgroundGame : public HeadlessFixture {
   void showChapter(int c) {
     game->key(eng::keyForDigit(c), true);
     game->key(eng::keyForDigit(c), false);
-    game->runFrames(2);
+    game->runFrames(40);  // the new background fades in as after any rebuild
   }
   std::vector<uint8_t> frame() {
     int w = 0, h = 0;
