@@ -1,5 +1,7 @@
 #include "editor/sc_dev_rails.h"
 
+#include <cmath>
+
 #include "framework/ga_controller.h"
 #include "levels/ut_levelLoad.h"
 #include "platform/engine/node.h"
@@ -50,6 +52,43 @@ LF::switchRecord twoWay(int uid, vecf2 centre) {
   return s;
 }
 
+// A switch of the other kinds, unturned, with its sides on a circle round the centre: n sides
+// from firstDeg on, stepDeg apart (y grows downwards).
+struct kindSwitch {
+  LF::switchRecord record;
+  vecf2 centre;
+  float radius;
+  vecf2 side(int k) const { return record.cp[k + 1].pos; }
+  // Where a rail leaving side k at this distance from it has its second control point.
+  vecf2 reach(int k, float dist) const { return side(k) + (side(k) - centre) * (dist / radius); }
+  LF::controlPoint end(int uid, int number, int k) const {
+    return point(uid, number, {}, record.cp[k + 1].uid, record.tag, k + 1);
+  }
+};
+
+kindSwitch otherKind(ed_objectType_fileId tag, int uid, vecf2 centre, int n, float radius, float firstDeg, float stepDeg) {
+  kindSwitch s;
+  s.centre = centre;
+  s.radius = radius;
+  s.record.tag = tag;
+  s.record.uid = uid;
+  s.record.sin = 0;
+  s.record.cos = 1;
+  s.record.cp[0] = point(uid + 1, 0, centre);
+  for (int k = 0; k < n; ++k) {
+    const float a = (firstDeg + stepDeg * static_cast<float>(k)) * 3.14159265f / 180;
+    s.record.cp[k + 1] = point(uid + 2 + k, k + 1, centre + vecf2(std::cos(a), std::sin(a)) * radius);
+  }
+  return s;
+}
+
+// A rail from side ka of a to side kb of b (which may be the same switch), leaving both along
+// their rays.
+LF::splineRecord joinSides(int uid, const kindSwitch& a, int ka, const kindSwitch& b, int kb, float reach) {
+  return rail(uid, a.side(ka), a.reach(ka, reach), b.reach(kb, reach), b.side(kb), a.end(uid + 1, 0, ka),
+              b.end(uid + 4, 3, kb));
+}
+
 LF::portalRecord portal(int uid, int other, vecf2 pos) {
   LF::portalRecord p;
   p.uid = uid;
@@ -82,13 +121,37 @@ LF sc_dev_rails::SC_makeRecords() {
   return f;
 }
 
+void sc_dev_rails::addOtherKinds(LF& f) {
+  // Above: a three-way loop switch and a hexagonal switch of three two-way units. Their sides add
+  // up to an odd number, so one rail ends freely.
+  const kindSwitch n3 = otherKind(ed_fileId_n3, 410, {300, 105}, 3, 24, -90, 120);
+  const kindSwitch n6b = otherKind(ed_fileId_n6b, 440, {660, 105}, 6, 33.6f, -90, 60);
+  // Below: a four-way crossing (sides left, top, right, bottom) and a hexagonal rotating switch.
+  const kindSwitch n4 = otherKind(ed_fileId_n4, 400, {300, 575}, 4, 24, 180, 90);
+  const kindSwitch n6a = otherKind(ed_fileId_n6a, 420, {660, 575}, 6, 33.6f, -90, 60);
+  for (const kindSwitch* s : {&n4, &n3, &n6a, &n6b}) f.addSwitch(s->record);
+  f.addSpline(joinSides(SC_OTHER_KINDS_RAIL_UID, n3, 1, n6b, 4, 70));
+  f.addSpline(joinSides(520, n3, 0, n6b, 5, 60));
+  f.addSpline(joinSides(530, n6b, 0, n6b, 1, 45));
+  f.addSpline(joinSides(540, n6b, 2, n6b, 3, 45));
+  f.addSpline(
+      rail(550, n3.side(2), n3.reach(2, 40), {200, 150}, {160, 150}, n3.end(551, 0, 2), point(554, 3, {})));
+  f.addSpline(joinSides(SC_OTHER_KINDS_RAIL_UID + 50, n4, 2, n6a, 5, 70));
+  f.addSpline(joinSides(570, n4, 3, n6a, 4, 60));
+  f.addSpline(joinSides(580, n4, 0, n4, 1, 60));
+  f.addSpline(joinSides(590, n6a, 0, n6a, 1, 60));
+  f.addSpline(joinSides(600, n6a, 2, n6a, 3, 50));
+}
+
 void sc_dev_rails::sceneStart() {
   G_drC->setColClear({20, 26, 40, 255});
   go_railSwitch::SC_init();
   balls = std::make_unique<ball_controller>();
   loader = std::make_unique<ut_levelLoad>();
   loader->levelName = "dev_rails";
-  loader->build(SC_makeRecords(), go_railSwitch::MODE_PLAY);
+  LF records = SC_makeRecords();
+  addOtherKinds(records);
+  loader->build(records, go_railSwitch::MODE_PLAY);
   // There is no background picture to carry the path rails: their own drawings show them.
   for (gu_railSpline* r : loader->rails) r->drawing->show();
   loader->enableRSwitchesPaint();
@@ -96,6 +159,17 @@ void sc_dev_rails::sceneStart() {
   for (int i = 0; i < 2; ++i) {
     balls->addBall(loader->rails[i * 2]->rail, 0.3f, i == 0 ? TOKEN_SPEED : -TOKEN_SPEED);
     tokens.push_back(new dr_quad(TOKEN_DRAW_LEVEL, true, colours[i], {}, {}));
+  }
+  // One token on each network of the other switch kinds.
+  const ut_color otherColours[] = {{120, 255, 140, 255}, {230, 120, 255, 255}};
+  for (int i = 0; i < 2; ++i) {
+    const int uid = SC_OTHER_KINDS_RAIL_UID + 50 * i;
+    for (gu_railSpline* r : loader->rails) {
+      if (r->uid != uid) continue;
+      balls->addBall(r->rail, 0.5f, TOKEN_SPEED);
+      tokens.push_back(new dr_quad(TOKEN_DRAW_LEVEL, true, otherColours[i], {}, {}));
+      break;
+    }
   }
   playStartMs = G_gaC->gameMs;
   go_railSwitch::SC_switchesClickedThisLevel = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Debug scene of the rail network: two two-way switches joined by rails, and a portal pair that
-// closes the network into a ring. Tap a switch to re-shape it; coloured tokens ride the rails by
-// their links and show where the routes lead. Back or space returns to the first menu.
+// closes the network into a ring; above and below it one switch of each other kind. Tap a switch
+// to re-shape it; coloured tokens ride the rails by their links and show where the routes lead.
+// Back or space returns to the first menu.
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,13 @@ class sc_dev_rails : public sc_base {
   void prePaint() override;
   void keyReleased(int keyCode) override;
 
-  // The scene's network as level records.
+  // The scene's network of two-way switches and portals as level records.
   static ut_levelFile SC_makeRecords();
+  // The records of the four-way, three-way and both hexagonal kinds on two networks of their own,
+  // above and below the first; the scene shows both. Their first rails (uid SC_OTHER_KINDS_RAIL_UID
+  // and 50 more) carry a token each.
+  static void addOtherKinds(ut_levelFile& f);
+  static constexpr int SC_OTHER_KINDS_RAIL_UID = 510;
 
   std::unique_ptr<ut_levelLoad> loader;
   std::unique_ptr<ball_controller> balls;

@@ -6,6 +6,10 @@
 #include "platform/log.h"
 #include "rails/go_railPortal.h"
 #include "rails/go_railSwitch_n2.h"
+#include "rails/go_railSwitch_n3.h"
+#include "rails/go_railSwitch_n4.h"
+#include "rails/go_railSwitch_n6a.h"
+#include "rails/go_railSwitch_n6b.h"
 
 namespace qvt {
 
@@ -21,14 +25,21 @@ ga_controller_ii::ga_controller_ii(int fixedStepMs, const char* firstScene, floa
     : ga_controller(fixedStepMs, firstScene, gameW, gameH, menuPct) {
   G_gaC_ii = this;
   eng::log("Init game controller ii I");
-  // Ball tables and the economy store join here as they are built; the other switch kinds' SC_init
-  // run before the two-way switch's.
+  // Ball tables and the economy store join here as they are built.
+  go_railSwitch_n4::SC_init();
+  go_railSwitch_n3::SC_init();
+  go_railSwitch_n6a::SC_init();
+  go_railSwitch_n6b::SC_init();
   go_railSwitch_n2::SC_init();
   go_railPortal::SC_init();
   eng::log("Init game controller ii II");
 }
 
 ga_controller_ii::~ga_controller_ii() {
+  go_railSwitch_n4::SC_finish();
+  go_railSwitch_n3::SC_finish();
+  go_railSwitch_n6a::SC_finish();
+  go_railSwitch_n6b::SC_finish();
   go_railSwitch_n2::SC_finish();
   go_railPortal::SC_finish();
   if (G_gaC_ii == this) G_gaC_ii = nullptr;

@@ -6,6 +6,10 @@
 #include "platform/log.h"
 #include "rails/go_railPortal.h"
 #include "rails/go_railSwitch_n2.h"
+#include "rails/go_railSwitch_n3.h"
+#include "rails/go_railSwitch_n4.h"
+#include "rails/go_railSwitch_n6a.h"
+#include "rails/go_railSwitch_n6b.h"
 #include "rails/gu_railSpline.h"
 
 namespace qvt {
@@ -207,11 +211,6 @@ void ut_levelLoad::createPortals(const LF& file, const std::vector<rail_toCreate
 void ut_levelLoad::createSwitches(const std::vector<rSwitch_toCreate>& ss, go_railSwitch::e_mode mode) {
   const bool needsRails = mode == go_railSwitch::MODE_PLAY || mode == go_railSwitch::MODE_PLAY_NOMARKS;
   for (const rSwitch_toCreate& s : ss) {
-    if (s.tag != ed_fileId_n2) {
-      eng::log("level %s: switch %d of kind %d left out, that kind is not available", levelName.c_str(), s.uid,
-               s.tag);
-      continue;
-    }
     const int nSides = LF::SC_getNumControlPoints(s.tag) - 1;
     int missing = 0;
     for (int k = 0; k < nSides; ++k) missing += s.adjacent[k] ? 0 : 1;
@@ -219,10 +218,23 @@ void ut_levelLoad::createSwitches(const std::vector<rSwitch_toCreate>& ss, go_ra
       eng::log("level %s: switch %d left out, %d of its sides have no rail", levelName.c_str(), s.uid, missing);
       continue;
     }
-    go_railSwitch* sw = new go_railSwitch_n2(s.pos, 0, s.adjacent[0], s.adjacent[1], mode);
+    go_railSwitch* sw = SC_newSwitch(s.tag, s.pos, s.adjacent, mode);
+    if (!sw) continue;  // the record reader admits switch kinds only
     sw->place.setOrient(s.sin, s.cos);
     sw->reInit();
     switches[s.tag - ed_fileId_n4].push_back(sw);
+  }
+}
+
+go_railSwitch* ut_levelLoad::SC_newSwitch(int tag, const vecf2& pos, ut_railSpline* const* a,
+                                          go_railSwitch::e_mode mode) {
+  switch (tag) {
+    case ed_fileId_n4: return new go_railSwitch_n4(pos, 0, a[0], a[1], a[2], a[3], mode);
+    case ed_fileId_n3: return new go_railSwitch_n3(pos, 0, a[0], a[1], a[2], mode);
+    case ed_fileId_n6a: return new go_railSwitch_n6a(pos, 0, a[0], a[1], a[2], a[3], a[4], a[5], mode);
+    case ed_fileId_n6b: return new go_railSwitch_n6b(pos, 0, a[0], a[1], a[2], a[3], a[4], a[5], mode);
+    case ed_fileId_n2: return new go_railSwitch_n2(pos, 0, a[0], a[1], mode);
+    default: return nullptr;
   }
 }
 

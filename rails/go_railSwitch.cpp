@@ -87,8 +87,8 @@ void go_railSwitch::createInternalRails(sh_spline_type splineType, int drawSteps
   }
 }
 
-void go_railSwitch::createOutline(float radius) {
-  outlineShape = new sh_poly(5);
+void go_railSwitch::createOutline(float radius, int nVertex) {
+  outlineShape = new sh_poly(nVertex);
   placeOutline(radius);
   outline = newOutlineDrawing(outlineShape);
 }

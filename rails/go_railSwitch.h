@@ -157,12 +157,16 @@ class go_railSwitch : public go_base, public gen_mouse_dyBBox {
  protected:
   // Creates the kind's internal rails (modes 0 and 1): quartic or cubic curves of drawSteps points.
   void createInternalRails(sh_spline_type splineType, int drawSteps);
-  // The closed outline of the given radius, and its drawing.
-  void createOutline(float radius);
+  // The closed outline of the given radius, and its drawing; the last vertex repeats the first
+  // (5 vertices make a square, 7 a hexagon).
+  void createOutline(float radius, int nVertex = 5);
   void placeOutline(float radius);
   // Moves every control point of an internal rail along its row of a table of cubic paths in the
   // switch's own frame; the ramps go to ramps[firstRamp ...].
   void makeNewSplineRamps(int rail, int firstRamp, const vecf2 table[][4], int quarterTurns, int ms);
+  // The same with the table turned by `turn` radians on top of the switch's orientation (the
+  // hexagonal kinds turn theirs by multiples of 60 degrees).
+  void makeNewSplineRamps_turned(int rail, int firstRamp, const vecf2 table[][4], float turn, int ms);
   // Gives every ramp of a move the fast-mode time when fastMode is set.
   void applyFastMode();
   // Re-measures and resamples an internal rail and refreshes its part of the rail strips.
@@ -189,6 +193,8 @@ class go_railSwitch : public go_base, public gen_mouse_dyBBox {
   // The side of an adjacent-rail ball that heads into the switch within MIN_DIST_TO_DELAY_BALL,
   // or -1.
   int approachingSide(const go_ball& b, int nWatched) const;
+  // Ramps along the rows of a table turned by the sine and cosine s, c and moved to the position.
+  void makeRampsAlongTable(int rail, int firstRamp, const vecf2 table[][4], float s, float c, int ms);
 };
 
 }  // namespace qvt

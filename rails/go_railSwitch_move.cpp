@@ -2,6 +2,7 @@
 // internal rails, the finish of a chain's move and the replay of a tap made meanwhile, the busy
 // check the kinds share, and the copies drawn above the mask.
 #include <algorithm>
+#include <cmath>
 
 #include "framework/ga_controller.h"
 #include "framework/sfx_simple.h"
@@ -79,12 +80,20 @@ void go_railSwitch::recomputeInternalRail(int i) {
 }
 
 void go_railSwitch::makeNewSplineRamps(int rail, int firstRamp, const vecf2 table[][4], int quarterTurns, int ms) {
-  sh_spline& curve = internal[rail]->shape->spline;
   // The turn of the switch plus the quarter turns, applied to the table's own frame.
   const float s0 = place.getSin(), c0 = place.getCos();
   const float qs[4] = {0, 1, 0, -1}, qc[4] = {1, 0, -1, 0};
   const int q = ((quarterTurns % 4) + 4) % 4;
-  const float s = s0 * qc[q] + c0 * qs[q], c = c0 * qc[q] - s0 * qs[q];
+  makeRampsAlongTable(rail, firstRamp, table, s0 * qc[q] + c0 * qs[q], c0 * qc[q] - s0 * qs[q], ms);
+}
+
+void go_railSwitch::makeNewSplineRamps_turned(int rail, int firstRamp, const vecf2 table[][4], float turn, int ms) {
+  const float a = place.getOrient() + turn;
+  makeRampsAlongTable(rail, firstRamp, table, std::sin(a), std::cos(a), ms);
+}
+
+void go_railSwitch::makeRampsAlongTable(int rail, int firstRamp, const vecf2 table[][4], float s, float c, int ms) {
+  sh_spline& curve = internal[rail]->shape->spline;
   const vecf2 pos = place.getPos();
   auto world = [&](const vecf2& p) { return pos + vecf2(c * p.x - s * p.y, s * p.x + c * p.y); };
   const int n = curve.getNumControlPoints();

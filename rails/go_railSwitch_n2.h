@@ -67,6 +67,15 @@ class go_railSwitch_n2 : public go_railSwitch {
       m_c11ab_r10ba_b;
   static ut_dr_spriteCoords* SC_UVSpriteCoords;
 
+  // A full set of the twenty tables, in the order above.
+  struct tableSet {
+    baseTable* base[8];
+    moveTable* move[12];
+  };
+  // Writes the design values (the sides at +-1000) into a set of tables: SC_init scales the
+  // two-way switch's own, the hexagonal switch of three units its copy.
+  static void SC_fillDesignTables(const tableSet& t);
+
   // Point index of a base table turned by k x 60 degrees (the two-way switch uses k = 0).
   static vecf2 get_bCP_ii(const baseTable& table, int index, int k);
   static vecf2 get_bCP_r01a(int index, int k) { return get_bCP_ii(b_r01_a, index, k); }

@@ -98,27 +98,34 @@ void toGameUnits(vecf2* p, int n) {
 
 }  // namespace
 
+void go_railSwitch_n2::SC_fillDesignTables(const tableSet& t) {
+  copyBase(*t.base[0], D_r01_a);  // b_r01_a
+  copyBase(*t.base[1], D_r01_b);  // b_r01_b
+  copyBase(*t.base[2], D_r01_b);  // b_r10_a: the same straight halves, named by the through order
+  copyBase(*t.base[3], D_r01_a);  // b_r10_b
+  copyBase(*t.base[4], D_c00_a);  // b_c00_a
+  copyBase(*t.base[5], D_c00_b);  // b_c00_b
+  copyBase(*t.base[6], D_c11_a);  // b_c11_a
+  copyBase(*t.base[7], D_c11_b);  // b_c11_b
+  mirror(*t.move[0], D_r01ab_c11ba_a, 1, 1);  // m_r01ab_c11ba_a
+  mirror(*t.move[1], D_r01ab_c11ba_b, 1, 1);  // m_r01ab_c11ba_b
+  mirror(*t.move[2], D_r10ba_c00ba_a, 1, 1);  // m_r10ba_c00ba_a
+  mirror(*t.move[3], D_r01ab_c11ba_b, -1, -1);  // m_r10ba_c00ba_b
+  mirror(*t.move[4], D_c00ab_r01ab_a, 1, 1);  // m_c00ab_r01ab_a
+  mirror(*t.move[5], D_c00ab_r01ab_b, 1, 1);  // m_c00ab_r01ab_b
+  mirror(*t.move[6], D_c00ab_r01ab_b, -1, 1);  // m_c00ab_r10ba_a
+  mirror(*t.move[7], D_c00ab_r01ab_a, -1, 1);  // m_c00ab_r10ba_b
+  mirror(*t.move[8], D_c11ab_r01ab_a, 1, 1);  // m_c11ab_r01ab_a
+  mirror(*t.move[9], D_c00ab_r01ab_a, 1, -1);  // m_c11ab_r01ab_b
+  mirror(*t.move[10], D_c00ab_r01ab_a, -1, -1);  // m_c11ab_r10ba_a
+  mirror(*t.move[11], D_c11ab_r01ab_a, -1, 1);  // m_c11ab_r10ba_b
+}
+
 void go_railSwitch_n2::SC_init() {
-  copyBase(b_r01_a, D_r01_a);
-  copyBase(b_r01_b, D_r01_b);
-  copyBase(b_r10_a, D_r01_b);  // the same straight halves, named by the through order
-  copyBase(b_r10_b, D_r01_a);
-  copyBase(b_c00_a, D_c00_a);
-  copyBase(b_c00_b, D_c00_b);
-  copyBase(b_c11_a, D_c11_a);
-  copyBase(b_c11_b, D_c11_b);
-  mirror(m_r01ab_c11ba_a, D_r01ab_c11ba_a, 1, 1);
-  mirror(m_r01ab_c11ba_b, D_r01ab_c11ba_b, 1, 1);
-  mirror(m_r10ba_c00ba_a, D_r10ba_c00ba_a, 1, 1);
-  mirror(m_r10ba_c00ba_b, D_r01ab_c11ba_b, -1, -1);
-  mirror(m_c00ab_r01ab_a, D_c00ab_r01ab_a, 1, 1);
-  mirror(m_c00ab_r01ab_b, D_c00ab_r01ab_b, 1, 1);
-  mirror(m_c00ab_r10ba_a, D_c00ab_r01ab_b, -1, 1);
-  mirror(m_c00ab_r10ba_b, D_c00ab_r01ab_a, -1, 1);
-  mirror(m_c11ab_r01ab_a, D_c11ab_r01ab_a, 1, 1);
-  mirror(m_c11ab_r01ab_b, D_c00ab_r01ab_a, 1, -1);
-  mirror(m_c11ab_r10ba_a, D_c00ab_r01ab_a, -1, -1);
-  mirror(m_c11ab_r10ba_b, D_c11ab_r01ab_a, -1, 1);
+  SC_fillDesignTables({{&b_r01_a, &b_r01_b, &b_r10_a, &b_r10_b, &b_c00_a, &b_c00_b, &b_c11_a, &b_c11_b},
+                       {&m_r01ab_c11ba_a, &m_r01ab_c11ba_b, &m_r10ba_c00ba_a, &m_r10ba_c00ba_b, &m_c00ab_r01ab_a,
+                        &m_c00ab_r01ab_b, &m_c00ab_r10ba_a, &m_c00ab_r10ba_b, &m_c11ab_r01ab_a, &m_c11ab_r01ab_b,
+                        &m_c11ab_r10ba_a, &m_c11ab_r10ba_b}});
 
   for (baseTable* t : {&b_c00_a, &b_c00_b, &b_c11_a, &b_c11_b}) SC_init_ScaleBaseLoop(*t);
   for (moveTable* t : {&m_r01ab_c11ba_a, &m_r01ab_c11ba_b, &m_r10ba_c00ba_a, &m_r10ba_c00ba_b})

@@ -146,7 +146,7 @@ TEST_F(Network, BrokenRecordsAreLeftOutAndTheRestLoads) {
   EXPECT_TRUE(log.contains("not a number"));
   EXPECT_TRUE(log.contains("joined to side 7"));
   EXPECT_TRUE(log.contains("switch 600 left out"));
-  EXPECT_TRUE(log.contains("kind 2 left out"));
+  EXPECT_TRUE(log.contains("switch 800 left out"));
   EXPECT_TRUE(log.contains("no partner"));
   // The good part of the level: four rails of the network plus the unjoined one, both switches,
   // the portal pair.
