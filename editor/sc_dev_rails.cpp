@@ -5,7 +5,9 @@
 #include "framework/ga_controller.h"
 #include "levels/ut_levelLoad.h"
 #include "platform/engine/node.h"
-#include "play/ph_balls.h"
+#include "play/ball_controller.h"
+#include "play/ball_specs.h"
+#include "play/go_ball.h"
 #include "rails/go_railSwitch.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_controller.h"
@@ -146,7 +148,8 @@ void sc_dev_rails::addOtherKinds(LF& f) {
 void sc_dev_rails::sceneStart() {
   G_drC->setColClear({20, 26, 40, 255});
   go_railSwitch::SC_init();
-  balls = std::make_unique<ball_controller>();
+  balls = std::make_unique<ball_controller>(false);
+  balls->collisionsEnabled = false;  // tokens pass through each other
   loader = std::make_unique<ut_levelLoad>();
   loader->levelName = "dev_rails";
   LF records = SC_makeRecords();
@@ -157,7 +160,8 @@ void sc_dev_rails::sceneStart() {
   loader->enableRSwitchesPaint();
   const ut_color colours[] = {{255, 90, 90, 255}, {255, 220, 80, 255}};
   for (int i = 0; i < 2; ++i) {
-    balls->addBall(loader->rails[i * 2]->rail, 0.3f, i == 0 ? TOKEN_SPEED : -TOKEN_SPEED);
+    balls->addBall(loader->rails[i * 2]->rail, 0.3f, i == 0 ? TOKEN_SPEED : -TOKEN_SPEED,
+                   ball_specs::SC_getBall(ball_specs::BALL_RED), false);
     tokens.push_back(new dr_quad(TOKEN_DRAW_LEVEL, true, colours[i], {}, {}));
   }
   // One token on each network of the other switch kinds.
@@ -166,7 +170,7 @@ void sc_dev_rails::sceneStart() {
     const int uid = SC_OTHER_KINDS_RAIL_UID + 50 * i;
     for (gu_railSpline* r : loader->rails) {
       if (r->uid != uid) continue;
-      balls->addBall(r->rail, 0.5f, TOKEN_SPEED);
+      balls->addBall(r->rail, 0.5f, TOKEN_SPEED, ball_specs::SC_getBall(ball_specs::BALL_RED), false);
       tokens.push_back(new dr_quad(TOKEN_DRAW_LEVEL, true, otherColours[i], {}, {}));
       break;
     }
@@ -177,7 +181,7 @@ void sc_dev_rails::sceneStart() {
 
 void sc_dev_rails::prePaint() {
   if (!balls) return;
-  balls->step(G_gaC->frameMs);
+  balls->prePaint();
   for (size_t i = 0; i < tokens.size(); ++i) {
     const vecf2 p = balls->balls[i]->position();
     tokens[i]->a = p - vecf2(TOKEN_HALF, TOKEN_HALF);
@@ -186,7 +190,8 @@ void sc_dev_rails::prePaint() {
 }
 
 void sc_dev_rails::preSceneEnd() {
-  balls.reset();  // the tokens ride rails that go now
+  if (balls) balls->finish();  // the tokens ride rails that go now
+  balls.reset();
   if (loader) loader->clearAll();
 }
 

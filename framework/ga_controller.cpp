@@ -18,6 +18,8 @@
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
+#include "play/ball_controller.h"
+#include "play/go_ball.h"
 #include "play/go_score.h"
 #include "rails/gu_railSplineController.h"
 #include "render/dr_controller.h"
@@ -143,7 +145,7 @@ void ga_controller::step() {
     if (pauseRequest == 1) {
       goController->evenPausedPrePaint();
       G_psC->pausedPrePaint();
-      if (G_ph.balls) G_ph.balls->pausedPrePaint();
+      if (G_ballC) G_ballC->pausedPrePaint();
     }
   }
   // 9.
@@ -309,14 +311,14 @@ void ga_controller::pause() {
   if (pauseRequest != 0 || pauseState != 0) return;
   pauseRequest = 1;
   G_sfxC->fx_pause();
-  if (G_ph.balls) G_ph.balls->pauseStart();
+  if (G_ballC) G_ballC->pauseStart();
 }
 
 void ga_controller::resume() {
   if (pauseRequest != 1 || pauseState != 1) return;
   pauseRequest = 0;
   G_sfxC->fx_resume();
-  if (G_ph.balls) G_ph.balls->pauseFinished();
+  if (G_ballC) G_ballC->pauseFinished();
 }
 
 void ga_controller::tryPause() {
@@ -340,12 +342,12 @@ void ga_controller::pausedAdvanceOneFrame(int ms) {
 
 void ga_controller::setHiSpeedMode() {
   hiSpeed = true;
-  ph_ball::SC_setHiSpeed_COLLISION_RADIUS();
+  go_ball::SC_setHiSpeed_COLLISION_RADIUS();
 }
 
 void ga_controller::unsetHiSpeedMode() {
   hiSpeed = false;
-  ph_ball::SC_reset_COLLISION_RADIUS();
+  go_ball::SC_reset_COLLISION_RADIUS();
 }
 
 void ga_controller::co_control__onKeyPressed(int keyCode) {

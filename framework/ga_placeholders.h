@@ -62,8 +62,6 @@ struct ph_userPayState {
   int64_t currentTimeMs = 0;
   int64_t timeLockedLevelOpenMs = 0;
 };
-struct ph_ballController { void pauseStart() {} void pauseFinished() {} void pausedPrePaint() {} };
-struct ph_ball { static void SC_setHiSpeed_COLLISION_RADIUS() {} static void SC_reset_COLLISION_RADIUS() {} };
 // Class resources loaded once at start (charms, shop items, level sounds, pause/share and input dialogs).
 struct ph_classResources { static void SC_init() {} static void SC_finish() {} };
 
@@ -72,7 +70,6 @@ struct ph_controllers {
   ph_optionsData* options = nullptr;
   ph_archievementsData* arch = nullptr;
   ph_userPayState* payState = nullptr;
-  ph_ballController* balls = nullptr;  // null: no level-like scene runs
 };
 extern ph_controllers G_ph;
 

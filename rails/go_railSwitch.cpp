@@ -5,7 +5,9 @@
 #include "framework/sfx_simple.h"
 #include "framework/sh_poly.h"
 #include "framework/ut_ramp_spline.h"
-#include "play/ph_balls.h"
+#include "play/ball_controller.h"
+#include "play/go_ball.h"
+#include "play/ph_playStandIns.h"
 #include "rails/gu_railSpline.h"
 #include "rails/gu_railSplineController.h"
 #include "render/dr_controller.h"
@@ -165,7 +167,7 @@ void go_railSwitch::switchIsBusy() {
   if (!G_ballC) return;
   G_ballC->undelaySwitchBalls(this);
   const int graceEnd = gameMsNow() + BUSY_BADHIT_GRACE_MS;
-  for (go_ball* b : G_ballC->getBallsListAtRails(watched, 6)) b->badHitGraceEndMs = graceEnd;
+  for (go_ball* b : G_ballC->getBallsListAtRails(watched, 6)) b->graceEndMs = graceEnd;
 }
 
 void go_railSwitch::flashOutline(int ms) {

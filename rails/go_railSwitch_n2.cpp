@@ -1,7 +1,7 @@
 #include "rails/go_railSwitch_n2.h"
 
 #include "framework/sh_poly.h"
-#include "play/ph_balls.h"
+#include "play/ball_controller.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_controller.h"
 #include "render/dr_rails.h"

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "framework/sh_poly.h"
-#include "play/ph_balls.h"
+#include "play/ball_controller.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_controller.h"
 

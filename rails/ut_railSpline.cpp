@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "play/ph_balls.h"
+#include "play/ball_controller.h"
 
 namespace qvt {
 

@@ -42,6 +42,10 @@ struct ut_railSpline {
   go_railPortal* portalAtEnd = nullptr;
   bool reverseAtBegin = false;  // the begin is joined to the begin of prev
   bool reverseAtEnd = false;    // the end is joined to the end of next
+  // The ball generator's free-end flags: no ball will enter at this end (0 blocked, 1 free, 2 free
+  // but not yet approved by its strict rule).
+  int freeAtBegin = 0;
+  int freeAtEnd = 0;
 };
 
 }  // namespace qvt

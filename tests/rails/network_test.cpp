@@ -21,6 +21,7 @@ class Network : public RailsFixture {
  protected:
   using S2 = go_railSwitch_n2;
   void TearDown() override {
+    balls->finish();
     balls.reset();
     if (loader) loader->clearAll();
     G_goC->doDeleteAtFrameEnd();
@@ -42,7 +43,7 @@ class Network : public RailsFixture {
   // Moves the ball until it rides a path rail other than `from` (at most 20 s of game time).
   ut_railSpline* rideOff(go_ball* b, ut_railSpline* from) {
     for (int ms = 0; ms < 20000; ms += 16) {
-      b->move(16);
+      move(b, 16);
       if (b->rail != from && b->rail->type == RAIL_TYPE_PATH) return b->rail;
     }
     return nullptr;
@@ -50,8 +51,8 @@ class Network : public RailsFixture {
   // Moves the ball through the next switch to the path rail it leaves the switch on.
   ut_railSpline* nextPathRail(go_ball* b) {
     int ms = 0;
-    for (; ms < 20000 && b->rail->type == RAIL_TYPE_PATH; ms += 16) b->move(16);
-    for (; ms < 20000 && b->rail->type != RAIL_TYPE_PATH; ms += 16) b->move(16);
+    for (; ms < 20000 && b->rail->type == RAIL_TYPE_PATH; ms += 16) move(b, 16);
+    for (; ms < 20000 && b->rail->type != RAIL_TYPE_PATH; ms += 16) move(b, 16);
     return b->rail;
   }
   std::unique_ptr<ut_levelLoad> loader;
@@ -67,7 +68,7 @@ TEST_F(Network, TokensFollowTheSwitchStatesAndThePortals) {
     }
   }
   // Both through: A, P1 -> P2, B, and back to the middle.
-  go_ball* b = balls->addBall(pathRail(0), 0.5f, 0.2f);
+  go_ball* b = addBall(pathRail(0), 0.5f, 0.2f);
   EXPECT_EQ(nextPathRail(b), pathRail(2));
   EXPECT_EQ(rideOff(b, pathRail(2)), pathRail(3));  // through the portal pair
   EXPECT_NE(b->rail->portalAtBegin, nullptr);

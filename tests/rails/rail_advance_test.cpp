@@ -74,12 +74,12 @@ TEST_F(RailAdvance, BackwardsAcrossABeginToBeginJoinAndAFreeEnd) {
 
 TEST_F(RailAdvance, TurningARailTurnsItsBallsInPlace) {
   gu_railSpline* a = rail({0, 0}, {100, 0});
-  go_ball* ball = balls->addBall(a->rail, 0.25f, 0.1f);
-  const vecf2 before = ball->position();
+  go_ball* ball = addBall(a->rail, 0.25f, 0.1f);
+  const vecf2 before = railPoint(ball);
   a->rail->switchDirection();
   EXPECT_FLOAT_EQ(ball->t, 0.75f);
   EXPECT_LT(ball->desiredSpeed, 0);
-  EXPECT_NEAR(ball->position().x, before.x, 1e-3);
+  EXPECT_NEAR(railPoint(ball).x, before.x, 1e-3);
 }
 
 TEST_F(RailAdvance, RegistryKeepsOrderAndRemovesByValue) {

@@ -1,13 +1,17 @@
 #pragma once
-// The game controller on a virtual clock with the switch resources of a scene and a stand-in ball
-// controller; helpers build rails and two-way switches and run a switch's move to its end.
+// The game controller on a virtual clock with the switch resources of a scene and the ball
+// controller without a ball atlas; helpers add and move balls, build rails and two-way switches
+// and run a switch's move to its end.
 #include <memory>
 #include <vector>
 
 #include "framework/ga_controller.h"
 #include "framework/go_controller.h"
 #include "levels/ga_controller_ii.h"
-#include "play/ph_balls.h"
+#include "play/ball_controller.h"
+#include "play/ball_specs.h"
+#include "play/go_ball.h"
+#include "play/ph_playStandIns.h"
 #include "rails/go_railSwitch_n2.h"
 #include "rails/gu_railSpline.h"
 #include "support/game_fixture.h"
@@ -20,10 +24,12 @@ class RailsFixture : public ControllerFixture {
     ControllerFixture::SetUp();
     settle();
     go_railSwitch::SC_init();
-    balls = std::make_unique<ball_controller>();
+    balls = std::make_unique<ball_controller>(false);
     G_gaC->frameMs = 16;
   }
   void TearDown() override {
+    if (balls) balls->finish();
+    G_goC->doDeleteAtFrameEnd();
     balls.reset();
     for (go_base* o : objects) o->deleteAtFrameEnd();
     G_goC->doDeleteAtFrameEnd();
@@ -32,6 +38,16 @@ class RailsFixture : public ControllerFixture {
     ControllerFixture::TearDown();
   }
 
+  go_ball* addBall(ut_railSpline* r, float t, float speed) {
+    return balls->addBall(r, t, speed, ball_specs::SC_getBall(ball_specs::BALL_RED), false);
+  }
+  // The point of the ball's rail at its t.
+  static vecf2 railPoint(go_ball* b) { return *b->rail->shape->getTCoords(b->t); }
+  // Moves a ball by one frame of ms milliseconds.
+  static void move(go_ball* b, int ms) {
+    G_gaC->frameMs = ms;
+    b->prePaint();
+  }
   gu_railSpline* rail(vecf2 p0, vecf2 p1) {
     rails.push_back(new gu_railSpline(SH_SPLINE_CUBIC, RAIL_TYPE_PATH, 20, gu_railSpline::RAILCOLOR_NORMAL, p0, p1, 1, 1));
     return rails.back();

@@ -70,7 +70,7 @@ TEST_F(TwoWaySwitch, TransitionTableWithLinksDuringAndAfterTheMove) {
     SCOPED_TRACE(c.name);
     S* s = twoWay({500, 300});
     if (c.fromLoopBack) toLoopBack(s);
-    for (int r : c.occupied) balls->addBall(s->internal[r]->rail, 0.5f, 0);
+    for (int r : c.occupied) addBall(s->internal[r]->rail, 0.5f, 0);
     ASSERT_TRUE(s->try_baseSwitchToNextState());
     EXPECT_EQ(s->state, c.target);
     EXPECT_TRUE(s->isSwitching);
@@ -84,7 +84,7 @@ TEST_F(TwoWaySwitch, TransitionTableWithLinksDuringAndAfterTheMove) {
     const bool through = c.rest == S::ST_THROUGH;
     expectLinks(s, through ? THROUGH_PREV : LOOPBACK_PREV, 0, through ? 1 : 2);
     expectRailsBeginAtTheirSides(s, through ? THROUGH_PREV : LOOPBACK_PREV);
-    for (go_ball* b : balls->balls) b->deleted = true;
+    balls->removeAllBalls(false);
   }
 }
 
@@ -92,12 +92,12 @@ TEST_F(TwoWaySwitch, ThroughToLoopBackKeepsTheBallsOfRailZeroAtSideZero) {
   S* s = twoWay({500, 300});
   gu_railSpline* rail0 = s->internal[0];
   gu_railSpline* rail3 = s->internal[3];
-  go_ball* b = balls->addBall(rail0->rail, 0.4f, 0);
-  const vecf2 before = b->position();
+  go_ball* b = addBall(rail0->rail, 0.4f, 0);
+  const vecf2 before = railPoint(b);
   ASSERT_TRUE(s->try_baseSwitchToNextState());
   // Rail 3 has rail 0's shape at the tap: the ball does not jump.
   EXPECT_EQ(b->rail, rail3->rail);
-  EXPECT_NEAR((b->position() - before).length(), 0, 1e-3);
+  EXPECT_NEAR((railPoint(b) - before).length(), 0, 1e-3);
   runMove(s);
   // Rail 3 became the loop's first rail at side 0.
   EXPECT_EQ(s->internal[0], rail3);
@@ -107,13 +107,13 @@ TEST_F(TwoWaySwitch, ThroughToLoopBackKeepsTheBallsOfRailZeroAtSideZero) {
 TEST_F(TwoWaySwitch, ABusyLoopBackRefusesAndGivesItsBallsGrace) {
   for (std::vector<int> taken : {std::vector<int>{0, 1}, std::vector<int>{2, 3}}) {
     S* s = toLoopBack(twoWay({500, 300}));
-    for (int r : taken) balls->addBall(s->internal[r]->rail, 0.5f, 0);
+    for (int r : taken) addBall(s->internal[r]->rail, 0.5f, 0);
     EXPECT_FALSE(s->try_baseSwitchToNextState());
     EXPECT_EQ(s->state, S::ST_LOOPBACK);
     EXPECT_FALSE(s->isSwitching);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(balls->balls[balls->balls.size() - 1 - i]->badHitGraceEndMs, G_gaC->gameMs + 4000);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(balls->balls[balls->balls.size() - 1 - i]->graceEndMs, G_gaC->gameMs + 4000);
     EXPECT_EQ(s->outline->state, DR_STATE_SHOWN);
-    for (go_ball* b : balls->balls) b->deleted = true;
+    balls->removeAllBalls(false);
   }
 }
 
@@ -121,26 +121,26 @@ TEST_F(TwoWaySwitch, ApproachingBallsAreHeldOrKeepTheirEntry) {
   // One ball approaching side 0 while every rail is free: not held, and the move keeps rail 0
   // (the entry of side 0) in place, so target 1 (rails 0 and 2 swing) is not chosen.
   S* s = toLoopBack(twoWay({500, 300}));
-  go_ball* near = balls->addBall(s->adjacent[0], 0.9f, 0.1f);
+  go_ball* near = addBall(s->adjacent[0], 0.9f, 0.1f);
   ASSERT_TRUE(s->try_baseSwitchToNextState());
-  EXPECT_FALSE(balls->isHeld(near));
+  EXPECT_FALSE(balls->isBallDelayed(near));
   EXPECT_FALSE(s->freeFlags[0]);
   EXPECT_EQ(s->state, S::ST_THROUGH);
   runMove(s);
 
   // With a rail taken, an approaching ball is held back, and let go when the move ends.
   S* t = toLoopBack(twoWay({700, 300}));
-  balls->addBall(t->internal[3]->rail, 0.5f, 0);
-  go_ball* coming = balls->addBall(t->adjacent[1], 0.8f, 0.1f);
+  addBall(t->internal[3]->rail, 0.5f, 0);
+  go_ball* coming = addBall(t->adjacent[1], 0.8f, 0.1f);
   ASSERT_TRUE(t->try_baseSwitchToNextState());
-  EXPECT_TRUE(balls->isHeld(coming));
+  EXPECT_TRUE(balls->isBallDelayed(coming));
   runMove(t);
-  EXPECT_FALSE(balls->isHeld(coming));
+  EXPECT_FALSE(balls->isBallDelayed(coming));
 
   // A ball far away or heading off does not count.
   S* u = toLoopBack(twoWay({300, 300}));
-  balls->addBall(u->adjacent[0], 0.1f, 0.1f);
-  balls->addBall(u->adjacent[1], 0.95f, -0.1f);
+  addBall(u->adjacent[0], 0.1f, 0.1f);
+  addBall(u->adjacent[1], 0.95f, -0.1f);
   u->checkIfQuadrantsHaveBalls_delayBalls();
   for (bool f : u->freeFlags) EXPECT_TRUE(f);
 }
@@ -214,14 +214,14 @@ TEST_F(TwoWaySwitch, AChainTriesTheSlaveFirstAndFinishesTogether) {
   EXPECT_EQ(sl->state, S::ST_LOOPBACK);
 
   // A busy slave stops the chain; a busy master lets the slave move alone.
-  balls->addBall(sl->internal[0]->rail, 0.5f, 0);
-  balls->addBall(sl->internal[1]->rail, 0.5f, 0);
+  addBall(sl->internal[0]->rail, 0.5f, 0);
+  addBall(sl->internal[1]->rail, 0.5f, 0);
   m->simulateMouseClick();
   EXPECT_FALSE(m->isSwitching);
   EXPECT_FALSE(sl->isSwitching);
-  for (go_ball* b : balls->balls) b->deleted = true;
-  balls->addBall(m->internal[2]->rail, 0.5f, 0);
-  balls->addBall(m->internal[3]->rail, 0.5f, 0);
+  balls->removeAllBalls(false);
+  addBall(m->internal[2]->rail, 0.5f, 0);
+  addBall(m->internal[3]->rail, 0.5f, 0);
   sl->simulateMouseClick();
   EXPECT_FALSE(m->isSwitching);
   EXPECT_TRUE(sl->isSwitching);

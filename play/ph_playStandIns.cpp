@@ -1,0 +1,40 @@
+#include "play/ph_playStandIns.h"
+
+#include "framework/ga_controller.h"
+#include "play/go_flask.h"
+#include "rails/go_railSwitch.h"
+
+namespace qvt {
+
+go_bonusGui* G_inGameGui = nullptr;
+
+unsigned char go_mask::getBallUnderAlpha(const vecf2& p) const {
+  if (p.x < centre.x - 80) return 0;
+  const float d2 = (p - centre).lengthSquared();
+  if (d2 >= 80 * 80) return 0;
+  if (d2 <= 60 * 60) return 255;
+  return static_cast<unsigned char>(255 - (d2 - 3600) / 2800 * 255);
+}
+
+void go_switchesLinker::linkedSwitchClicked(go_railSwitch* s) {
+  const int now = G_gaC ? G_gaC->gameMs : 0;
+  if (now - lastRelayMs < 100) return;
+  lastRelayMs = now;
+  (s == a ? b : a)->simulateMouseClick();
+}
+
+namespace {
+void hitFlask(go_flask* f) {
+  if (!f || f->empty) return;
+  f->preHit();
+  f->hit();
+}
+}  // namespace
+
+void ph_launchFlyBall(int, const vecf2&, int) { hitFlask(go_flask::SC_currMaskFlask); }
+
+void ph_launchRayBall(go_ball*, go_ball*, const vecf2&) { hitFlask(go_flask::SC_currHeroFlask); }
+
+void ph_specialBallOp(go_ball*, int, int, go_ball*) {}
+
+}  // namespace qvt
