@@ -6,6 +6,7 @@
 
 #include "editor/sc_dev_draw.h"
 #include "editor/sc_dev_loading.h"
+#include "editor/sc_dev_play.h"
 #include "framework/sc_placeholder.h"
 #include "framework/sc_test1.h"
 #include "platform/log.h"
@@ -54,6 +55,7 @@ const std::pair<const char*, Maker>* table(size_t& n) {
       {"film", placeholder("film", 1)},
       {"dev_draw", make<sc_dev_draw>()},
       {"dev_loading", make<sc_dev_loading>()},
+      {"dev_play", make<sc_dev_play>()},
   };
   n = sizeof t / sizeof t[0];
   return t;
