@@ -5,6 +5,8 @@
 #include "framework/ga_controller.h"
 #include "framework/go_controller.h"
 #include "framework/gofx_glow.h"
+#include "framework/gofx_springZoom.h"
+#include "framework/gui_stringList.h"
 #include "framework/ps_controller.h"
 #include "framework/sc_controller.h"
 #include "framework/ut_fnTable.h"
@@ -16,6 +18,7 @@
 #include "render/dr_offsetPoly.h"
 #include "render/dr_quad.h"
 #include "render/dr_rails.h"
+#include "render/dr_sdfFont.h"
 #include "render/dr_spriteInterp.h"
 
 namespace qvt {
@@ -26,6 +29,14 @@ constexpr int LEVEL_BACK = 10, LEVEL_SPRITES = 40, LEVEL_FRONT = 120;
 constexpr int FRAME_STEP_MS = 400;
 constexpr int FADE_CYCLE_MS = 1500;
 constexpr ps_ma_uvType PS_SPARK = 16, PS_SMOKE = 24;
+// The diamond of the system game sheet, popping up again a little after each spring has settled.
+constexpr vecf2 DIAMOND_UV0{384 / 1024.f, 0}, DIAMOND_UV1{512 / 1024.f, 128 / 1024.f};
+constexpr int DIAMOND_REST_MS = 700;
+// Text lines: each font plain (left) and outlined (right), small and then twice as large, to
+// show the distance field staying sharp when magnified.
+constexpr float TEXT_LEFT = 135, TEXT_OUTLINED_LEFT = 420, TEXT_TOP = 92;
+constexpr float TEXT_SMALL = 17, TEXT_LARGE = 2 * TEXT_SMALL;  // line heights in game units
+constexpr ut_color TEXT_FILL{250, 240, 220, 255}, TEXT_OUTLINE{20, 24, 44, 255}, NO_OUTLINE{0, 0, 0, 0};
 
 // A fountain of additive sparks over the drawables (falling, turning, shrinking, cooling from yellow
 // to red) and a drift of blended smoke under them (slowing, wobbling, growing, fading).
@@ -96,13 +107,16 @@ void sc_dev_draw::build() {
   keep(new dr_quad(LEVEL_BACK, true, {40, 200, 70, 255}, {900, 600}, {1020, 680}));
   keep(new dr_quad(LEVEL_BACK, true, {50, 110, 230, 255}, {0, 600}, {120, 680}));
   keep(new dr_quad(LEVEL_BACK, true, {240, 220, 60, 255}, {900, 0}, {1020, 80}));
+  // A lighter panel under the texts, so that their dark outlines show.
+  keep(new dr_quad(LEVEL_BACK, true, {92, 106, 146, 255}, {TEXT_LEFT - 10, TEXT_TOP - 6},
+                   {690, TEXT_TOP + 228}));
 
   // The interface sheet whole, and frames of the game sheet that turn and animate.
-  keep(new dr_bitmap(*holder(260, 250), LEVEL_SPRITES, true, {300, 300}, dr_controller::SC_systemGui_mat, {0, 0},
+  keep(new dr_bitmap(*holder(200, 400), LEVEL_SPRITES, true, {150, 150}, dr_controller::SC_systemGui_mat, {0, 0},
                      {1, 1}));
   for (int i = 0; i < 6; ++i) {
-    auto* s = new dr_sprite(*holder(480 + 90.f * i, 140, 0.3f * i), LEVEL_SPRITES, true, {80, 80},
-                            dr_controller::SC_systemGame_mat, &gameSheet_);
+    auto* s = new dr_sprite(*holder(720 + 95.f * (i % 3), 140 + 95.f * (i / 3), 0.3f * i), LEVEL_SPRITES, true,
+                            {80, 80}, dr_controller::SC_systemGame_mat, &gameSheet_);
     s->counter.setFrame(gameSheet_, i * 3);
     spinning_.push_back(s);
     keep(s);
@@ -111,7 +125,7 @@ void sc_dev_draw::build() {
   const ut_color tints[] = {{255, 90, 90, 255}, {90, 255, 120, 255}, {110, 150, 255, 255}, {255, 230, 90, 200}};
   const int cells[] = {14, 16, 56, 57};
   for (int i = 0; i < 4; ++i) {
-    auto* s = new dr_sprite_colored(*holder(500 + 110.f * i, 300), LEVEL_SPRITES, true, {90, 90},
+    auto* s = new dr_sprite_colored(*holder(500 + 110.f * i, 350), LEVEL_SPRITES, true, {90, 90},
                                     dr_controller::SC_mat_particlesBlend, &particleSheet_, tints[i]);
     s->counter.setFrame(particleSheet_, cells[i]);
     keep(s);
@@ -129,8 +143,50 @@ void sc_dev_draw::build() {
     blending_.push_back(s);
     keep(s);
   }
+  diamond_ = new dr_bitmap(*holder(390, 400), LEVEL_SPRITES, true, {100, 100}, dr_controller::SC_systemGame_mat,
+                           DIAMOND_UV0, DIAMOND_UV1);
+  keep(diamond_);
   buildLines();
+  buildTexts();
   lastFrameStepMs_ = G_gaC->gameMs;
+  nextPopMs_ = G_gaC->gameMs;
+}
+
+void sc_dev_draw::buildTexts() {
+  struct Line {
+    CSDFFont* font;
+    const char* text;  // ISO 8859-1
+  };
+  const Line lines[] = {
+      {dr_sdfFont::SC_font_monofonto, "monofonto x=42;"},
+      {dr_sdfFont::SC_font_guiBold, "Mitr \xa1" "A\xf1o! \xbfQu\xe9?"},
+      {dr_sdfFont::SC_font_guiNormal, "Overlock canci\xf3n"},
+      {dr_sdfFont::SC_font_score, "SCORE 12450"},
+  };
+  float y = TEXT_TOP;
+  for (const Line& l : lines) {
+    if (!l.font || !l.font->loaded || l.font->lineHeight == 0) continue;  // its loader has logged why
+    const float perPixel = TEXT_SMALL / float(l.font->lineHeight);
+    for (bool outlined : {false, true}) {
+      // The outline is the list's: a clear outline colour draws the plain text.
+      auto* list = new gui_stringList(gui_Controller::GUI_LEVEL_TOP, l.font, TEXT_FILL,
+                                      outlined ? TEXT_OUTLINE : NO_OUTLINE);
+      const float x = outlined ? TEXT_OUTLINED_LEFT : TEXT_LEFT;
+      for (const float zoom : {1.f, 2.f})
+        list->addString(l.text, {x, zoom == 1 ? y : y + TEXT_SMALL}, {zoom * perPixel, zoom * perPixel},
+                        gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT);
+      texts_.push_back(list);
+    }
+    y += TEXT_SMALL + TEXT_LARGE + 3;
+  }
+}
+
+void sc_dev_draw::popDiamond(int now) {
+  // A shared bouncy curve, from a tenth of the size to full size.
+  ut_springFx* curve = ut_springFx::SC_spr_freq20_damp03;
+  if (!curve || !diamond_ || !fxOwner_) return;
+  new gofx_bmpSpringNoSpeedLimited_zoom<dr_bitmap_base>(fxOwner_, diamond_, false, 0, 0.1f, 1.f, curve);
+  nextPopMs_ = now + curve->getDuration() + DIAMOND_REST_MS;
 }
 
 void sc_dev_draw::buildLines() {
@@ -167,6 +223,12 @@ void sc_dev_draw::release() {
   // The pulse goes with its owner, before the line it animates.
   if (fxOwner_ && G_goC) fxOwner_->deleteAtFrameEnd();
   fxOwner_ = nullptr;
+  for (gui_stringList* t : texts_) {
+    t->deleteAll();
+    if (G_guiC) G_guiC->deleteElement(t);
+  }
+  texts_.clear();
+  diamond_ = nullptr;
   if (strip_ && G_dr_rails) G_dr_rails->removeRail(strip_);
   strip_ = nullptr;
   for (dr_base* d : drawables_) G_drC->deleteObject(d);
@@ -191,16 +253,19 @@ void sc_dev_draw::prePaint() {
   for (auto* s : blending_) s->advanceFrameF(dt * 2.f);
   if (flask_) flask_->setFill(0.5f + 0.5f * std::sin(float(now) / 900.f));
   emitParticles(now, G_gaC->frameMs);
+  if (now >= nextPopMs_) popDiamond(now);
 
-  // Keep a fade running while the scene runs: out to black and back in, over and over.
+  // Keep a fade running while the scene runs: out to black and back in, over and over (or, with
+  // the cycle stopped, back in to stay).
   if (G_gaC->state != ga_controller::ST_RUNNING) return;
   const int fade = G_drC->getFadeState();
-  if (fade == dr_controller::FADE_NONE) G_drC->fadeOutStart(FADE_CYCLE_MS);
+  if (fade == dr_controller::FADE_NONE && fadeCycle_) G_drC->fadeOutStart(FADE_CYCLE_MS);
   else if (fade == dr_controller::FADE_BLACK) G_drC->fadeInStart(FADE_CYCLE_MS);
 }
 
 void sc_dev_draw::keyReleased(int keyCode) {
   if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("initMenu");
+  else if (keyCode == eng::keyForLetter('f')) fadeCycle_ = !fadeCycle_;
 }
 
 }  // namespace qvt

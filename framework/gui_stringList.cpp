@@ -10,6 +10,7 @@
 #include "render/dr_material_controller_md.h"
 #include "render/dr_sdfFont.h"
 #include "render/ha_paint.h"
+#include "platform/log.h"
 
 namespace qvt {
 
@@ -52,6 +53,21 @@ void putEmpty(float* p, vecf2* uv) {
 
 int frameMs() { return G_gaC ? G_gaC->frameMs : 0; }
 
+// One log line for a text with bytes its font cannot draw (white space aside); they are skipped.
+void logMissingGlyphs(const gui_stringList* list, const std::string& t) {
+  if (!list || !list->font || !list->font->loaded) return;
+  int missing = 0;
+  uint8_t first = 0;
+  for (const char ch : t) {
+    const uint8_t c = uint8_t(ch);
+    if (isWhite(ch) || list->font->GetCharInfo(c)) continue;
+    if (missing++ == 0) first = c;
+  }
+  if (missing > 0)
+    eng::log("gui text \"%.24s\": %d bytes without a glyph (first 0x%02x), skipped", t.c_str(), missing,
+             unsigned(first));
+}
+
 }  // namespace
 
 // --- ut_guiString ------------------------------------------------------------------------------
@@ -75,6 +91,7 @@ void ut_guiString::releaseCurves() {
 
 void ut_guiString::prepareString(const std::string& t) {
   text = t;
+  logMissingGlyphs(list, text);
   paintWidth = list ? list->computePaintWidth(text, scale.x) : 0;
 }
 
@@ -178,11 +195,16 @@ void ut_guiString::fillPaintArrays(float* positions, vecf2* uvs) {
 ut_guiStringMultiLine::ut_guiStringMultiLine(gui_stringList* list, const std::string& t, const vecf2& pos,
                                              const vecf2& scale, int state, int align, float maxWidth)
     : ut_guiString(list, t, pos, scale, state, align), maxWidth(maxWidth) {
-  prepareString(t);
+  wrapLines(t);  // the base has stored and checked the text
 }
 
 void ut_guiStringMultiLine::prepareString(const std::string& t) {
   text = t;
+  logMissingGlyphs(list, text);
+  wrapLines(t);
+}
+
+void ut_guiStringMultiLine::wrapLines(const std::string& t) {
   lines.clear();
   markerCount = 0;
   charCount = 0;

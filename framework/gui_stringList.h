@@ -113,6 +113,7 @@ class ut_guiStringMultiLine : public ut_guiString {
   std::vector<ut_line> lines;
 
  private:
+  void wrapLines(const std::string& t);
   void recordMarker(float x, float y);
 };
 
