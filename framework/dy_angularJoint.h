@@ -34,6 +34,14 @@ class b2AngularJoint : public b2Joint {
   // Box2D's default writes through a function its shared library does not export.
   void Dump() override;
 
+  // May change while the joint lives (the mask softens its joints as it weakens).
+  float GetFrequency() const { return m_frequencyHz; }
+  void SetFrequency(float hz) { m_frequencyHz = hz; }
+  float GetDampingRatio() const { return m_dampingRatio; }
+  void SetDampingRatio(float ratio) { m_dampingRatio = ratio; }
+  float GetReferenceAngle() const { return m_referenceAngle; }
+  void SetReferenceAngle(float angle) { m_referenceAngle = angle; }
+
   // Links a new joint into the world and both bodies as the world does with its own joints; null
   // while the world is stepping or when the definition lacks two distinct bodies.
   static b2AngularJoint* SC_create(b2World& world, const b2AngularJointDef& def);

@@ -6,6 +6,7 @@
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
+#include "play/go_mask.h"
 #include "play/go_score.h"
 #include "play/go_scoreShow.h"
 #include "play/ph_playStandIns.h"

@@ -17,6 +17,7 @@
 #include "play/ball_controller.h"
 #include "play/ball_materials.h"
 #include "play/ball_specs.h"
+#include "play/go_mask.h"
 #include "play/ph_playStandIns.h"
 #include "rails/go_railPortal.h"
 #include "rails/ut_railSpline.h"

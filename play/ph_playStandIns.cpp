@@ -8,14 +8,6 @@ namespace qvt {
 
 go_bonusGui* G_inGameGui = nullptr;
 
-unsigned char go_mask::getBallUnderAlpha(const vecf2& p) const {
-  if (p.x < centre.x - 80) return 0;
-  const float d2 = (p - centre).lengthSquared();
-  if (d2 >= 80 * 80) return 0;
-  if (d2 <= 60 * 60) return 255;
-  return static_cast<unsigned char>(255 - (d2 - 3600) / 2800 * 255);
-}
-
 void go_switchesLinker::linkedSwitchClicked(go_railSwitch* s) {
   const int now = G_gaC ? G_gaC->gameMs : 0;
   if (now - lastRelayMs < 100) return;

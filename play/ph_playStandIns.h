@@ -1,5 +1,5 @@
 #pragma once
-// STAND-INS for the mask, its attacks on switches, the level's bonus panel, the good-hit and
+// STAND-INS for the mask's attacks on switches, the level's bonus panel, the good-hit and
 // bad-hit projectiles and the special balls' own reactions: only what the rails, switches and
 // balls call on them, so those can be built, driven and tested before the real classes exist.
 // Each real class of the same name replaces its part of this file.
@@ -10,26 +10,6 @@ namespace qvt {
 
 class go_railSwitch;
 class go_ball;
-
-// What the switches and balls read of the level's mask and how a bad hit makes it strike back.
-class go_mask {
- public:
-  // 0 when p is not under the mask, up to 255 near its centre.
-  unsigned char getBallUnderAlpha(const vecf2& p) const;
-  // A bad hit asks for an attack; n is the number of bad hits in a row before this one.
-  void attack(int n) {
-    ++attacksRequested;
-    lastAttackArg = n;
-  }
-
-  vecf2 centre;
-  int mask = 0;  // e_mask
-  int attacksRequested = 0;
-  int lastAttackArg = -1;
-  static inline go_mask* SC_currMask = nullptr;
-  // One first bad hit in this many asks for an attack (0: never); set per level.
-  static inline int SC_attackRandom_factor = 15;
-};
 
 // The lock and link attacks on switches: the calls a switch makes on them.
 class go_switchLocker : public go_base {

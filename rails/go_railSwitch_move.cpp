@@ -9,6 +9,7 @@
 #include "framework/ut_ramp_spline.h"
 #include "play/ball_controller.h"
 #include "play/go_ball.h"
+#include "play/go_mask.h"
 #include "play/ph_playStandIns.h"
 #include "rails/go_railSwitch.h"
 #include "rails/gu_railSpline.h"

@@ -2,6 +2,7 @@
 
 #include "editor/sc_dev_balls.h"
 #include "editor/sc_dev_gui.h"
+#include "editor/sc_dev_mask.h"
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/sc_controller.h"
@@ -27,6 +28,7 @@ void sc_initMenu::keyReleased(int keyCode) {
   else if (keyCode == eng::keyForLetter('b')) G_gaC->loadScene(sc_dev_balls::SC_name());
   else if (keyCode == eng::keyForLetter('r')) G_gaC->loadScene("dev_rails");
   else if (keyCode == eng::keyForLetter('g')) G_gaC->loadScene(sc_dev_gui::SC_name());
+  else if (keyCode == eng::keyForLetter('k')) G_gaC->loadScene(sc_dev_mask::SC_name());
 }
 
 }  // namespace qvt

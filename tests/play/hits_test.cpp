@@ -1,5 +1,7 @@
 // Good and bad hits: scores of runs, bonus-ball requests, grace time and the collisions that
 // resolve in a frame.
+#include "framework/go_controller.h"
+#include "play/go_mask.h"
 #include "play/ph_playStandIns.h"
 #include "play_fixture.h"
 #include "rails/go_railSwitch.h"
@@ -85,15 +87,16 @@ TEST_F(Hits, CollisionsOfTouchingBallsHitAndRemove) {
   EXPECT_TRUE(balls->ballExists(r) && balls->ballExists(s));
   EXPECT_EQ(balls->badHitsInARow, 0);
   // Past the grace: a bad hit, and the mask is asked for an attack on the second in a row.
-  go_mask mask;
-  go_mask::SC_currMask = &mask;
+  auto* mask = new go_mask(go_mask::MASK_02, go_mask::MODE_HISCORES);
   balls->badHitsInARow = 1;
   G_gaC->gameMs += 6000;
+  LogCapture log;
   balls->collideBalls(r, s);
   EXPECT_EQ(balls->badHitsInARow, 2);
-  EXPECT_EQ(mask.lastAttackArg, 1);
+  EXPECT_TRUE(log.contains("attack with material 1 at level 2"));  // attack(1): level 1 + 1
   EXPECT_FALSE(balls->ballExists(r) || balls->ballExists(s));
-  go_mask::SC_currMask = nullptr;
+  mask->deleteAtFrameEnd();
+  G_goC->doDeleteAtFrameEnd();
 }
 
 TEST_F(Hits, AtMostThreePairsResolveInAFrame) {

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "framework/sc_controller.h"
+#include "play/go_mask.h"
 #include "rails_fixture.h"
 #include "render/dr_offsetPoly.h"
 #include "render/dr_poly.h"
@@ -252,17 +254,26 @@ TEST_F(TwoWaySwitch, GeometryTablesAndSides) {
 namespace qvt::test {
 namespace {
 
+// Level play, as far as the mask can tell.
+class sc_playing : public sc_base {
+ public:
+  int getSceneType() override { return 0; }
+  int getSceneMode() override { return 3; }
+};
+
 TEST_F(TwoWaySwitch, CopiesAboveTheMaskFollowItsCover) {
   S* s = twoWay({500, 300});
-  go_mask mask;
-  go_mask::SC_currMask = &mask;
+  sc_playing playing;
+  sc_base* scene = G_scC->currentScene;
+  G_scC->currentScene = &playing;
+  auto* mask = new go_mask(go_mask::MASK_01, go_mask::MODE_HISCORES);
   struct Step {
     vecf2 maskCentre;
     bool copies;
     int alpha;  // of the copies, when they exist
   } steps[] = {{{500, 300}, true, 255}, {{570, 300}, true, 0}, {{700, 300}, false, 0}, {{520, 300}, true, 255}};
   for (const Step& st : steps) {
-    mask.centre = st.maskCentre;
+    mask->dyMask.forcePos(st.maskCentre);
     s->prePaint();
     EXPECT_EQ(s->hasUnderMaskCopies(), st.copies) << st.maskCentre.x;
     if (!st.copies) continue;
@@ -272,7 +283,9 @@ TEST_F(TwoWaySwitch, CopiesAboveTheMaskFollowItsCover) {
     else EXPECT_TRUE(a > 0 && a < 255) << a;
     EXPECT_EQ(s->underMaskPolys[0]->color.a, a);
   }
-  go_mask::SC_currMask = nullptr;
+  mask->deleteAtFrameEnd();
+  G_goC->doDeleteAtFrameEnd();
+  G_scC->currentScene = scene;
   s->prePaint();
   EXPECT_FALSE(s->hasUnderMaskCopies());
 }
