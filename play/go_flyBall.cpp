@@ -132,8 +132,13 @@ void go_flyBall::advanceNoise(int stepMs) {
   for (int i = 0; i < 2; ++i) noisePos[i] = int32_t(uint32_t(noisePos[i]) + uint32_t(noiseIncr[i]) * uint32_t(stepMs));
 }
 
+bool go_flyBall::followCurrentMask() {
+  mask = go_mask::SC_currMask;
+  return mask != nullptr;
+}
+
 void go_flyBall::preDynamics() {
-  b2Body* target = mask ? mask->getBody() : nullptr;
+  b2Body* target = followCurrentMask() ? mask->getBody() : nullptr;
   if (!body || !target) return;
   const int stepMs = G_dyC->stepMs;
   const b2Vec2 d = target->GetPosition() - body->GetPosition();
@@ -169,7 +174,7 @@ void go_flyBall::preDynamics() {
 }
 
 void go_flyBall::PostSolve(b2Contact* contact, const b2ContactImpulse*, bool isFixtureA) {
-  if (seekStartMs < 0 || !mask || !body) return;
+  if (seekStartMs < 0 || !body || !mask || mask != go_mask::SC_currMask) return;
   b2Body* other = (isFixtureA ? contact->GetFixtureB() : contact->GetFixtureA())->GetBody();
   if (other != mask->getBody()) return;
   b2WorldManifold wm;
@@ -222,7 +227,7 @@ void go_flyBall::release() {
 }
 
 void go_flyBall::prePaint() {
-  if (!go_flask::SC_currMaskFlask) {
+  if (!go_flask::SC_currMaskFlask || !followCurrentMask()) {
     deleteAtFrameEnd();
     return;
   }

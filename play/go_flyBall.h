@@ -47,7 +47,7 @@ class go_flyBall : public go_base_dynamic {
   int32_t seekStartMs = -1;  // simulated physics ms; -1 while not seeking
   int32_t launchMs;
   int32_t hitMs = -1;
-  go_mask* mask;
+  go_mask* mask;  // the current mask, refreshed every frame
   vecf2 startPos;
   int32_t noisePos[2] = {};
   int32_t noiseIncr[2] = {};
@@ -59,6 +59,9 @@ class go_flyBall : public go_base_dynamic {
 
  private:
   void finishCreation();
+  // A fly ball heads for the current mask: when its mask goes, the next one takes its place, and
+  // without a mask the ball goes too.
+  bool followCurrentMask();
   // Body, particles, fly loop and gaze go.
   void release();
   void createDynamicBody();

@@ -113,6 +113,22 @@ TEST_F(Shots, AProjectileHomesOnTheMaskAndDrainsItsFlaskOnArrival) {
   EXPECT_NEAR(maskFlask->targetEnergy, 0.25f, 1e-5f);  // one hit only
 }
 
+TEST_F(Shots, AProjectileWhoseMaskGoesHeadsForTheNextOneOrGoesToo) {
+  auto* first = new go_mask(go_mask::MASK_01, go_mask::MODE_HISCORES);
+  auto* ball = new go_flyBall(ball_specs::SC_getBall(ball_specs::BALL_RED), {600, 400}, first, 0);
+  frames(5);
+  first->deleteAtFrameEnd();
+  auto* second = new go_mask(go_mask::MASK_04, go_mask::MODE_HISCORES);
+  for (int i = 0; i < 600 && maskFlask->targetEnergy > 0.95f; ++i) frame(16);
+  EXPECT_NEAR(maskFlask->targetEnergy, 0.9f, 1e-5f);
+  EXPECT_EQ(ball->mask, second);
+  // With no mask at all, a new fly ball does not outlive the frame.
+  second->deleteAtFrameEnd();
+  new go_flyBall(ball_specs::SC_getBall(ball_specs::BALL_RED), {600, 400}, nullptr, 0);
+  frames(2);
+  EXPECT_EQ(go_flyBall::SC_objectsCount, 0);
+}
+
 TEST_F(Shots, ADelayedProjectileCountsAtOnceAndShowsLater) {
   auto* mask = new go_mask(go_mask::MASK_01, go_mask::MODE_HISCORES);
   auto* ball = new go_flyBall(ball_specs::SC_getBall(ball_specs::BALL_RED), {600, 400}, mask, 500);
