@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/sc_dev_draw.h"
+#include "editor/sc_dev_level.h"
 #include "editor/sc_dev_loading.h"
 #include "editor/sc_dev_play.h"
 #include "framework/sc_placeholder.h"
@@ -56,6 +57,7 @@ const std::pair<const char*, Maker>* table(size_t& n) {
       {"dev_draw", make<sc_dev_draw>()},
       {"dev_loading", make<sc_dev_loading>()},
       {"dev_play", make<sc_dev_play>()},
+      {"dev_level", make<sc_dev_level>()},
   };
   n = sizeof t / sizeof t[0];
   return t;
