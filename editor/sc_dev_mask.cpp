@@ -5,6 +5,7 @@
 #include "framework/go_controller.h"
 #include "framework/sc_controller.h"
 #include "platform/engine/node.h"
+#include "play/ball_controller.h"
 #include "play/ball_specs.h"
 #include "play/go_flask.h"
 #include "play/go_flyBall.h"
@@ -45,7 +46,9 @@ sc_dev_mask::~sc_dev_mask() = default;
 
 void sc_dev_mask::sceneStart() {
   G_drC->setColClear({30, 34, 48, 255});
-  ball_specs::SC_fillBallSpecs(!ball_specs::SC_colourBlindOption());
+  balls = new ball_controller(false);
+  for (int kind : SHOT_KINDS) balls->addAvailableBall(kind);
+  balls->makeBallMaterials();
   maskFlask = new go_flask(go_flask::FLASK_MASK, FLASK_HITS);
   heroFlask = new go_flask(go_flask::FLASK_HERO, FLASK_HITS);
   go_flyBall::SC_init();
@@ -56,6 +59,9 @@ void sc_dev_mask::sceneStart() {
 void sc_dev_mask::sceneEnd() {
   if (mask) mask->deleteAtFrameEnd();
   mask = nullptr;
+  balls->finish();
+  delete balls;
+  balls = nullptr;
   maskFlask->deleteAtFrameEnd();
   heroFlask->deleteAtFrameEnd();
   maskFlask = heroFlask = nullptr;

@@ -7,6 +7,7 @@
 
 namespace qvt {
 
+class ball_controller;
 class go_flask;
 class go_mask;
 
@@ -28,6 +29,7 @@ class sc_dev_mask : public sc_base {
   go_mask* mask = nullptr;
   int maskId = 0;
   int shots = 0;
+  ball_controller* balls = nullptr;  // no balls: only the atlas the projectiles draw from
   go_flask* maskFlask = nullptr;
   go_flask* heroFlask = nullptr;
 };

@@ -14,10 +14,14 @@
 #include "framework/ut_fnTable.h"
 #include "play/ball_color.h"
 #include "play/ball_specs.h"
+#include "play/ball_controller.h"
+#include "play/ball_materials.h"
+#include "play/go_ball.h"
 #include "play/go_flask.h"
 #include "play/go_mask.h"
 #include "play/ut_mask_eyes.h"
 #include "render/dr_controller.h"
+#include "render/dr_sprite.h"
 
 namespace qvt {
 
@@ -67,7 +71,7 @@ void go_flyBall::SC_finish() {
   sfxFlyLoop = nullptr;
 }
 
-go_flyBall::go_flyBall(const ball_specs* k, const vecf2& start, go_mask* m, int delayMs)
+go_flyBall::go_flyBall(ball_specs* k, const vecf2& start, go_mask* m, int delayMs)
     : launchMs(nowMs() + delayMs),
       mask(m),
       startPos(start),
@@ -81,13 +85,28 @@ go_flyBall::go_flyBall(const ball_specs* k, const vecf2& start, go_mask* m, int 
 
 go_flyBall::~go_flyBall() {
   release();
+  if (G_drC) G_drC->deleteObject(sprite);
   SC_objectsCount -= 1;
+}
+
+dr_sprite* go_flyBall::SC_newBallSprite(dy_base& place, const ball_specs* kind) {
+  const ball_materials* atlas = G_ballC ? G_ballC->materials : nullptr;
+  const ut_dr_spriteCoords* frames = atlas && kind ? atlas->getUVCoords(kind->atlasIndex) : nullptr;
+  if (!frames || !atlas->flyBallMaterial) return nullptr;
+  return new dr_sprite(place, 99, true, go_ball::SC_BMP_DRAW_SIZE, atlas->flyBallMaterial, frames);
+}
+
+void go_flyBall::SC_rollSprite(dr_sprite* s, int n) {
+  if (!s || !s->sheet || s->sheet->frameCount <= 0) return;
+  s->counter.advanceFrames(*s->sheet, n % s->sheet->frameCount);
 }
 
 void go_flyBall::finishCreation() {
   createDynamicBody();
   activateCallback(GO_CB_PREDYNAMICS);
-  pfx_core();
+  sprite = SC_newBallSprite(dy, kind);
+  if (sprite) go_ball::SC_pfx_blinkAndShadowStart(&dy, kind, 1, 0, 0);
+  else pfx_core();
   pfx_startGlow();
   pfx_start();
   if (sfxLaunch) sfxLaunch->play_volRel_pitch_pan_from(255, 1, sfx_base::SC_getPanFromXScreenPos(startPos.x, 0.6f), 0);
@@ -197,6 +216,7 @@ void go_flyBall::PostSolve(b2Contact* contact, const b2ContactImpulse*, bool isF
     go_flask::SC_currMaskFlask->hit();
     mask->hit(kind);
   }
+  if (sprite) go_ball::SC_pfx_blinkAndShadowSetZoomOut(&dy, HIT_FADE_FROM_MS, 999);
   seekStartMs = -1;
 }
 
@@ -218,6 +238,8 @@ void go_flyBall::preDelete() {
 
 void go_flyBall::release() {
   if (!body) return;
+  if (sprite) sprite->hide();
+  go_ball::SC_pfx_blinkAndShadowEnd(&dy);
   if (top()) top()->finishParticles(&dy);
   if (G_dyC) G_dyC->DestroyBody(body);
   body = nullptr;
@@ -235,6 +257,7 @@ void go_flyBall::prePaint() {
     if (nowMs() < launchMs) return;
     finishCreation();
   }
+  if (sprite && kind) SC_rollSprite(sprite, 2 * kind->wraps);
   if (hitMs >= 0) {
     const vecf2 p = dy.getPos();
     if (p.x < G_drC->viewMinX - LEAVE_VIEW_MARGIN || p.x > G_drC->viewMaxX + LEAVE_VIEW_MARGIN ||
@@ -248,7 +271,8 @@ void go_flyBall::prePaint() {
         deleteAtFrameEnd();
         return;
       }
-      if (top())
+      if (sprite) sprite->setZoom(zoom);
+      else if (top())
         for (ps_particle_base* c = top()->it_dy_msId_getFirstParticle(&dy, CORE_MARKER); c;
              c = top()->it_dy_msId_getNextParticle())
           c->halfSize = CORE_HALF_SIZE * zoom;

@@ -13,6 +13,7 @@ class b2Body;
 
 namespace qvt {
 
+class dr_sprite;
 class go_mask;
 struct ball_specs;
 class sfx_msPlayPlay;
@@ -31,7 +32,7 @@ class go_flyBall : public go_base_dynamic {
   static void SC_finish();
 
   // A fly ball of the matched balls' kind; it shows after delayMs.
-  go_flyBall(const ball_specs* kind, const vecf2& start, go_mask* mask, int delayMs);
+  go_flyBall(ball_specs* kind, const vecf2& start, go_mask* mask, int delayMs);
   ~go_flyBall() override;
 
   void preDelete() override;
@@ -42,6 +43,13 @@ class go_flyBall : public go_base_dynamic {
 
   bool isMade() const { return body != nullptr; }
 
+  // A copy of a kind's ball picture from the ball controller's atlas on a placement (draw level
+  // 99); null without an atlas holding the kind. The caller deletes it through the draw controller.
+  static dr_sprite* SC_newBallSprite(dy_base& place, const ball_specs* kind);
+  // Turns a ball picture by n frames (whole frames, wrapping).
+  static void SC_rollSprite(dr_sprite* s, int n);
+
+  dr_sprite* sprite = nullptr;  // the ball's picture; a glowing core stands in without the atlas
   dy_dynamic dy;
   b2Body* body = nullptr;
   int32_t seekStartMs = -1;  // simulated physics ms; -1 while not seeking
@@ -52,7 +60,7 @@ class go_flyBall : public go_base_dynamic {
   int32_t noisePos[2] = {};
   int32_t noiseIncr[2] = {};
   vecf2 lastForce;
-  const ball_specs* kind;
+  ball_specs* kind;
   int color;  // ball_color::e_color of the kind
   int flyLoopId = -1;
   float zoom = 1;

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/dy_controller.h"
@@ -13,11 +14,14 @@
 #include "framework/ut_fnTable.h"
 #include "play/ball_color.h"
 #include "play/ball_specs.h"
+#include "play/go_ball.h"
 #include "play/go_flask.h"
+#include "play/go_flyBall.h"
 #include "play/go_mask.h"
 #include "play/ut_dr_ray.h"
 #include "play/ut_mask_eyes.h"
 #include "render/dr_controller.h"
+#include "render/dr_sprite.h"
 
 namespace qvt {
 
@@ -54,10 +58,11 @@ void go_rayBall::SC_finishSfx() {
   sfxActionLoop = nullptr;
 }
 
-go_rayBall::go_rayBall(const ball_specs* first, const ball_specs* second, const vecf2& a, const vecf2& b)
-    : createdMs(nowMs()), startPos(a), colors{colorOf(first), colorOf(second)} {
+go_rayBall::go_rayBall(ball_specs* first, ball_specs* second, const vecf2& a, const vecf2& b)
+    : createdMs(nowMs()), startPos(a), kinds{first, second}, colors{colorOf(first), colorOf(second)} {
   SC_objectsCount += 1;
   init_dynamics(a, b);
+  init_makeBmp(first == second && a == b);
   pfx_forceFieldStart();
   if (sfxRayLoop) rayLoop = sfxRayLoop->start_volRel_pitch_pan(255, 1, sfx_base::SC_getPanFromXScreenPos(a.x, 0.6f));
   if (go_flask::SC_currHeroFlask) go_flask::SC_currHeroFlask->preHit();
@@ -66,6 +71,8 @@ go_rayBall::go_rayBall(const ball_specs* first, const ball_specs* second, const 
 
 go_rayBall::~go_rayBall() {
   release();
+  for (dr_sprite* s : sprites)
+    if (G_drC) G_drC->deleteObject(s);
   for (ut_dr_ray*& r : rays) {
     delete r;
     r = nullptr;
@@ -108,7 +115,21 @@ void go_rayBall::init_dynamics(const vecf2& a, const vecf2& b) {
   spring = G_dyC->CreateJoint(&jd);
 }
 
+void go_rayBall::init_makeBmp(bool sameBall) {
+  for (int i = 0; i < (sameBall ? 1 : 2); ++i) {
+    if (kinds[i] && kinds[i]->type == ball_specs::TYPE_STONE) continue;
+    sprites[i] = go_flyBall::SC_newBallSprite(dyBall[i], kinds[i]);
+    if (!sprites[i]) continue;
+    go_ball::SC_pfx_blinkAndShadowStart(&dyBall[i], kinds[i], 2, 0, 0);
+    go_ball::SC_pfx_blinkAndShadowSetZoomOut(&dyBall[i], FADE_FROM_MS, 999);
+  }
+}
+
 void go_rayBall::release() {
+  for (int i = 0; i < 2; ++i) {
+    if (sprites[i]) sprites[i]->hide();
+    if (dyBall[i].body) go_ball::SC_pfx_blinkAndShadowEnd(&dyBall[i]);
+  }
   if (top())
     for (dy_dynamic& d : dyBall) top()->finishParticles(&d);
   sfx_base::SC_stop(rayLoop);
@@ -144,6 +165,9 @@ void go_rayBall::prePaint() {
     deleteAtFrameEnd();
     return;
   }
+  for (int i = 0; i < 2; ++i)
+    if (sprites[i] && sprites[i]->sheet && sprites[i]->sheet->frameCount > 2)
+      go_flyBall::SC_rollSprite(sprites[i], (i == 0 ? 2 : -2) * kinds[i]->wraps);
   for (ut_dr_ray* r : rays)
     if (r) r->animateRay(false);
   switch (state) {
@@ -219,7 +243,11 @@ void go_rayBall::step_drifting() {
                      p.y < G_drC->viewMinY - LEAVE_VIEW_MARGIN || p.y > G_drC->viewMaxY + LEAVE_VIEW_MARGIN;
     allOut = allOut && out;
   }
-  if (!allOut && nowMs() - createdMs >= FADE_FROM_MS) zoom -= 0.001f * float(G_gaC->frameMs);
+  if (!allOut && nowMs() - createdMs >= FADE_FROM_MS) {
+    zoom -= 0.001f * float(G_gaC->frameMs);
+    for (dr_sprite* s : sprites)
+      if (s) s->setZoom(std::max(zoom, 0.0f));
+  }
   if (allOut || zoom <= 0.05f) {
     state = ST_DELETED;
     deleteAtFrameEnd();

@@ -13,6 +13,7 @@ class b2Joint;
 
 namespace qvt {
 
+class dr_sprite;
 class go_flask;
 class sfx_loop;
 struct ball_specs;
@@ -37,7 +38,8 @@ class go_rayBall : public go_base_dynamic {
   static void SC_finishSfx();
 
   // The two balls' kinds and places; the ray starts at the first.
-  go_rayBall(const ball_specs* first, const ball_specs* second, const vecf2& posFirst, const vecf2& posSecond);
+  // One ball given twice (the same kind at the same place) shows one dead ball.
+  go_rayBall(ball_specs* first, ball_specs* second, const vecf2& posFirst, const vecf2& posSecond);
   ~go_rayBall() override;
 
   void preDelete() override;
@@ -49,6 +51,8 @@ class go_rayBall : public go_base_dynamic {
   vecf2 startPos;
   ut_dr_ray* rays[2] = {};
   dy_dynamic dyBall[2];
+  dr_sprite* sprites[2] = {};  // the dead balls' pictures (none for a stone)
+  ball_specs* kinds[2];
   b2Joint* spring = nullptr;
   int colors[2];  // ball_color::e_color of the two kinds
   float flaskTargetEnergy = 0, lastShownEnergy = -1;
@@ -64,6 +68,7 @@ class go_rayBall : public go_base_dynamic {
   void push();
   void look(int priority, const vecf2& at);
   void pfx_forceFieldStart();
+  void init_makeBmp(bool sameBall);
   void release();
 };
 

@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "framework/dy_controller.h"
+#include "play/ball_controller.h"
 #include "mask_fixture.h"
 #include "play/ut_dr_ray.h"
 #include "play/ut_mask_eyes.h"
@@ -161,6 +162,30 @@ TEST_F(Shots, TheRayReachesTheHeroFlaskThenFadesAndGoes) {
   for (int i = 0; i < 600 && go_rayBall::SC_objectsCount > 0; ++i) frame(16);
   EXPECT_EQ(go_rayBall::SC_objectsCount, 0);
   EXPECT_NEAR(heroFlask->targetEnergy, 0.9f, 1e-5f);
+}
+
+TEST_F(Shots, WithTheBallAtlasTheProjectilesShowTheirBallsButNoStone) {
+  ball_controller balls(false);
+  for (int k : {ball_specs::BALL_RED, ball_specs::BALL_BLUE, ball_specs::BALL_STONE}) balls.addAvailableBall(k);
+  balls.makeBallMaterials();
+  auto* mask = new go_mask(go_mask::MASK_01, go_mask::MODE_HISCORES);
+  ball_specs* red = ball_specs::SC_getBall(ball_specs::BALL_RED);
+  ball_specs* stone = ball_specs::SC_getBall(ball_specs::BALL_STONE);
+  auto* fly = new go_flyBall(red, {600, 400}, mask, 0);
+  EXPECT_NE(fly->sprite, nullptr);
+  auto* pair = new go_rayBall(red, stone, {500, 300}, {520, 300});
+  EXPECT_NE(pair->sprites[0], nullptr);
+  EXPECT_EQ(pair->sprites[1], nullptr);
+  auto* single = new go_rayBall(red, red, {500, 300}, {500, 300});
+  EXPECT_NE(single->sprites[0], nullptr);
+  EXPECT_EQ(single->sprites[1], nullptr);
+  frames(3);
+  // The pictures go before the atlas does.
+  for (go_base* o : {static_cast<go_base*>(fly), static_cast<go_base*>(pair), static_cast<go_base*>(single)})
+    o->deleteAtFrameEnd();
+  G_goC->doDeleteAtFrameEnd();
+  balls.finish();
+  G_goC->doDeleteAtFrameEnd();
 }
 
 TEST_F(Shots, RayDepthFollowsItsLengthAndGrowsAPointPerStep) {
