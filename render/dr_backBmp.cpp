@@ -1,6 +1,7 @@
 #include "render/dr_backBmp.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "framework/ga_controller.h"
@@ -152,7 +153,10 @@ void dr_backBmp::makeBackMaterial(uint8_t* buffer, bool save) {
 void dr_backBmp::saveBackBmp(const void* rgba) {
   eng::log("dr_backBmp::saveBackBmp: Make Check File");
   {
-    ut_file marker;
+    // Through the game's file object: a file object of our own would take G_file's place and
+    // leave it null when it goes.
+    std::unique_ptr<ut_file> own{G_file ? nullptr : new ut_file()};
+    ut_file& marker = *G_file;
     if (marker.open(CACHE_MARKER, ut_file_mode_writeBinary, ut_file::e_PATH_writable)) {
       marker.writeDataVersion(MARKER_DATA_VERSION);
       marker.close();
