@@ -301,7 +301,7 @@ family gridFamily(std::vector<std::pair<int, int>> shapes, bool twoWays, bool tu
     if (turned && rnd.chance(60)) g.turn = 45 * DEG;
     if (twoWays) g.twoWayEvery = 1 + rnd.below(3);
     g.offset = rnd.below(2);
-    g.loopArm = g.rows * g.cols <= 2 ? rnd.range(110, 150) : rnd.range(75, 110);
+    g.loopArm = g.rows * g.cols <= 2 ? rnd.range(110, 150) : rnd.range(95, 130);
     g.arcFactor = rnd.range(0.45f, 0.7f);
     grid(net, g);
     return true;
