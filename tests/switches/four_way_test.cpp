@@ -83,7 +83,7 @@ TEST_F(FourWay, BusySidesPickTheTwinOrRefuse) {
   // A ball near side 0 on rail 0 (0 to 2): the random request of state 4 (sides 0 and 1) falls
   // back on state 1 (sides 2 and 3).
   S* s = fourWay({500, 300});
-  balls->addBall(s->internal[0]->rail, 0.2f, 0);
+  addBall(s->internal[0]->rail, 0.2f, 0);
   ASSERT_TRUE(s->try_switchToNextState(S::ST_CORNERS_A_TWIN));
   EXPECT_EQ(s->state, S::ST_CORNERS_A);
   runMove(s);
@@ -91,8 +91,8 @@ TEST_F(FourWay, BusySidesPickTheTwinOrRefuse) {
 
   // Balls on both rails near opposite sides (side 0 and side 3): both twins are blocked.
   S* t = fourWay({200, 300});
-  balls->addBall(t->internal[0]->rail, 0.2f, 0);
-  balls->addBall(t->internal[1]->rail, 0.7f, 0);
+  addBall(t->internal[0]->rail, 0.2f, 0);
+  addBall(t->internal[1]->rail, 0.7f, 0);
   EXPECT_FALSE(t->try_baseSwitchToNextState());
   EXPECT_EQ(t->state, S::ST_CROSS);
   EXPECT_FALSE(t->isSwitching);
@@ -116,7 +116,7 @@ TEST_F(FourWay, TheTapPicksATwinByTheRandomNumber) {
 TEST_F(FourWay, ReversedRailsCarryTheirBallsAndFastModeIsIgnored) {
   // Move 2 to 3 turns both rails before their ends move; a ball keeps its place and its way.
   S* s = inState(2);
-  go_ball* b = balls->addBall(s->internal[0]->rail, 0.5f, 0.05f);
+  go_ball* b = addBall(s->internal[0]->rail, 0.5f, 0.05f);
   const vecf2 before = b->position();
   ut_railSpline* rail0 = s->internal[0]->rail;
   const vecf2 ahead = *rail0->shape->getTCoords(0.6f);

@@ -59,7 +59,7 @@ TEST_F(HexRotating, DefaultAndTwinMovesFromEachRestState) {
       ASSERT_TRUE(s->try_baseSwitchToNextState());
       runMove(s);
     }
-    for (int side : c.busySides) balls->addBall(s->internal[ENTRIES[c.from][side]]->rail, 0.3f, 0);
+    for (int side : c.busySides) addBall(s->internal[ENTRIES[c.from][side]]->rail, 0.3f, 0);
     ASSERT_TRUE(s->try_baseSwitchToNextState());
     EXPECT_EQ(s->state, c.target);
     expectLinks(s, c.target);
@@ -90,8 +90,8 @@ TEST_F(HexRotating, TheStraightLaneTurnsRoundWithTheMarks) {
 TEST_F(HexRotating, BusySidesAndApproachingBalls) {
   // Balls at sides 0 and 3 (both halves of the straight lane): neither move is free.
   S* s = hexRotating({500, 300});
-  balls->addBall(s->internal[0]->rail, 0.3f, 0);
-  balls->addBall(s->internal[1]->rail, 0.3f, 0);
+  addBall(s->internal[0]->rail, 0.3f, 0);
+  addBall(s->internal[1]->rail, 0.3f, 0);
   EXPECT_FALSE(s->try_baseSwitchToNextState());
   EXPECT_EQ(s->state, S::ST_0);
   expectLinks(s, 0);
@@ -101,7 +101,7 @@ TEST_F(HexRotating, BusySidesAndApproachingBalls) {
   S* t = hexRotating({200, 300});
   go_ball* alone = approach(t, 4);
   ASSERT_TRUE(t->try_baseSwitchToNextState());
-  EXPECT_FALSE(balls->isHeld(alone));
+  EXPECT_FALSE(balls->isBallDelayed(alone));
   EXPECT_EQ(t->state, S::ST_TWIN_TO_2);
   runMove(t);
   clearBalls();
@@ -112,18 +112,18 @@ TEST_F(HexRotating, BusySidesAndApproachingBalls) {
   go_ball* first = approach(u, 1);
   go_ball* second = approach(u, 2);
   ASSERT_TRUE(u->try_baseSwitchToNextState());
-  EXPECT_FALSE(balls->isHeld(first));
-  EXPECT_TRUE(balls->isHeld(second));
+  EXPECT_FALSE(balls->isBallDelayed(first));
+  EXPECT_TRUE(balls->isBallDelayed(second));
   EXPECT_EQ(u->state, S::ST_2);
   runMove(u);
-  EXPECT_FALSE(balls->isHeld(second));
+  EXPECT_FALSE(balls->isBallDelayed(second));
 }
 
 TEST_F(HexRotating, TheDefaultMoveKeepsTheBallsOfTheSwappedLane) {
   // From 0 the straight halves start on each other's places: a ball on the half at side 3 (an
   // odd side, so the default move) trades logical rails with the other half and stays put.
   S* s = hexRotating({500, 300});
-  go_ball* b = balls->addBall(s->internal[1]->rail, 0.4f, 0);
+  go_ball* b = addBall(s->internal[1]->rail, 0.4f, 0);
   const vecf2 before = b->position();
   gu_railSpline* other = s->internal[0];
   ASSERT_TRUE(s->try_baseSwitchToNextState());

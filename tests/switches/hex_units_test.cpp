@@ -55,7 +55,7 @@ TEST_F(HexUnits, ThroughToLoopBackIsNeverRefusedAndCarriesEachUnitsBalls) {
   expectRest(s, true);
   std::vector<go_ball*> onRail0;
   for (int i = 0; i < 12; ++i) {
-    go_ball* b = balls->addBall(s->internal[i]->rail, 0.5f, 0);
+    go_ball* b = addBall(s->internal[i]->rail, 0.5f, 0);
     if (i % 4 == 0) onRail0.push_back(b);
   }
   std::vector<vecf2> before;
@@ -79,7 +79,7 @@ TEST_F(HexUnits, EachUnitFindsItsOwnWayBackOrBlocksTheTap) {
   // Unit 0 with rail 1 taken goes by target 1, unit 1 with rails 0 and 3 by target 2, unit 2 with
   // rails 1 and 2 by target 3; all end in through.
   S* s = toLoopBack(hexUnits({500, 300}));
-  for (int r : {1, 4, 7, 9, 10}) balls->addBall(s->internal[r]->rail, 0.5f, 0);
+  for (int r : {1, 4, 7, 9, 10}) addBall(s->internal[r]->rail, 0.5f, 0);
   ASSERT_TRUE(s->try_baseSwitchToNextState());
   EXPECT_EQ(s->unitStates[0], S::ST_LB_TO_T1);
   EXPECT_EQ(s->unitStates[1], S::ST_LB_TO_T2);
@@ -95,8 +95,8 @@ TEST_F(HexUnits, EachUnitFindsItsOwnWayBackOrBlocksTheTap) {
 
   // One unit with balls on both rails of one loop blocks the whole tap.
   S* t = toLoopBack(hexUnits({200, 300}));
-  balls->addBall(t->internal[8 + 2]->rail, 0.5f, 0);
-  balls->addBall(t->internal[8 + 3]->rail, 0.5f, 0);
+  addBall(t->internal[8 + 2]->rail, 0.5f, 0);
+  addBall(t->internal[8 + 3]->rail, 0.5f, 0);
   EXPECT_FALSE(t->try_baseSwitchToNextState());
   EXPECT_FALSE(t->isSwitching);
   expectRest(t, false);
@@ -109,13 +109,13 @@ TEST_F(HexUnits, ApproachingBallsAreDecidedUnitByUnit) {
   go_ball* atSide1 = approach(s, 1);
   go_ball* atSide3 = approach(s, 3);
   ASSERT_TRUE(s->try_baseSwitchToNextState());
-  EXPECT_FALSE(balls->isHeld(atSide3));
-  EXPECT_TRUE(balls->isHeld(atSide1));
+  EXPECT_FALSE(balls->isBallDelayed(atSide3));
+  EXPECT_TRUE(balls->isBallDelayed(atSide1));
   // Side 3 enters unit 0's rail 2 in loop-back, which the move must keep in place.
   EXPECT_FALSE(s->freeFlags[2]);
   EXPECT_EQ(s->unitStates[0], S::ST_THROUGH);
   runMove(s);
-  EXPECT_FALSE(balls->isHeld(atSide1));
+  EXPECT_FALSE(balls->isBallDelayed(atSide1));
 }
 
 TEST_F(HexUnits, FastModeSidesAndTables) {

@@ -60,13 +60,13 @@ TEST_F(Routes, ThreeWayLoopTurnsItsSideBackAndJoinsTheOtherTwo) {
     runMove(s);
   }
   // The twin and the partial move route like the default.
-  balls->addBall(s->internal[2]->rail, 0.5f, 0);
+  addBall(s->internal[2]->rail, 0.5f, 0);
   ASSERT_TRUE(s->try_baseSwitchToNextState());
   EXPECT_EQ(s->state, 2);
   runMove(s);
   clearBalls();
   expectRoutes(s, exits[2]);
-  balls->addBall(s->internal[0]->rail, 0.5f, 0);  // quadrant B, the loop's side: partial
+  addBall(s->internal[0]->rail, 0.5f, 0);  // quadrant B, the loop's side: partial
   ASSERT_TRUE(s->try_baseSwitchToNextState());
   EXPECT_TRUE(s->partialSwap);
   runMove(s);
@@ -84,7 +84,7 @@ TEST_F(Routes, HexagonalRotatingRoutesByItsLanes) {
     runMove(s);
   }
   // After a twin move the layout is the rest state's.
-  balls->addBall(s->internal[0]->rail, 0.3f, 0);
+  addBall(s->internal[0]->rail, 0.3f, 0);
   ASSERT_TRUE(s->try_baseSwitchToNextState());
   runMove(s);
   clearBalls();

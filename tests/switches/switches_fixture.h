@@ -58,13 +58,13 @@ class SwitchesFixture : public RailsFixture {
     ut_railSpline* r = s->adjacent[side];
     const bool endsAtSwitch = r->next && r->next->ownerSwitch == s;
     const float t = 20 / r->shape->getLength();
-    return balls->addBall(r, endsAtSwitch ? 1 - t : t, endsAtSwitch ? speed : -speed);
+    return addBall(r, endsAtSwitch ? 1 - t : t, endsAtSwitch ? speed : -speed);
   }
   // Rides a token until it is back on a path rail; the side of the switch it left by, or -1.
   int rideThrough(go_railSwitch* s, go_ball* b, int maxFrames = 400) {
     bool inside = false;
     for (int i = 0; i < maxFrames; ++i) {
-      balls->step(16);
+      stepBalls(16);
       if (b->rail->ownerSwitch == s) inside = true;
       else if (inside) break;
     }
@@ -80,7 +80,14 @@ class SwitchesFixture : public RailsFixture {
   }
   void clearBalls() {
     for (go_ball* b : balls->balls) b->deleted = true;
-    balls->held.clear();
+    balls->delayedBalls.clear();
+  }
+  // One frame of ms for every ball: the switches' brake, then each ball's own move (no collisions,
+  // no spawning: the tokens are only probes of the routes).
+  void stepBalls(int ms) {
+    G_gaC->frameMs = ms;
+    if (!balls->delayedBalls.empty()) balls->switchDelayedBalls_adjustSpeed();
+    for (go_ball* b : std::vector<go_ball*>(balls->balls)) b->prePaint();
   }
   static float dist(vecf2 a, vecf2 b) { return (a - b).length(); }
 };

@@ -110,12 +110,12 @@ TEST_F(ThreeWay, QuadrantsChooseTheDefaultTheTwinOrThePartialMove) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     S* s = threeWay({500, 300});
-    for (int r : c.onRails) balls->addBall(s->internal[r]->rail, 0.5f, 0);
+    for (int r : c.onRails) addBall(s->internal[r]->rail, 0.5f, 0);
     std::vector<std::pair<int, go_ball*>> coming;
     for (int side = 0; side < 3; ++side) {
       for (float d : c.toSide[side]) {
         ut_railSpline* a = s->adjacent[side];
-        coming.push_back({side, balls->addBall(a, 1 - d / a->shape->getLength(), 0.1f)});
+        coming.push_back({side, addBall(a, 1 - d / a->shape->getLength(), 0.1f)});
       }
     }
     const bool moved = s->try_baseSwitchToNextState();
@@ -125,7 +125,7 @@ TEST_F(ThreeWay, QuadrantsChooseTheDefaultTheTwinOrThePartialMove) {
       EXPECT_EQ(s->partialSwap, c.partial);
       for (auto& [side, b] : coming) {
         const bool shouldHold = std::find(c.heldSides.begin(), c.heldSides.end(), side) != c.heldSides.end();
-        EXPECT_EQ(balls->isHeld(b), shouldHold) << "side " << side;
+        EXPECT_EQ(balls->isBallDelayed(b), shouldHold) << "side " << side;
       }
       runMove(s);
       expectRestLayout(s, c.target);
@@ -133,7 +133,7 @@ TEST_F(ThreeWay, QuadrantsChooseTheDefaultTheTwinOrThePartialMove) {
       EXPECT_EQ(s->state, 0);
       expectLinks(s, 0, -1);
     }
-    for (auto& [side, b] : coming) EXPECT_FALSE(balls->isHeld(b));
+    for (auto& [side, b] : coming) EXPECT_FALSE(balls->isBallDelayed(b));
     clearBalls();
   }
 }
@@ -145,7 +145,7 @@ TEST_F(ThreeWay, BallsStayPutWhenTheMoveBegins) {
     SCOPED_TRACE(partial ? "partial" : "default");
     S* s = threeWay({500, 300});
     ut_railSpline* rail0 = s->internal[0]->rail;
-    go_ball* b = balls->addBall(partial ? rail0 : s->internal[3]->rail, 0.3f, 0);
+    go_ball* b = addBall(partial ? rail0 : s->internal[3]->rail, 0.3f, 0);
     const vecf2 before = b->position();
     ASSERT_TRUE(s->try_baseSwitchToNextState());
     EXPECT_EQ(s->partialSwap, partial);
