@@ -15,6 +15,7 @@
 #include "framework/ut_springFxController.h"
 #include "framework/ut_time.h"
 #include "framework/ut_timeLogger.h"
+#include "levels/sc_level.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
@@ -75,12 +76,14 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
 
   // Class resources: charms, shop items, persistent level sounds, pause/share and input dialogs.
   ph_classResources::SC_init();
+  sc_level::SC_initPersistentSounds();
 
   eng::Director::getInstance()->setKeepScreenOn(true);
   eng::log("Init game controller II");
 }
 
 ga_controller::~ga_controller() {
+  sc_level::SC_finishPersistentSounds();
   ph_classResources::SC_finish();
   delete G_file;
   delete mouseController;

@@ -25,8 +25,6 @@ struct ph_optionsData {
   void writeToFile() {}
 };
 
-// The level scene (sc_level): the tip of the last loading screen, shown again before play.
-struct ph_level { static inline std::string SC_NL_loadingTip; };
 // The rest only mark their place in the frame loop.
 struct ph_archievementsData {
   static void SC_makeSystemStartSafeCopy() {}
@@ -62,7 +60,7 @@ struct ph_userPayState {
   int64_t currentTimeMs = 0;
   int64_t timeLockedLevelOpenMs = 0;
 };
-// Class resources loaded once at start (charms, shop items, level sounds, pause/share and input dialogs).
+// Class resources loaded once at start (charms, shop items, pause/share and input dialogs).
 struct ph_classResources { static void SC_init() {} static void SC_finish() {} };
 
 // The placeholders the game controller made, reachable while they stand in.

@@ -10,6 +10,7 @@
 #include "editor/sc_dev_play.h"
 #include "framework/sc_placeholder.h"
 #include "framework/sc_test1.h"
+#include "levels/sc_level.h"
 #include "platform/log.h"
 #include "screens/sc_initMenu.h"
 
@@ -36,7 +37,7 @@ const std::pair<const char*, Maker>* table(size_t& n) {
   static const std::pair<const char*, Maker> t[] = {
       {"test1", make<sc_test1>()},
       {"edit", placeholder("edit", 2)},
-      {"level", placeholder("level", 0)},
+      {"level", make<sc_level>()},
       {"st01_bookshop", placeholder("st01_bookshop", 1)},
       {"st_generic", placeholder("st_generic", 1)},
       {"st_book", placeholder("st_book", 1)},

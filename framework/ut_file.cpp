@@ -94,7 +94,11 @@ size_t readUpTo(FILE* f, void* buf, int len) {
 
 }  // namespace
 
-ut_file::ut_file() { G_file = this; }
+// The first file object is the game's; a local one (a marker written on the side) must not
+// take its place, or the game is left without one when the local one goes.
+ut_file::ut_file() {
+  if (!G_file) G_file = this;
+}
 
 ut_file::~ut_file() {
   reset();

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "framework/ga_placeholders.h"
+#include "levels/sc_level.h"
 #include "framework/gui_controller.h"
 #include "framework/gui_stringList.h"
 #include "framework/la_controller.h"
@@ -200,7 +200,7 @@ void ut_timeLogger::paint_init() {
   tipText = textList->addStringMultiLine(tip, {cx - 350, counterText->pos.y + 50}, {0.8f, 0.8f},
                                          gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT, 700);
   // The level's pre-game screen shows the same tip again.
-  ph_level::SC_NL_loadingTip = tip;
+  sc_level::SC_NL_loadingTip = tip;
 }
 
 void ut_timeLogger::paint() {

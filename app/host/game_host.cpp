@@ -7,6 +7,7 @@
 #include "framework/co_app.h"
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
+#include "levels/sc_level.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/director.h"
 #include "platform/fileutils.h"
@@ -38,6 +39,14 @@ bool setupFolders(const RunOptions& o, const char* argv0, std::string& err) {
 
 namespace {
 bool chooseFirstScene(const RunOptions& o, std::string& err) {
+  if (o.level >= 0) {
+    if (!sc_level::SC_setNextLevel(o.level)) {
+      err = "level slot " + std::to_string(o.level) + " is not a game level";
+      return false;
+    }
+    co_control::SC_firstSceneName = "level";
+    return true;
+  }
   if (o.scene.empty()) {
     co_control::SC_firstSceneName = "initMenu";
     return true;
@@ -62,6 +71,7 @@ HeadlessGame::~HeadlessGame() {
 bool HeadlessGame::start(const RunOptions& o, std::string& err) {
   if (!chooseFirstScene(o, err)) return false;
   stepMs_ = o.stepMs;
+  autoPlay_ = o.level >= 0;
   eng::setClock(&clock_);
   // Headless runs mix into a silent sink that follows the virtual clock.
   eng::AudioSystem::setDefaultOutput(eng::AudioOutput::Null);
@@ -97,6 +107,14 @@ void HeadlessGame::runFrame() {
   eng::Director::getInstance()->mainLoop();
   clock_.advance(stepMs_);
   ++frame_;
+  pressPlayOnce();
+}
+
+void HeadlessGame::pressPlayOnce() {
+  if (!autoPlay_ || !G_scC || !G_scC->currentScene || G_scC->currentName != "level") return;
+  sc_base* s = G_scC->currentScene;
+  if (s->getSceneMode() == sc_level::MODE_PRELEVEL) s->doEvent(sc_level::EV_PLAY, 0, nullptr);
+  else if (s->getSceneMode() > sc_level::MODE_PRELEVEL) autoPlay_ = false;
 }
 
 void HeadlessGame::runFrames(int n) {

@@ -52,6 +52,8 @@ class HeadlessGame {
 
  private:
   void apply(const ScriptEvent& e);
+  // With --level: presses play in the level's pre-level dialog the first time it is shown.
+  void pressPlayOnce();
   eng::VirtualClock clock_;
   std::unique_ptr<co_app> app_;
   std::vector<ScriptEvent> script_;
@@ -59,6 +61,7 @@ class HeadlessGame {
   int frame_ = 0;
   int stepMs_ = 16;
   bool started_ = false;
+  bool autoPlay_ = false;
 };
 
 // The desktop game: a window until it is closed. Returns the process exit code.

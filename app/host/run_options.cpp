@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "levels/ga_levels.h"
+
 namespace qvt::host {
 
 namespace {
@@ -12,6 +14,12 @@ bool toInt(const std::string& s, int& v, int lo, int hi) {
   const char* e = b + s.size();
   auto r = std::from_chars(b, e, v);
   return r.ec == std::errc() && r.ptr == e && v >= lo && v <= hi;
+}
+
+// A slot the level scene can play: a game level with a level file.
+bool isPlayableLevel(int id) {
+  return ga_levels::SC_getLevelType(id) == ga_levels::e_levelType_game &&
+         std::strcmp(ga_levels::SC_getGameLevelFileName(id), ga_levels::NO_FILE) != 0;
 }
 
 bool parseSize(const std::string& s, int& w, int& h) {
@@ -57,6 +65,10 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
     } else if (headless && a == "--step-ms") {
       if (!value(v)) return false;
       if (!toInt(v, o.stepMs, 0, 1000)) return err = "bad --step-ms '" + v + "' (0 to 1000)", false;
+    } else if (headless && a == "--level") {
+      if (!value(v)) return false;
+      if (!toInt(v, o.level, 0, ga_levels::NUM_LEVELS - 1) || !isPlayableLevel(o.level))
+        return err = "bad --level '" + v + "' (a game level slot, 26 to 240)", false;
     } else if (headless && a == "--shot") {
       if (!value(v)) return false;
       const size_t c = v.find(':');
@@ -70,6 +82,7 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       return false;
     }
   }
+  if (o.level >= 0 && !o.scene.empty()) return err = "--level and --scene cannot be combined", false;
   return true;
 }
 

@@ -20,6 +20,8 @@ struct RunOptions {
   std::string script;
   std::vector<Shot> shots;
   int stepMs = 16;
+  // A game level slot to start as the map would, passing its pre-level dialog with play; -1 none.
+  int level = -1;
 };
 
 // Parses argv; false with a message in error on bad arguments.

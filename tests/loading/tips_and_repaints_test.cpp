@@ -1,7 +1,7 @@
 // The tip of each loading screen, and how often the screen presents a frame of its own.
-#include "framework/ga_placeholders.h"
 #include "framework/la_controller.h"
 #include "framework/la_loadingTip.h"
+#include "levels/sc_level.h"
 #include "loading_fixture.h"
 
 namespace qvt::test {
@@ -11,7 +11,7 @@ class LoadingTips : public LoadingFixture {
   std::string nextShownTip() {
     start("tips");
     std::string shown = logger().tipText->text;
-    EXPECT_EQ(ph_level::SC_NL_loadingTip, shown);
+    EXPECT_EQ(sc_level::SC_NL_loadingTip, shown);
     logger().stopLogging();
     return shown;
   }

@@ -1,0 +1,159 @@
+#pragma once
+// The scene in which every game level is played ("level"). It builds the level (background, ball
+// generator, rail network from the level file), shows the pre-level dialog, runs play with the
+// mask, the two flasks and the score, ends it when a flask is empty, adds the final ball bonus,
+// saves the result with its stars and shows the post-level dialog. A state machine of seven
+// modes stepped every frame; its input arrives as scene events from buttons, flasks and keys.
+#include <memory>
+#include <string>
+
+#include "framework/sc_base.h"
+#include "framework/ut_types.h"
+#include "levels/ga_levels.h"
+#include "levels/ut_levelSpecs.h"
+
+namespace qvt {
+
+class go_flask;
+class go_preGamePlaceholder;
+class go_postGamePlaceholder;
+class goGui_button;
+class sfx_simple;
+class ut_guiString;
+class ut_levelLoad;
+
+class sc_level : public sc_base {
+ public:
+  enum e_mode {
+    MODE_NONE = 0,
+    MODE_PRELEVEL = 1,
+    MODE_RESETSWITCHES = 2,
+    MODE_INGAME = 3,
+    MODE_WON = 4,
+    MODE_LOST = 5,
+    MODE_POSTLEVEL = 6,
+  };
+  enum e_event {
+    EV_HERO_BAR_EMPTY = 2,
+    EV_MASK_BAR_EMPTY = 3,
+    EV_HERO_HIT = 4,
+    EV_MASK_HIT = 5,
+    EV_PLAY = 6,
+    EV_BACK_PRELEVEL = 10,
+    EV_RESTART = 14,
+    EV_NEXT_LEVEL = 15,
+    EV_BACK_POSTLEVEL = 18,
+    EV_PAUSE = 19,
+    EV_END_FROM_PAUSE = 54,
+    EV_RESUME = 55,
+  };
+  static constexpr int FINAL_BONUS_EVERY_MS = 500;
+  static constexpr int RESUME_DELAY_MS = 1200;
+  static constexpr int PREFINISH_WARNING_MS = 250;
+  // Where the back buttons lead. The first menu stands in for the world map until the map exists.
+  static constexpr const char* SC_MAP_SCENE = "initMenu";
+
+  sc_level();
+  ~sc_level() override;
+  int getSceneType() override { return 0; }
+  int getSceneMode() override { return mode; }
+  void prePaint() override;
+  void pausedPrePaint() override;
+  void doEvent(e_scEvent event, int value, void* sender) override;
+  void keyReleased(int keyCode) override;
+  void makeBackground() override;
+  void sceneStart() override;
+  void preSceneEnd() override;
+  void sceneEnd() override;
+  void preBackgroundRecreation() override;
+  void postBackgroundRecreation() override;
+  void screenResized() override;
+
+  // The next level's parameters, as the world map prepares them before it loads this scene.
+  static inline ut_nextLevelParams SC_NL;
+  static inline std::string SC_NL_backItxFile;
+  static inline std::string SC_NL_loadingTip;
+  static inline int SC_NNLL_maskId = 0;
+  // Fills the next-level parameters of a game level slot; false (and nothing set) for a slot that
+  // is not a game level with a level file.
+  static bool SC_setNextLevel(e_levelId id);
+  // The sounds kept for the whole run.
+  static void SC_initPersistentSounds();
+  static void SC_finishPersistentSounds();
+  static inline sfx_simple* SC_sfx_spendDianmond = nullptr;
+  static inline sfx_simple* SC_sfx_noEnergy = nullptr;
+  static inline sfx_simple* SC_sfx_levelStart = nullptr;
+  static inline sfx_simple* SC_sfx_levelEnd_good = nullptr;
+  static inline sfx_simple* SC_sfx_levelEnd_bad = nullptr;
+
+  // The final ball bonus of one ball: the base score, 1.1 times with the more-score charm, in
+  // multiples of 25.
+  static int SC_finalBallBonus(bool moreScoreCharm);
+  // GUI helpers shared by the scene and its dialogs.
+  static vecf2 SC_screenCentre();
+  static std::string SC_chapterName(e_levelId id);
+  static goGui_button* SC_newButton(e_scEvent event, const vecf2& centre, const std::string& caption, int look,
+                                    int pressedLook, int delayMs);
+
+  // Read by tests and the dialogs.
+  bool isRefused() const { return refused; }
+  int lastStars = 0;      // stars of the last finished run
+  int lastTotal = 0;      // level score + hero-flask bonus of the last finished run
+  bool lastNewBest = false;
+
+  std::unique_ptr<ut_levelLoad> loader;
+  std::string levelFileName;
+  std::string backItxFileName;
+  int charmState = 14;
+  bool flaskBarEmptied = false;
+  int mode = MODE_NONE;
+  int resumeAtRealMs = 0;
+  int queuedEvent = 0;
+  int queuedEventArg = 0;
+  go_preGamePlaceholder* preGameDlg = nullptr;
+  go_postGamePlaceholder* postGameDlg = nullptr;
+  ut_guiString* tipText = nullptr;
+  goGui_button* tipPanel = nullptr;
+  int nextFinalBonusMs = 0;
+  goGui_button* pauseButton = nullptr;
+  // While paused: resume (event 55) and end the level (event 54).
+  goGui_button* pauseResumeButton = nullptr;
+  goGui_button* pauseEndButton = nullptr;
+  go_flask* heroFlask = nullptr;
+  go_flask* maskFlask = nullptr;
+  std::unique_ptr<sfx_simple> sfxPrefinishGood, sfxPrefinishBad;
+  bool leaving = false;
+
+ private:
+  bool refused = false;  // the level file could not be built: back to the first menu
+  void setLevelParams();
+  static void setDefaultLevelParams();
+  void createPreGameGui();
+  void showLoadingTip();
+  void deleteTip();
+  void startGamePlay();
+  void makePauseBtn();
+  void makePauseDialog();
+  void closePauseDialog();
+  void prePaint_resetSwitches();
+  void prePaint_inGame();
+  void flaskPreHit(int event, int hitsLeft);
+  void endPlay();
+  void try_finalBallBonus();
+  // Saves the result (unless the player ended the level from the pause menu) and opens the
+  // post-level dialog. Continuing a lost level is bought with diamonds, so nothing offers it yet.
+  void finishGamePlay(bool saveStats);
+  bool saveLevelStats();
+  void finishGamePlayObjects();
+  void deleteFlasks();
+  void restartLevel();
+  void endFromPauseMenu();
+  void leaveTo(const char* scene);
+  int takeQueued();
+  void events_preLevel();
+  void events_inGame();
+  void events_preFinish();
+  void events_postLevel();
+};
+
+}  // namespace qvt

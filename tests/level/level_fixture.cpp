@@ -1,0 +1,81 @@
+#include "level_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "editor/sc_dev_rails.h"
+#include "framework/ga_controller.h"
+#include "framework/sc_controller.h"
+#include "levels/ph_progress.h"
+#include "levels/sc_level.h"
+#include "screens/sc_initMenu.h"
+
+namespace fs = std::filesystem;
+
+namespace qvt::test {
+
+void LevelFixture::SetUp() {
+  HeadlessFixture::SetUp();
+  bundle = dir.path() + "bundle/";
+  fs::create_directories(bundle + "scn");
+  for (const fs::directory_entry& e : fs::directory_iterator(bundleDir())) {
+    if (e.path().filename() == "scn") continue;
+    fs::create_symlink(e.path(), bundle + e.path().filename().string());
+  }
+  options.bundleDir = bundle;
+  options.width = 680;
+  options.height = 453;
+  ph_progress::SC_clear();
+  start();
+  settle();
+}
+
+void LevelFixture::TearDown() {
+  HeadlessFixture::TearDown();
+  ph_progress::SC_clear();
+}
+
+std::string LevelFixture::levelPath(e_levelId id) const {
+  return bundle + "scn/" + ga_levels::SC_getGameLevelFileName(id) + ".scn";
+}
+
+void LevelFixture::writeLevel(e_levelId id, const ut_levelFile& f) {
+  ASSERT_TRUE(f.save(levelPath(id).c_str(), ut_file::e_PATH_full));
+}
+
+void LevelFixture::writeBytes(e_levelId id, const std::vector<uint8_t>& bytes) {
+  std::ofstream(levelPath(id), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::string LevelFixture::currentSceneName() const { return G_scC ? G_scC->currentName : std::string(); }
+
+sc_level* LevelFixture::level() const {
+  return currentSceneName() == "level" ? dynamic_cast<sc_level*>(G_scC->currentScene) : nullptr;
+}
+
+sc_level* LevelFixture::startLevel(e_levelId id) {
+  if (!sc_initMenu::SC_startLevel(id)) return nullptr;
+  runUntil([this] { return level() && G_gaC->state == ga_controller::ST_RUNNING; });
+  return level();
+}
+
+bool LevelFixture::runUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    game->runFrame();
+  }
+  return done();
+}
+
+void LevelFixture::pressPlay() {
+  sc_level* s = level();
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(runUntil([s] {
+    if (s->mode == sc_level::MODE_PRELEVEL) s->doEvent(sc_level::EV_PLAY, 0, nullptr);
+    return s->mode == sc_level::MODE_INGAME;
+  }));
+}
+
+ut_levelFile LevelFixture::SC_ring() { return sc_dev_rails::SC_makeRecords(); }
+
+}  // namespace qvt::test
