@@ -32,7 +32,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::string usage(bool headless) {
   if (!headless) return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]";
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
-         "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]";
+         "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
+         "                       [--level N]";
 }
 
 bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
