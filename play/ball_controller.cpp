@@ -11,6 +11,8 @@
 #include "play/ball_materials.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
+#include "play/go_flyBall.h"
+#include "play/go_rayBall.h"
 #include "rails/gu_railSpline.h"
 #include "rails/gu_railSplineController.h"
 #include "rails/ut_railSpline.h"
@@ -39,12 +41,16 @@ ball_controller::ball_controller(bool spawnEnabled) {
   if (!spawnEnabled) nextSpawnAtMs = INT_MAX;
   setEnabledBonusBalls(true, true, true);
   go_ball::SC_init();
+  go_flyBall::SC_init();
+  go_rayBall::SC_initSfx();
   reset_lastHitBonus();
 }
 
 ball_controller::~ball_controller() {
   for (go_ball* b : balls) b->overlapBall = nullptr;
   go_ball::SC_finish();
+  go_flyBall::SC_finish();
+  go_rayBall::SC_finishSfx();
   clearBallMaterials();
   if (G_ballC == this) G_ballC = nullptr;
 }

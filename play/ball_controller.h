@@ -176,6 +176,9 @@ class ball_controller {
   void checkCollisions_intersections();
   void collideBalls(go_ball* first, go_ball* second);
   void goodHit(go_ball* first, go_ball* second);
+  // The good-hit projectile of a ball kind from a point after a delay, and the bad-hit ray.
+  void launchFlyBall(int kind, const vecf2& from, int delayMs);
+  void launchRayBall(go_ball* first, go_ball* second);
   bool badHit(go_ball* first, go_ball* second);
   void update_lastHitBonus(const ball_specs* a, const ball_specs* b);
   int checkIfBonusBall_lastHitBonus();

@@ -7,6 +7,9 @@
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
 #include "play/go_mask.h"
+#include "play/go_flask.h"
+#include "play/go_rayBall.h"
+#include "play/go_flyBall.h"
 #include "play/go_score.h"
 #include "play/go_scoreShow.h"
 #include "play/ph_playStandIns.h"
@@ -383,7 +386,7 @@ void ball_controller::applyOutcome(const ball_outcome& o, go_ball* pair[2]) {
   for (int i = 0; i < o.nFlyBalls; ++i) {
     const ball_outcome::flyBall& f = o.flyBalls[i];
     const int kind = f.colorOf == ball_outcome::FROM_RAINBOW ? int(ball_specs::BALL_RAINBOW) : pair[f.colorOf]->specs->id;
-    ph_launchFlyBall(kind, pair[f.from]->dy.getPos(), f.delayMs);
+    launchFlyBall(kind, pair[f.from]->dy.getPos(), f.delayMs);
   }
   for (int i = 0; i < o.nOps; ++i)
     ph_specialBallOp(pair[o.ops[i].ball], o.ops[i].op, o.ops[i].arg, o.ops[i].other >= 0 ? pair[o.ops[i].other] : nullptr);
@@ -398,6 +401,22 @@ void ball_controller::applyOutcome(const ball_outcome& o, go_ball* pair[2]) {
 }
 
 // -- hits --------------------------------------------------------------------------------------
+
+void ball_controller::launchFlyBall(int kind, const vecf2& from, int delayMs) {
+  if (go_mask* mask = go_mask::SC_currMask) {
+    new go_flyBall(ball_specs::SC_getBall(kind), from, mask, delayMs);
+    return;
+  }
+  // A board without a mask (debug scenes): the mask flask takes the hit at once.
+  if (go_flask* f = go_flask::SC_currMaskFlask; f && !f->empty) {
+    f->preHit();
+    f->hit();
+  }
+}
+
+void ball_controller::launchRayBall(go_ball* p, go_ball* q) {
+  new go_rayBall(p->specs, q->specs, p->dy.getPos(), q->dy.getPos());
+}
 
 void ball_controller::goodHit(go_ball* p, go_ball* q) {
   update_lastHitBonus(p->specs, q->specs);
@@ -425,7 +444,7 @@ bool ball_controller::badHit(go_ball* p, go_ball* q) {
     return false;
   }
   reset_lastHitBonus();
-  ph_launchRayBall(p, q, p->dy.getPos());
+  launchRayBall(p, q);
   const int n = badHitsInARow++;
   if (go_mask* mask = go_mask::SC_currMask) {
     if (mask->mask == ANTIATTACK_MASK) {

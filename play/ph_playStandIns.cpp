@@ -1,7 +1,6 @@
 #include "play/ph_playStandIns.h"
 
 #include "framework/ga_controller.h"
-#include "play/go_flask.h"
 #include "rails/go_railSwitch.h"
 
 namespace qvt {
@@ -14,18 +13,6 @@ void go_switchesLinker::linkedSwitchClicked(go_railSwitch* s) {
   lastRelayMs = now;
   (s == a ? b : a)->simulateMouseClick();
 }
-
-namespace {
-void hitFlask(go_flask* f) {
-  if (!f || f->empty) return;
-  f->preHit();
-  f->hit();
-}
-}  // namespace
-
-void ph_launchFlyBall(int, const vecf2&, int) { hitFlask(go_flask::SC_currMaskFlask); }
-
-void ph_launchRayBall(go_ball*, go_ball*, const vecf2&) { hitFlask(go_flask::SC_currHeroFlask); }
 
 void ph_specialBallOp(go_ball*, int, int, go_ball*) {}
 

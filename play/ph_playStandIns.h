@@ -37,11 +37,6 @@ class go_bonusGui {
 };
 extern go_bonusGui* G_inGameGui;
 
-// The good-hit projectile (a fly ball of a ball kind from a point, after a delay) and the bad-hit
-// ray (from two balls at a point). Until they exist the flasks take the hit at once: the mask's
-// for a fly ball, the hero's for a ray.
-void ph_launchFlyBall(int ballId, const vecf2& from, int delayMs);
-void ph_launchRayBall(go_ball* first, go_ball* second, const vecf2& at);
 // What a collision asks of a special ball (ball_outcome::e_op: explode, lose a hit, crush, fire
 // mega hit...). The fire, bomb, unstable, stone and multi-hit balls carry these out; until they
 // exist nothing happens beyond the removals the collision itself makes.

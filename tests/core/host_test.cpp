@@ -83,14 +83,15 @@ TEST_F(Host, TapOnThePlaceholderMenuChangesSceneAndColour) {
   start();
   settle();
   ASSERT_EQ(qvt::G_scC->currentName, "initMenu");
-  EXPECT_EQ(pixel(510, 340), (std::vector<uint8_t>{24, 58, 94, 255}));
-  game->touchDown(510, 340);
+  // A corner of the screen shows the clear colour; the middle holds the menu's level button.
+  EXPECT_EQ(pixel(30, 30), (std::vector<uint8_t>{24, 58, 94, 255}));
+  game->touchDown(100, 100);
   game->runFrame();
-  game->touchUp(510, 340);
+  game->touchUp(100, 100);
   game->runFrame();
   settle();
   EXPECT_EQ(qvt::G_scC->currentName, "map");
-  EXPECT_NE(pixel(510, 340), (std::vector<uint8_t>{24, 58, 94, 255}));
+  EXPECT_NE(pixel(30, 30), (std::vector<uint8_t>{24, 58, 94, 255}));
   game->key(qvt::eng::KEY_BACK, true);
   game->key(qvt::eng::KEY_BACK, false);
   game->runFrame();
@@ -105,7 +106,7 @@ TEST_F(Host, FramesFitAnyFrameSize) {
   settle();
   EXPECT_EQ(qvt::G_drC->screenW, 640);
   EXPECT_EQ(qvt::G_drC->screenH, 960);
-  EXPECT_EQ(pixel(320, 480), (std::vector<uint8_t>{24, 58, 94, 255}));
+  EXPECT_EQ(pixel(20, 20), (std::vector<uint8_t>{24, 58, 94, 255}));
   game->resize(1280, 720);
   game->runFrame();
   EXPECT_EQ(qvt::G_drC->screenW, 1280);

@@ -20,6 +20,7 @@ namespace qvt::test {
 class GuiFixture : public ControllerFixture {
  protected:
   void SetUp() override {
+    firstScene = "test1";  // no widgets of a menu of its own among the ones the tests count
     ControllerFixture::SetUp();
     settle();
   }

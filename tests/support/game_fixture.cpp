@@ -26,7 +26,7 @@ void ControllerFixture::SetUp() {
   eng::setClock(&clock);
   eng::AudioSystem::setDefaultOutput(eng::AudioOutput::Null);
   clock.set(100000);
-  gc = std::make_unique<ga_controller_ii>(8, "initMenu", 1020.f, 680.f, 10.f);
+  gc = std::make_unique<ga_controller_ii>(8, firstScene.c_str(), 1020.f, 680.f, 10.f);
 }
 
 void ControllerFixture::TearDown() {

@@ -44,6 +44,8 @@ class ControllerFixture : public ::testing::Test {
   TempDir dir;
   eng::VirtualClock clock;
   std::unique_ptr<ga_controller_ii> gc;
+  // The scene the controller starts with; set it before SetUp runs.
+  std::string firstScene = "initMenu";
 };
 
 class HeadlessFixture : public ::testing::Test {
