@@ -1,7 +1,6 @@
 #include "editor/sc_dev_back.h"
 
 #include "framework/ga_controller.h"
-#include "framework/sc_controller.h"
 #include "platform/engine/node.h"
 #include "render/dr_controller.h"
 
@@ -29,10 +28,6 @@ dr_sg_rails::rail cubic(int group, vecf2 a, vecf2 b, vecf2 c, vecf2 d) {
 }
 
 }  // namespace
-
-void sc_dev_back::SC_register() {
-  sc_controller::SC_addScene("dev_back", [] { return new sc_dev_back(); });
-}
 
 std::string sc_dev_back::SC_recipe(int c) { return RECIPES[c >= 0 && c <= NUM_CHAPTERS ? c : 1]; }
 

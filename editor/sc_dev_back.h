@@ -16,7 +16,6 @@ class sc_dev_back : public sc_base {
   static constexpr int CHAPTER_THUMBNAIL = 0;
   // The chapter the scene starts with (1 to 15, or 0 for the thumbnail recipe).
   static int SC_firstChapter;
-  static void SC_register();
   // The recipe of a chapter.
   static std::string SC_recipe(int chapter);
   // The rails the scene shows, in game units.

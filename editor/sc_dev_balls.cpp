@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "framework/ga_controller.h"
-#include "framework/sc_controller.h"
 #include "platform/engine/node.h"
 #include "play/ball_materials.h"
 #include "play/ball_specs.h"
@@ -26,11 +25,6 @@ constexpr int HERO_HITS = 10, MASK_HITS = 25;
 // Hit, same-colour, no-moved-switch, fast and special bonus colours of the pop-ups.
 constexpr uint32_t POPUP_COLOURS[5] = {0xffffffff, 0xffbbffbb, 0xffffccaa, 0xffbbbbff, 0xff8ad1ff};
 
-const bool registered = [] {
-  sc_controller::SC_addScene(sc_dev_balls::SC_name(), [] { return new sc_dev_balls(); });
-  return true;
-}();
-
 std::vector<ball_specs*> kinds(std::initializer_list<int> ids) {
   std::vector<ball_specs*> v;
   for (int id : ids) v.push_back(ball_specs::SC_getBall(id));
@@ -38,8 +32,6 @@ std::vector<ball_specs*> kinds(std::initializer_list<int> ids) {
 }
 
 }  // namespace
-
-const char* sc_dev_balls::SC_name() { return "dev_balls"; }
 
 sc_dev_balls::sc_dev_balls() = default;
 

@@ -20,7 +20,6 @@ struct ball_specs;
 class sc_dev_balls : public sc_base {
  public:
   // The name the scene is registered under.
-  static const char* SC_name();
 
   sc_dev_balls();
   ~sc_dev_balls() override;

@@ -3,7 +3,6 @@
 #include "framework/ga_controller.h"
 #include "framework/goGui_dialog.h"
 #include "framework/gui_stringList.h"
-#include "framework/sc_controller.h"
 #include "framework/ut_springFx.h"
 #include "platform/engine/node.h"
 #include "render/dr_bitmap.h"
@@ -26,14 +25,7 @@ constexpr int LOOK_PANEL = 7, LOOK_TEAL = 1, LOOK_TEAL_DOWN = 2, LOOK_GOLD = 3, 
               LOOK_RED_DOWN = 10, LOOK_GREEN = 11, LOOK_GREEN_DOWN = 12, LOOK_BLUE = 74, LOOK_BLUE_DOWN = 75;
 constexpr const char MARKER[] = "\xab";
 
-const bool registered = [] {
-  sc_controller::SC_addScene(sc_dev_gui::SC_name(), [] { return new sc_dev_gui(); });
-  return true;
-}();
-
 }  // namespace
-
-const char* sc_dev_gui::SC_name() { return "dev_gui"; }
 
 sc_dev_gui::sc_dev_gui() = default;
 

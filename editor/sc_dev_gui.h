@@ -21,7 +21,6 @@ class ut_guiStringMultiLine;
 class sc_dev_gui : public sc_base {
  public:
   // The name the scene is registered under.
-  static const char* SC_name();
 
   enum e_event : int { EV_OK = 1, EV_CANCEL, EV_REOPEN, EV_EXIT, EV_LANG_EN, EV_LANG_ES, EV_CLOSE };
 

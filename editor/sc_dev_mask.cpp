@@ -23,11 +23,6 @@ constexpr int SHOT_KINDS[] = {ball_specs::BALL_RED, ball_specs::BALL_BLUE, ball_
                                ball_specs::BALL_YELLOW, ball_specs::BALL_LILAC};
 constexpr int NUM_SHOT_KINDS = sizeof SHOT_KINDS / sizeof SHOT_KINDS[0];
 
-const bool registered = [] {
-  sc_controller::SC_addScene(sc_dev_mask::SC_name(), [] { return new sc_dev_mask(); });
-  return true;
-}();
-
 // The mask a key shows: 1 to 9 and 0 for masks 1 to 10, A to E for 11 to 15; -1 for other keys.
 int maskForKey(int key) {
   if (key >= eng::keyForDigit(1) && key <= eng::keyForDigit(9)) return key - eng::keyForDigit(1);
@@ -37,8 +32,6 @@ int maskForKey(int key) {
 }
 
 }  // namespace
-
-const char* sc_dev_mask::SC_name() { return "dev_mask"; }
 
 sc_dev_mask::sc_dev_mask() { G_scC->getBackToSceneName() = "initMenu"; }
 

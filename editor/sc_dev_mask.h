@@ -13,7 +13,6 @@ class go_mask;
 
 class sc_dev_mask : public sc_base {
  public:
-  static const char* SC_name();
   static constexpr int FLASK_HITS = 10;
 
   sc_dev_mask();

@@ -4,10 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "editor/sc_dev_back.h"
+#include "editor/sc_dev_balls.h"
 #include "editor/sc_dev_draw.h"
+#include "editor/sc_dev_gui.h"
 #include "editor/sc_dev_level.h"
 #include "editor/sc_dev_loading.h"
+#include "editor/sc_dev_mask.h"
 #include "editor/sc_dev_play.h"
+#include "editor/sc_dev_rails.h"
 #include "framework/sc_placeholder.h"
 #include "framework/sc_test1.h"
 #include "levels/sc_level.h"
@@ -59,6 +64,11 @@ const std::pair<const char*, Maker>* table(size_t& n) {
       {"dev_loading", make<sc_dev_loading>()},
       {"dev_play", make<sc_dev_play>()},
       {"dev_level", make<sc_dev_level>()},
+      {"dev_rails", make<sc_dev_rails>()},
+      {"dev_back", make<sc_dev_back>()},
+      {"dev_gui", make<sc_dev_gui>()},
+      {"dev_balls", make<sc_dev_balls>()},
+      {"dev_mask", make<sc_dev_mask>()},
   };
   n = sizeof t / sizeof t[0];
   return t;

@@ -1,6 +1,5 @@
 #include "levels/ga_controller_ii.h"
 
-#include "editor/sc_dev_rails.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/sc_controller.h"
 #include "platform/log.h"
@@ -14,12 +13,6 @@
 namespace qvt {
 
 ga_controller_ii* G_gaC_ii = nullptr;
-
-namespace {
-// Debug scenes outside the factory's table, known from program start (the runner checks a scene
-// name before the game starts).
-const bool SC_devScenesAdded = (sc_controller::SC_addScene("dev_rails", [] { return new sc_dev_rails(); }), true);
-}  // namespace
 
 ga_controller_ii::ga_controller_ii(int fixedStepMs, const char* firstScene, float gameW, float gameH, float menuPct)
     : ga_controller(fixedStepMs, firstScene, gameW, gameH, menuPct) {

@@ -1,8 +1,5 @@
 #include "screens/sc_initMenu.h"
 
-#include "editor/sc_dev_balls.h"
-#include "editor/sc_dev_gui.h"
-#include "editor/sc_dev_mask.h"
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/goGui_button.h"
@@ -90,10 +87,10 @@ void sc_initMenu::keyReleased(int keyCode) {
   else if (keyCode == eng::keyForLetter('e')) G_gaC->loadScene("edit");
   else if (keyCode == eng::keyForLetter('t')) G_gaC->loadScene("test1");
   else if (keyCode == eng::keyForLetter('d')) G_gaC->loadScene("dev_draw");
-  else if (keyCode == eng::keyForLetter('b')) G_gaC->loadScene(sc_dev_balls::SC_name());
+  else if (keyCode == eng::keyForLetter('b')) G_gaC->loadScene("dev_balls");
   else if (keyCode == eng::keyForLetter('r')) G_gaC->loadScene("dev_rails");
-  else if (keyCode == eng::keyForLetter('g')) G_gaC->loadScene(sc_dev_gui::SC_name());
-  else if (keyCode == eng::keyForLetter('k')) G_gaC->loadScene(sc_dev_mask::SC_name());
+  else if (keyCode == eng::keyForLetter('g')) G_gaC->loadScene("dev_gui");
+  else if (keyCode == eng::keyForLetter('k')) G_gaC->loadScene("dev_mask");
 }
 
 }  // namespace qvt

@@ -19,7 +19,6 @@ class BackgroundGame : public HeadlessFixture {
 
   void SetUp() override {
     HeadlessFixture::SetUp();
-    sc_dev_back::SC_register();
     sc_dev_back::SC_firstChapter = 1;
     options.scene = "dev_back";
     options.width = W;
