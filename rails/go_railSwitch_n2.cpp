@@ -133,23 +133,27 @@ bool go_railSwitch_n2::try_switchToNextState(e_rs_n2_state) {
   return true;
 }
 
-void go_railSwitch_n2::setSwitchState(e_rs_n2_state target) {
-  // The paths of the control points of rails 0 to 3 for each move.
-  const moveTable* paths[4];
-  auto set = [&paths](const moveTable& a, const moveTable& b, const moveTable& c, const moveTable& d) {
-    paths[0] = &a;
-    paths[1] = &b;
-    paths[2] = &c;
-    paths[3] = &d;
-  };
+bool go_railSwitch_n2::SC_movePaths(moveTable* const move[12], int target, const moveTable* paths[4]) {
+  // Indices into the move tables (tableSet::move order) of rails 0 to 3's paths for each move.
+  int rows[4];
   switch (target) {
-    case ST_T_TO_LB: set(m_r01ab_c11ba_a, m_r01ab_c11ba_b, m_r10ba_c00ba_a, m_r10ba_c00ba_b); break;
-    case ST_THROUGH: set(m_c00ab_r01ab_a, m_c00ab_r01ab_b, m_c11ab_r10ba_a, m_c11ab_r10ba_b); break;
-    case ST_LB_TO_T1: set(m_c00ab_r10ba_a, m_c00ab_r10ba_b, m_c11ab_r01ab_a, m_c11ab_r01ab_b); break;
-    case ST_LB_TO_T2: set(m_c00ab_r01ab_a, m_c00ab_r01ab_b, m_c11ab_r01ab_a, m_c11ab_r01ab_b); break;
-    case ST_LB_TO_T3: set(m_c00ab_r10ba_a, m_c00ab_r10ba_b, m_c11ab_r10ba_a, m_c11ab_r10ba_b); break;
-    default: return;
+    case ST_T_TO_LB: rows[0] = 0, rows[1] = 1, rows[2] = 2, rows[3] = 3; break;
+    case ST_THROUGH: rows[0] = 4, rows[1] = 5, rows[2] = 10, rows[3] = 11; break;
+    case ST_LB_TO_T1: rows[0] = 6, rows[1] = 7, rows[2] = 8, rows[3] = 9; break;
+    case ST_LB_TO_T2: rows[0] = 4, rows[1] = 5, rows[2] = 8, rows[3] = 9; break;
+    case ST_LB_TO_T3: rows[0] = 6, rows[1] = 7, rows[2] = 10, rows[3] = 11; break;
+    default: return false;
   }
+  for (int k = 0; k < 4; ++k) paths[k] = move[rows[k]];
+  return true;
+}
+
+void go_railSwitch_n2::setSwitchState(e_rs_n2_state target) {
+  static moveTable* const own[12] = {&m_r01ab_c11ba_a, &m_r01ab_c11ba_b, &m_r10ba_c00ba_a, &m_r10ba_c00ba_b,
+                                     &m_c00ab_r01ab_a, &m_c00ab_r01ab_b, &m_c00ab_r10ba_a, &m_c00ab_r10ba_b,
+                                     &m_c11ab_r01ab_a, &m_c11ab_r01ab_b, &m_c11ab_r10ba_a, &m_c11ab_r10ba_b};
+  const moveTable* paths[4];
+  if (!SC_movePaths(own, target, paths)) return;
   for (int r = 0; r < INTERNAL_RAILS_USED; ++r) makeNewSplineRamps(r, CP * r, *paths[r], 0, SWITCHTIME_180_DEG);
   applyFastMode();
 

@@ -75,6 +75,9 @@ class go_railSwitch_n2 : public go_railSwitch {
   // Writes the design values (the sides at +-1000) into a set of tables: SC_init scales the
   // two-way switch's own, the hexagonal switch of three units its copy.
   static void SC_fillDesignTables(const tableSet& t);
+  // The paths of the control points of rails 0 to 3 for a move to target, out of a set's move
+  // tables (in tableSet::move order); false for a state no move leads to.
+  static bool SC_movePaths(moveTable* const move[12], int target, const moveTable* paths[4]);
 
   // Point index of a base table turned by k x 60 degrees (the two-way switch uses k = 0).
   static vecf2 get_bCP_ii(const baseTable& table, int index, int k);

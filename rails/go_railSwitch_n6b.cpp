@@ -166,21 +166,11 @@ bool go_railSwitch_n6b::try_switchToNextState(e_rs_n6b_state) {
 
 void go_railSwitch_n6b::setSwitchState(e_rs_n6b_state target, int u) {
   if (!hasInternalRails() || u < 0 || u >= UNITS) return;
+  static moveTable* const own[12] = {&m_r01ab_c11ba_a, &m_r01ab_c11ba_b, &m_r10ba_c00ba_a, &m_r10ba_c00ba_b,
+                                     &m_c00ab_r01ab_a, &m_c00ab_r01ab_b, &m_c00ab_r10ba_a, &m_c00ab_r10ba_b,
+                                     &m_c11ab_r01ab_a, &m_c11ab_r01ab_b, &m_c11ab_r10ba_a, &m_c11ab_r10ba_b};
   const moveTable* paths[4];
-  auto set = [&paths](const moveTable& a, const moveTable& b, const moveTable& c, const moveTable& d) {
-    paths[0] = &a;
-    paths[1] = &b;
-    paths[2] = &c;
-    paths[3] = &d;
-  };
-  switch (target) {
-    case ST_T_TO_LB: set(m_r01ab_c11ba_a, m_r01ab_c11ba_b, m_r10ba_c00ba_a, m_r10ba_c00ba_b); break;
-    case ST_THROUGH: set(m_c00ab_r01ab_a, m_c00ab_r01ab_b, m_c11ab_r10ba_a, m_c11ab_r10ba_b); break;
-    case ST_LB_TO_T1: set(m_c00ab_r10ba_a, m_c00ab_r10ba_b, m_c11ab_r01ab_a, m_c11ab_r01ab_b); break;
-    case ST_LB_TO_T2: set(m_c00ab_r01ab_a, m_c00ab_r01ab_b, m_c11ab_r01ab_a, m_c11ab_r01ab_b); break;
-    case ST_LB_TO_T3: set(m_c00ab_r10ba_a, m_c00ab_r10ba_b, m_c11ab_r10ba_a, m_c11ab_r10ba_b); break;
-    default: return;
-  }
+  if (!go_railSwitch_n2::SC_movePaths(own, target, paths)) return;
   const float turn = static_cast<float>(u) * UNIT_TURN;
   for (int k = 0; k < 4; ++k) {
     makeNewSplineRamps_turned(4 * u + k, RAMPS_PER_UNIT * u + CP * k, *paths[k], turn, SWITCHTIME_180_DEG);
