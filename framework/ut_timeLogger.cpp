@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "levels/sc_level.h"
+#include "play/go_mask.h"
+#include "play/ut_mask_eyes.h"
 #include "framework/gui_controller.h"
 #include "framework/gui_stringList.h"
 #include "framework/la_controller.h"
@@ -184,7 +186,8 @@ void ut_timeLogger::paint_init() {
     for (int i = 0; i < 4; ++i)
       lines[i + 1] = new dr_line(DRAW_LEVEL, true, WHITE, corner[i], corner[(i + 1) % 4], DR_LWF_1, 2, 0.9f, m);
   }
-  // The mask of the level (every mode but 1) joins the screen with the masks' game object.
+  // The mask of the level joins the screen, still and centred, fading in with the bar.
+  if (mode != e_mode_noMask) mask = new go_mask(sc_level::SC_NNLL_maskId, go_mask::MODE_LOADING);
 
   textList = new gui_stringList(gui_Controller::GUI_LEVEL_TOP, dr_sdfFont::SC_font_guiNormal, WHITE, CLEAR_BLACK);
   counterText = textList->addString("0", {x0, 383}, {0.6f, 0.6f}, gui_stringList::STATE_SHOWN,
@@ -232,7 +235,11 @@ void ut_timeLogger::paint_ii() {
   lines[0]->reExtrude = true;
   std::snprintf(text, sizeof text, "%d", stepCount);
   counterText->prepareString(text);
-  // The mask's eyes turn to the end of the bar once the mask is on the screen.
+  // The mask's eyes turn to the end of the bar.
+  if (mask && mask->getEyes()) {
+    ut_mask_eyes::SC_nL_pos = lines[0]->p1;
+    mask->getEyes()->lookAt(ut_mask_eyes::LOOK_POS_GAME_NOW);
+  }
 }
 
 void ut_timeLogger::tryFade() {
@@ -244,6 +251,7 @@ void ut_timeLogger::fade(unsigned char alpha) {
   for (dr_line* l : lines)
     if (l) l->setAlpha(alpha);
   dr_sdfFont::SC_setMaterialColor(textList->material, {255, 255, 255, alpha}, {0, 0, 0, alpha});
+  if (mask) mask->setAlpha(alpha);
 }
 
 void ut_timeLogger::paint_finish() {
@@ -252,6 +260,10 @@ void ut_timeLogger::paint_finish() {
     l = nullptr;
   }
   G_drC->fadeFinishedLoading();
+  if (mask) {
+    mask->deleteAtFrameEnd();
+    mask = nullptr;
+  }
   textList->deleteAll();
   if (G_guiC) G_guiC->deleteElement(textList);
   else delete textList;

@@ -16,6 +16,8 @@
 
 namespace qvt {
 
+class go_mask;
+
 class dr_line;
 class gui_stringList;
 class ut_guiString;
@@ -93,6 +95,8 @@ class ut_timeLogger {
   int spanMs = 0;
   // The bar, then the frame's top, right, bottom and left edges; in bar mode only.
   dr_line* lines[5] = {};
+  // The level's mask on the screen (not in mode 1), deleted at the end of the frame that ends it.
+  go_mask* mask = nullptr;
   // The texts: the step counter, the game's version and the tip, drawn with the top GUI (which
   // the loading fade paints over everything).
   gui_stringList* textList = nullptr;

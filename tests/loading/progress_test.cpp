@@ -1,6 +1,7 @@
 // The bar against the time profile of an earlier run, and what stands in when there is none.
 #include <cstdio>
 
+#include "framework/go_controller.h"
 #include "loading_fixture.h"
 #include "render/dr_line.h"
 
@@ -67,7 +68,7 @@ TEST_F(LoadingProgress, ScreenComesAndGoesWithTheLoadingFade) {
   const size_t before = G_drC->getNumRegistered(), guiBefore = G_guiC->elements.size();
   start("bar");
   EXPECT_EQ(G_drC->getFadeState(), dr_controller::FADE_LOADING);
-  EXPECT_EQ(G_drC->getNumRegistered(), before + 5);
+  EXPECT_EQ(G_drC->getNumRegistered(), before + 6);  // the bar, its four edges and the mask's picture
   EXPECT_EQ(G_guiC->elements.size(), guiBefore + 1);
   EXPECT_EQ(logger().textList->strings.size(), 3u);
   // The bar and its frame sit under the bar's row, centred in the view.
@@ -76,6 +77,7 @@ TEST_F(LoadingProgress, ScreenComesAndGoesWithTheLoadingFade) {
   logger().stopLogging();
   EXPECT_FALSE(logger().isActive());
   EXPECT_EQ(G_drC->getFadeState(), dr_controller::FADE_BLACK);
+  G_goC->doDeleteAtFrameEnd();  // the mask goes at the end of the frame
   EXPECT_EQ(G_drC->getNumRegistered(), before);
   EXPECT_EQ(G_guiC->elements.size(), guiBefore);
   EXPECT_EQ(logger().textList, nullptr);
