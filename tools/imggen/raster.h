@@ -65,10 +65,10 @@ float sdSegment(Vec p, Vec a, Vec b);  // distance to the segment (>= 0)
 float sdPolygon(Vec p, const std::vector<Vec>& pts);
 
 // --- filling -----------------------------------------------------------------------
-// Paints, over the pixels of the box, `paint(p)` wherever `dist(p)` < 0, with a 1 px
-// anti-aliased edge (softness widens it). p is the pixel centre.
-template <class Dist, class Paint>
-void fill(Image& img, Box box, Dist dist, Paint paint, float softness = 1.0f) {
+// Calls put(x, y, p, coverage) for the pixels of the box (clipped to the picture) where
+// `dist(p)` < 0, with a 1 px anti-aliased edge (softness widens it). p is the pixel centre.
+template <class Dist, class Put>
+void forCoverage(const Image& img, Box box, Dist dist, float softness, Put put) {
   if (box.x0 < 0) box.x0 = 0;
   if (box.y0 < 0) box.y0 = 0;
   if (box.x1 > img.width()) box.x1 = img.width();
@@ -77,22 +77,18 @@ void fill(Image& img, Box box, Dist dist, Paint paint, float softness = 1.0f) {
     for (int x = box.x0; x < box.x1; ++x) {
       Vec p{x + 0.5f, y + 0.5f};
       float cov = clamp01(0.5f - dist(p) / softness);
-      if (cov > 0) img.blend(x, y, paint(p), cov);
+      if (cov > 0) put(x, y, p, cov);
     }
+}
+// Paints `paint(p)` over the covered pixels.
+template <class Dist, class Paint>
+void fill(Image& img, Box box, Dist dist, Paint paint, float softness = 1.0f) {
+  forCoverage(img, box, dist, softness, [&](int x, int y, Vec p, float cov) { img.blend(x, y, paint(p), cov); });
 }
 // Same as fill but adds light.
 template <class Dist, class Paint>
 void fillAdd(Image& img, Box box, Dist dist, Paint paint, float softness = 1.0f) {
-  if (box.x0 < 0) box.x0 = 0;
-  if (box.y0 < 0) box.y0 = 0;
-  if (box.x1 > img.width()) box.x1 = img.width();
-  if (box.y1 > img.height()) box.y1 = img.height();
-  for (int y = box.y0; y < box.y1; ++y)
-    for (int x = box.x0; x < box.x1; ++x) {
-      Vec p{x + 0.5f, y + 0.5f};
-      float cov = clamp01(0.5f - dist(p) / softness);
-      if (cov > 0) img.add(x, y, paint(p), cov);
-    }
+  forCoverage(img, box, dist, softness, [&](int x, int y, Vec p, float cov) { img.add(x, y, paint(p), cov); });
 }
 Box boxAround(Vec c, float rx, float ry);
 
