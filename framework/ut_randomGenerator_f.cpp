@@ -1,7 +1,8 @@
 #include "framework/ut_randomGenerator_f.h"
 
-#include <chrono>
 #include <cmath>
+
+#include "platform/clock.h"
 
 namespace qvt {
 
@@ -11,7 +12,8 @@ constexpr uint64_t MINSTD_MULTIPLIER = 16807;
 }  // namespace
 
 ut_randomGenerator_f::ut_randomGenerator_f() {
-  auto ns = std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds(1);
+  // The platform's wall clock: real time in the game, repeatable under a virtual clock.
+  const int64_t ns = eng::clock().wallNs();
   engineState = static_cast<uint32_t>(static_cast<uint32_t>(ns) % MINSTD_MODULUS);
   if (engineState == 0) engineState = 1;
 }

@@ -14,6 +14,10 @@ class SystemClock : public Clock {
     return duration_cast<milliseconds>(steady_clock::now() - start_).count();
   }
   void sleepUs(int us) override { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+  int64_t wallNs() override {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+  }
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -10,6 +10,8 @@ class Clock {
   virtual ~Clock() = default;
   virtual int64_t nowMs() = 0;
   virtual void sleepUs(int us) = 0;
+  // Wall-clock nanoseconds since the epoch, for seeding; virtual clocks give a repeatable value.
+  virtual int64_t wallNs() = 0;
 };
 
 // A clock that only moves when told to; sleeping does not move it.
@@ -17,6 +19,7 @@ class VirtualClock : public Clock {
  public:
   int64_t nowMs() override { return ms_; }
   void sleepUs(int) override {}
+  int64_t wallNs() override { return ms_ * 1000000; }
   void advance(int64_t ms) { ms_ += ms; }
   void set(int64_t ms) { ms_ = ms; }
 
