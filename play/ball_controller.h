@@ -174,6 +174,8 @@ class ball_controller {
 
   // Pairs, collisions and scores.
   void checkCollisions_intersections();
+  // The same rail, or joined ends, whichever of the two names the other.
+  static bool SC_railsTouch(const ut_railSpline* a, const ut_railSpline* b);
   void collideBalls(go_ball* first, go_ball* second);
   void goodHit(go_ball* first, go_ball* second);
   // The good-hit projectile of a ball kind from a point after a delay, and the bad-hit ray.

@@ -306,6 +306,13 @@ ball_outcome ball_outcome::SC_get(int k0, int k1, bool same) {
 
 // -- pair check ------------------------------------------------------------------------------
 
+// A join may be named from one side only (inside a switch several rails lead out onto one outer
+// rail, which leads back into just one of them), so either rail may name the other: the pair's
+// order in the ball list must not decide whether it collides.
+bool ball_controller::SC_railsTouch(const ut_railSpline* a, const ut_railSpline* b) {
+  return a == b || a->prev == b || a->next == b || b->prev == a || b->next == a;
+}
+
 void ball_controller::checkCollisions_intersections() {
   go_ball* pairs[MAX_PAIRS_PER_FRAME][2];
   int nPairs = 0;
@@ -329,7 +336,7 @@ void ball_controller::checkCollisions_intersections() {
         if (!a->overlapBall) a->intersecting_start(b);
         if (!b->overlapBall) b->intersecting_start(a);
       }
-      const bool neighbours = a->rail == b->rail || a->rail->prev == b->rail || a->rail->next == b->rail;
+      const bool neighbours = SC_railsTouch(a->rail, b->rail);
       if (neighbours && d2 < go_ball::SC_COLLISION_DIAMETER_SQUARED && nPairs < MAX_PAIRS_PER_FRAME) {
         pairs[nPairs][0] = a;
         pairs[nPairs][1] = b;

@@ -109,5 +109,35 @@ TEST_F(Hits, AtMostThreePairsResolveInAFrame) {
   EXPECT_EQ(balls->goodHitsCount, 3);
 }
 
+TEST_F(Hits, BallsTouchingAcrossAOneSidedJoinCollideInEitherListOrder) {
+  // Inside a switch several rails lead out onto one outer rail that names only one of them, so a
+  // join may be known from one side only.
+  struct caseT {
+    bool joinNamedByFirstRail, ballOnFirstRailListedFirst;
+  } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  for (const caseT& c : cases) {
+    ut_railSpline* a = rail({0, 300}, {500, 300});
+    ut_railSpline* b = rail({500, 300}, {1000, 300});
+    if (c.joinNamedByFirstRail) a->next = b;
+    else b->prev = a;
+    go_ball* first = nullptr;
+    go_ball* second = nullptr;
+    if (c.ballOnFirstRailListedFirst) {
+      first = add(a, 0.996f, 0);
+      second = add(b, 0.004f, 0);
+    } else {
+      second = add(b, 0.004f, 0);
+      first = add(a, 0.996f, 0);
+    }
+    ASSERT_LT((first->dy.getPos() - second->dy.getPos()).lengthSquared(), go_ball::SC_COLLISION_DIAMETER_SQUARED);
+    const int before = balls->goodHitsCount;
+    G_gaC->gameMs += 6000;
+    balls->checkCollisions_intersections();
+    EXPECT_EQ(balls->goodHitsCount, before + 1) << c.joinNamedByFirstRail << c.ballOnFirstRailListedFirst;
+    balls->removeAllBalls(false);
+    G_goC->doDeleteAtFrameEnd();
+  }
+}
+
 }  // namespace
 }  // namespace qvt::test
