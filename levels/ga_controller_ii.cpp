@@ -3,6 +3,7 @@
 #include "framework/gen_mouse_controller.h"
 #include "framework/sc_controller.h"
 #include "platform/log.h"
+#include "play/ball_specs.h"
 #include "rails/go_railPortal.h"
 #include "rails/go_railSwitch_n2.h"
 #include "rails/go_railSwitch_n3.h"
@@ -18,7 +19,10 @@ ga_controller_ii::ga_controller_ii(int fixedStepMs, const char* firstScene, floa
     : ga_controller(fixedStepMs, firstScene, gameW, gameH, menuPct) {
   G_gaC_ii = this;
   eng::log("Init game controller ii I");
-  // Ball tables and the economy store join here as they are built.
+  // Scenes add ball kinds to their generator before they make the ball atlas (which refills the
+  // table from the options): the kinds' types must be known from the start.
+  ball_specs::SC_fillBallSpecs(false);
+  // The economy store joins here as it is built.
   go_railSwitch_n4::SC_init();
   go_railSwitch_n3::SC_init();
   go_railSwitch_n6a::SC_init();
