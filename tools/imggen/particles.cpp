@@ -1,5 +1,7 @@
 // The particle atlas: a 16 x 16 grid of 64 px cells. Particles are tinted by their vertex
-// colour, so the sprites are white (or grey) shapes whose alpha carries the look.
+// colour, so the sprites are white (or grey) shapes whose alpha carries the look. A shape drawn
+// with a black twin (a slightly larger copy in the next cell) gets a dark rim: the twin must be
+// the same shape, or the fragment sits on a dark blot.
 #include "tools/imggen/sheets.h"
 #include "tools/imggen/widgets.h"
 
@@ -10,7 +12,7 @@ constexpr int kCell = 64;
 const Rgba kWhite{1, 1, 1, 1};
 
 enum class Sprite {
-  SoftGlow, Dot, Sparkle, ThinRing, SoftSquare, Flash, FieldGlow, Shard, SolidDisc, Smoke, Cross,
+  SoftGlow, Dot, Sparkle, ThinRing, SoftSquare, Flash, FieldGlow, Shard, Smoke, Cross,
   Streak, Star, Bubble, SparkGlow, Spark, SoftRing, SmallSmoke, Petal, Shadow, Plus, Triangle,
   Diamond, Burst, Flame, Bolt, Comet, Halo, Swirl, Shockwave, Rays, MaskGlow, TallGlow, Lens,
 };
@@ -63,7 +65,6 @@ void drawSprite(Image& atlas, const Entry& e) {
     case Sprite::Shard:
       polygon(img, {c + Vec{-r * 0.7f, -r * 0.2f}, c + Vec{r * 0.1f, -r * 0.75f}, c + Vec{r * 0.75f, r * 0.1f}, c + Vec{-r * 0.1f, r * 0.6f}}, kWhite);
       break;
-    case Sprite::SolidDisc: radial([](float d, Vec) { return smoothstep(1.0f, 0.8f, d); }); break;
     case Sprite::Smoke:
     case Sprite::SmallSmoke:
       radial([&](float d, Vec p) {
@@ -201,7 +202,7 @@ const std::vector<Entry>& entries() {
       // single cells
       {0, 0, 1, S::SoftGlow, 1}, {1, 0, 1, S::Dot, 2}, {2, 0, 1, S::Sparkle, 3}, {3, 0, 1, S::ThinRing, 4},
       {4, 0, 1, S::SoftSquare, 5}, {5, 0, 1, S::Flash, 6}, {6, 0, 1, S::FieldGlow, 7},
-      {0, 1, 1, S::Shard, 8}, {1, 1, 1, S::SolidDisc, 9}, {2, 1, 1, S::Smoke, 10}, {3, 1, 1, S::Cross, 11},
+      {0, 1, 1, S::Shard, 8}, {1, 1, 1, S::Shard, 9}, {2, 1, 1, S::Smoke, 10}, {3, 1, 1, S::Cross, 11},
       {4, 1, 1, S::SoftRing, 12}, {5, 1, 1, S::SmallSmoke, 13}, {6, 1, 1, S::Petal, 14},
       {0, 2, 1, S::Spark, 15}, {1, 2, 1, S::Streak, 16}, {2, 2, 1, S::Star, 17}, {3, 2, 1, S::Plus, 18},
       {4, 2, 1, S::Spark, 19}, {5, 2, 1, S::SparkGlow, 20}, {6, 2, 1, S::Bubble, 21},
