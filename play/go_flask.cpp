@@ -145,9 +145,21 @@ void go_flask::place() {
 
 void go_flask::screenResized() { place(); }
 
+float go_flask::barHolder::getX() const { return flask.dyFlask.getX(); }
+
+float go_flask::barHolder::getY() const {
+  const float zoom = flask.bmpFlask ? flask.bmpFlask->zoom : 1;
+  return flask.dyFlask.getY() + offsetY * zoom;
+}
+
+vecf2& go_flask::barHolder::getPos() {
+  worldPos = {getX(), getY()};
+  return worldPos;
+}
+
 void go_flask::setDrEBarCoords() {
   const barRect r = SC_getBarRect(shownEnergy);
-  dyBar.setPos(dyFlask.getX(), dyFlask.getY() + r.offsetY);
+  dyBar.offsetY = r.offsetY;
   bmpBar->setDrawSize({FLASK_W, r.height});
   const float barX = isHero() ? 2 * PICTURE_W : 3 * PICTURE_W;
   bmpBar->setUVcoords({barX / ATLAS_PX, r.firstRow / ATLAS_PX}, {(barX + PICTURE_W) / ATLAS_PX, PICTURE_H / ATLAS_PX});

@@ -68,9 +68,25 @@ class go_flask : public go_base {
   int kind;
   int barState = BAR_INITIAL_FILL;
   bool empty = false;
+  // The liquid's holder: below the glass's centre by the bar's offset, scaled by the glass
+  // picture's zoom when it is read, so that liquid and glass spring in about the glass's centre
+  // whatever the order in which the zoom and the bar are updated in a frame.
+  class barHolder : public dy_base {
+   public:
+    explicit barHolder(const go_flask& f) : flask(f) {}
+    float getX() const override;
+    float getY() const override;
+    vecf2& getPos() override;
+    float offsetY = 0;  // at zoom 1
+
+   private:
+    const go_flask& flask;
+    vecf2 worldPos;
+  };
+
   dy_base dyFlask;
   dr_bitmap* bmpFlask = nullptr;
-  dy_base dyBar;
+  barHolder dyBar{*this};
   dr_bitmap* bmpBar = nullptr;
   float energyPerHit;
   float targetEnergy = 1;

@@ -3,6 +3,7 @@
 // level files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "play/go_flask.h"
 #include "play/go_score.h"
 #include "rails/gu_railSpline.h"
+#include "render/dr_bitmap.h"
 #include "screens/sc_initMenu.h"
 
 namespace qvt::test {
@@ -150,6 +152,34 @@ TEST_F(LevelSceneTest, ReplayAndBackFromThePostLevelDialog) {
 
   s->doEvent(go_postGamePlaceholder::EV_BACK, 0, nullptr);
   EXPECT_TRUE(runUntil([this] { return currentSceneName() == "initMenu"; }));
+}
+
+// The flasks spring in when play starts; their liquid must stay at the bottom of the glass while
+// they grow (both pictures hang from different holders, updated at different points of a frame).
+TEST_F(LevelSceneTest, FlaskLiquidStaysInItsGlassWhileTheFlasksSpringIn) {
+  writeLevel(LEVEL, SC_ring());
+  sc_level* s = startLevel(LEVEL);
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(runUntil([s] {
+    if (s->mode == sc_level::MODE_PRELEVEL) s->doEvent(sc_level::EV_PLAY, 0, nullptr);
+    return s->heroFlask != nullptr;
+  }));
+  auto bottom = [](dr_bitmap* b) {
+    dr_vertexPos q[4];
+    b->fillScreenCoordsArray(q);
+    return std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+  };
+  int framesGrowing = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    game->runFrame();
+    for (go_flask* f : {s->heroFlask, s->maskFlask}) {
+      ASSERT_NE(f, nullptr);
+      if (f->bmpFlask->zoom > 0.05f && f->bmpFlask->zoom < 0.95f) ++framesGrowing;
+      EXPECT_NEAR(bottom(f->bmpBar), bottom(f->bmpFlask), 0.5f)
+          << "frame " << frame << (f == s->heroFlask ? " hero" : " mask") << " zoom " << f->bmpFlask->zoom;
+    }
+  }
+  EXPECT_GT(framesGrowing, 10);
 }
 
 TEST_F(LevelSceneTest, BackKeyLeavesFromThePreLevelDialog) {
