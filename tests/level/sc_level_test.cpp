@@ -11,6 +11,8 @@
 #include "framework/ga_controller.h"
 #include "framework/go_base.h"
 #include "framework/go_controller.h"
+#include "framework/goGui_button.h"
+#include "framework/sc_controller.h"
 #include "level_fixture.h"
 #include "levels/go_postGamePlaceholder.h"
 #include "levels/go_preGamePlaceholder.h"
@@ -25,6 +27,7 @@
 #include "play/go_score.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_bitmap.h"
+#include "render/dr_controller.h"
 #include "screens/sc_initMenu.h"
 
 namespace qvt::test {
@@ -180,6 +183,45 @@ TEST_F(LevelSceneTest, FlaskLiquidStaysInItsGlassWhileTheFlasksSpringIn) {
     }
   }
   EXPECT_GT(framesGrowing, 10);
+}
+
+// Every way out of an ended level leads to one scene, which then stays without input.
+TEST_F(LevelSceneTest, EveryWayOutOfAnEndedLevelSettlesOnOneScene) {
+  enum endT { WON, LOST, ENDED_FROM_PAUSE };
+  struct caseT {
+    endT end;
+    bool backKey;  // else a tap on the dialog's back button
+  } cases[] = {{WON, false}, {WON, true}, {LOST, false}, {LOST, true}, {ENDED_FROM_PAUSE, false}, {ENDED_FROM_PAUSE, true}};
+  for (const caseT& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "end " << c.end << (c.backKey ? " back key" : " back button"));
+    sc_level* s = playing();
+    ASSERT_NE(s, nullptr);
+    if (c.end == WON) hitUntilEmpty(s->maskFlask);
+    if (c.end == LOST) hitUntilEmpty(s->heroFlask);
+    if (c.end == ENDED_FROM_PAUSE) {
+      s->doEvent(sc_level::EV_PAUSE, 0, nullptr);
+      ASSERT_TRUE(runUntil([] { return G_gaC->pauseState == 1; }, 20));
+      s->doEvent(sc_level::EV_END_FROM_PAUSE, 0, nullptr);
+    }
+    ASSERT_TRUE(reachesPostLevel(s));
+    game->runFrames(60);  // the dialog's buttons have sprung in
+    if (c.backKey) {
+      game->key(eng::KEY_BACK, true);
+      game->key(eng::KEY_BACK, false);
+    } else {
+      const vecf2 at = G_drC->getGameAreaCoordinatesToScreen(s->postGameDlg->backButton->holder.getPos());
+      game->touchDown(at.x, at.y);
+      game->runFrames(3);
+      game->touchUp(at.x, at.y);
+    }
+    ASSERT_TRUE(runUntil([this] { return currentSceneName() == sc_level::SC_MAP_SCENE && G_gaC->state == 0; }));
+    const int scenes = G_scC->scenesCreated;
+    for (int i = 0; i < 900; ++i) {
+      game->runFrame();
+      ASSERT_EQ(currentSceneName(), sc_level::SC_MAP_SCENE) << "frame " << i;
+    }
+    EXPECT_EQ(G_scC->scenesCreated, scenes);
+  }
 }
 
 TEST_F(LevelSceneTest, BackKeyLeavesFromThePreLevelDialog) {
