@@ -81,6 +81,8 @@ class FirstLevelOfAProcess : public HeadlessFixture, public ::testing::WithParam
     for (int i = 0; i < PLAY_FRAMES; ++i) {
       // Play waits for the sounds still queued.
       if (s->mode == sc_level::MODE_PRELEVEL) s->doEvent(sc_level::EV_PLAY, 0, nullptr);
+      // No hits: a run of good hits would rightly bring a bonus ball.
+      else G_ballC->collisionsEnabled = false;
       game->runFrame();
       for (const go_ball* b : G_ballC->balls) {
         if (std::find(colours.begin(), colours.end(), b->specs->id) == colours.end())
