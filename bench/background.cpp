@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/host/game_rooms.h"
 #include "editor/sc_dev_back.h"
 #include "framework/co_app.h"
 #include "platform/audio/audio_system.h"
@@ -36,6 +37,7 @@ bool startGame() {
     qvt::eng::setClock(&clock);
     qvt::eng::AudioSystem::setDefaultOutput(qvt::eng::AudioOutput::Null);
     qvt::eng::setGLViewFactory([](const std::string& name) { return qvt::eng::createHeadlessGLView(name, W, H); });
+    qvt::host::installGame();
     app.initGLContextAttrs();
     if (!app.applicationDidFinishLaunching()) return false;
     for (int i = 0; i < 3; ++i) {

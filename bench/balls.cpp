@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/host/game_rooms.h"
 #include "framework/ga_controller.h"
 #include "framework/go_controller.h"
 #include "levels/ga_controller_ii.h"
@@ -31,6 +32,7 @@ void BM_BallStep60(benchmark::State& state) {
   clock.set(100000);
   eng::setClock(&clock);
   eng::AudioSystem::setDefaultOutput(eng::AudioOutput::Null);
+  qvt::host::installGame();
   auto gc = std::make_unique<ga_controller_ii>(8, "initMenu", 1020.f, 680.f, 10.f);
   ball_specs::SC_fillBallSpecs(true);
   auto balls = std::make_unique<ball_controller>(false);

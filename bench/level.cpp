@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/host/game_rooms.h"
 #include "editor/sc_dev_rails.h"
 #include "framework/ga_controller.h"
 #include "framework/go_controller.h"
@@ -40,6 +41,7 @@ struct benchGame {
     clock.set(100000);
     eng::setClock(&clock);
     eng::AudioSystem::setDefaultOutput(eng::AudioOutput::Null);
+    qvt::host::installGame();
     gc = std::make_unique<ga_controller_ii>(8, "initMenu", 1020.f, 680.f, 10.f);
     go_railSwitch::SC_init();
     ut_levelFile f = sc_dev_rails::SC_makeRecords();

@@ -4,13 +4,19 @@
 #include <memory>
 
 #include "framework/ga_controller.h"
+#include "framework/ut_archiv.h"
 #include "framework/ut_file.h"
 #include "framework/ut_fileKeys.h"
-#include "levels/ga_levels.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
 
 namespace qvt {
+
+namespace {
+int levelDisplayNumber(int levelId) {
+  return box_flurry::SC_levelDisplayNumber ? box_flurry::SC_levelDisplayNumber(levelId) : -1;
+}
+}  // namespace
 
 box_flurry* G_boxFlurry = nullptr;
 
@@ -148,7 +154,7 @@ void box_flurry::addCurrLevelId() { addStr("currLevelId", geCurrLevelId()); }
 
 std::string box_flurry::geCurrLevelId() const {
   if (words[W_CURRENT_LEVEL] == NO_LEVEL) return "-1";
-  return std::to_string(ga_levels::SC_getLevelMapDisplayNumber(words[W_CURRENT_LEVEL]));
+  return std::to_string(levelDisplayNumber(words[W_CURRENT_LEVEL]));
 }
 
 int box_flurry::getSessionSecs() const {
@@ -257,9 +263,9 @@ void box_flurry::flurry_storyChapter(int id, bool finished, bool alreadyOpened) 
 }
 
 void box_flurry::addArchiv(int ea, int ready, int opened) {
-  addInt("orderPos", ph_archiv::SC_getArchivOrderPos(ea));
-  addStr("archivName", ph_archiv::SC_getName(ea));
-  addInt("priceDiamonds", ph_archiv::SC_getNumPriceDiamonds(ea));
+  addInt("orderPos", ut_archiv::SC_getArchivOrderPos(ea));
+  addStr("archivName", ut_archiv::SC_getName(ea));
+  addInt("priceDiamonds", ut_archiv::SC_getNumPriceDiamonds(ea));
   addInt("readyToOpen", ready);
   addInt("opened", opened);
   addInt("ready_and_opened", ready + opened);
@@ -278,7 +284,7 @@ void box_flurry::flurry_archivOpened(int ea, int ready, int opened) {
 void box_flurry::flurry_levelOpened(int levelId, const ph_levelStats* stats, int charm, int charmState) {
   words[W_CURRENT_LEVEL] = levelId;
   const ph_levelStats::record r = levelRecord(stats, levelId);
-  addInt("level", ga_levels::SC_getLevelMapDisplayNumber(levelId));
+  addInt("level", levelDisplayNumber(levelId));
   addCurrLevelId();
   addInt("1_tryesBeforeOpen", r.lossesBeforeFirstWin);
   addInt("100_tryesBeforeOpen", r.lossesBeforeFirstWin);
@@ -296,7 +302,7 @@ void box_flurry::flurry_levelFinished(int levelId, int finish, const ph_levelSta
   if (stats) words[W_CURRENT_LEVEL] = stats->frontierLevel;
   const ph_levelStats::record r = levelRecord(stats, levelId);
   addStr("levelFinish", SC_getLevelFinishName(finish));
-  addInt("level", ga_levels::SC_getLevelMapDisplayNumber(levelId));
+  addInt("level", levelDisplayNumber(levelId));
   addCurrLevelId();
   addInt("totalTryesWon", r.wins);
   addInt("totalTryesLost", r.losses);

@@ -5,6 +5,7 @@
 // object per session: made at start-up and on return from the background, deleted when the
 // session ends, which sends the end-of-session events and saves the counters.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace qvt {
 
 class box_flurry {
  public:
+  // The number the world map shows for a level id (-1 for none), which events report; the levels'
+  // catalogue fills it in before the game starts.
+  static inline std::function<int(int levelId)> SC_levelDisplayNumber;
   enum e_adFrom { ADFROM_NO_ENERGY = 0, ADFROM_CHOOSE_CHARM = 1 };
   enum e_adProvider { ADPROVIDER_ADMOB = 0, ADPROVIDER_ADCOLONY = 1, ADPROVIDER_CHARTBOOST = 2 };
   enum e_watchItem {

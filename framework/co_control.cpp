@@ -6,8 +6,8 @@
 #include "framework/box_flurry.h"
 #include "framework/co_plenix.h"
 #include "framework/co_plenix_settings.h"
+#include "framework/ga_controller.h"
 #include "framework/ga_placeholders.h"
-#include "levels/ga_controller_ii.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
@@ -17,6 +17,7 @@ namespace qvt {
 
 co_control* G_coC = nullptr;
 std::string co_control::SC_firstSceneName = "initMenu";
+co_control::GameControllerMaker co_control::SC_makeGameController;
 int co_control::SC_ad_finishedOkEvent = 1;
 int co_control::SC_plenix_disableFlyrryEndSessionTillMs = 0;
 
@@ -63,7 +64,11 @@ bool co_control::init() {
   modShift = modCtrl = modAlt = false;
   G_coC = this;
 
-  gameController = new ga_controller_ii(8, SC_firstSceneName.c_str(), 1020.0f, 680.0f, 10.0f);
+  if (!SC_makeGameController) {
+    eng::log("no game controller to start");
+    return false;
+  }
+  gameController = SC_makeGameController(8, SC_firstSceneName.c_str(), 1020.0f, 680.0f, 10.0f);
 
   eng::Services& svc = eng::Services::instance();
   svc.start();

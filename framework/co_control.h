@@ -1,6 +1,7 @@
 #pragma once
 // The seam between the engine and the game: the one layer of the one engine scene. Its draw call
 // runs the whole game frame; its touch and key handlers only record input for the next frame.
+#include <functional>
 #include <string>
 
 #include "framework/sc_base.h"
@@ -57,6 +58,11 @@ class co_control : public eng::Layer {
 
   // The first scene the game controller shows ("initMenu"; the headless runner may choose another).
   static std::string SC_firstSceneName;
+  // Builds the game's own game controller (a subclass of ga_controller); the app sets it before
+  // the host layer starts.
+  using GameControllerMaker = std::function<ga_controller*(int fixedStepMs, const char* firstScene, float gameW,
+                                                           float gameH, float menuPct)>;
+  static GameControllerMaker SC_makeGameController;
 
   static int SC_ad_finishedOkEvent;
   static int SC_plenix_disableFlyrryEndSessionTillMs;

@@ -5,6 +5,7 @@
 #include "framework/co_plenix_settings.h"
 #include "framework/ga_controller.h"
 #include "framework/ga_placeholders.h"
+#include "framework/ut_archievementsData.h"
 #include "framework/sc_controller.h"
 #include "platform/log.h"
 #include "platform/services/activity.h"
@@ -95,7 +96,7 @@ void co_plenix_adcolony_listener::onAdColonyReward(const std::string&, const std
 }
 
 void co_plenixListener::onConnectionStatusChanged(int status) {
-  bool& asked = ph_scOptions::SC_plenix_scOpcions_requestedPlenixPlaySign_InOut;
+  bool& asked = SC_plenix_scOpcions_requestedPlenixPlaySign_InOut;
   if (ph_optionsData* o = G_ph.options) {
     switch (status) {
       case eng::GameServices::STATUS_CONNECTED:
@@ -117,13 +118,14 @@ void co_plenixListener::onConnectionStatusChanged(int status) {
     }
     o->writeToFile();
   }
-  if (asked) ph_scOptions::gameData_plenix_finished(status == eng::GameServices::STATUS_CONNECTION_FAILED);
+  if (asked && SC_gameData_plenix_finished)
+    SC_gameData_plenix_finished(status == eng::GameServices::STATUS_CONNECTION_FAILED);
   asked = false;
   if (status == eng::GameServices::STATUS_CONNECTED) updateArchivs();
 }
 
 void co_plenixListener::updateArchivs() {
-  if (G_ph.arch) G_ph.arch->plenix_updateAllArchivs();
+  if (G_archData) G_archData->plenix_updateAllArchivs();
 }
 
 }  // namespace qvt

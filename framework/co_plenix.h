@@ -3,6 +3,7 @@
 // reward posts the pending event to the current scene, and the game services, whose connection
 // state is kept in the options. The ad flow itself is co_control::plenix_checkAvalableAd_log_cache
 // and co_control::plenix_tryPlayAd.
+#include <functional>
 #include <string>
 
 #include "platform/services/game_services.h"
@@ -25,6 +26,11 @@ class co_plenixListener : public eng::GameServicesListener {
   void onConnectionStatusChanged(int status) override;
   // Mirrors every achievement to the services once the player is signed in.
   void updateArchivs();
+
+  // The options screen asked for the sign-in whose answer comes next (cleared by the answer), and
+  // hears whether it failed; the screen sets both.
+  static inline bool SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = false;
+  static inline std::function<void(bool failed)> SC_gameData_plenix_finished;
 };
 
 // Rewarded-ad events of the level scene: a charm or energy paid by an ad.

@@ -10,19 +10,15 @@
 #include "framework/music_controller.h"
 #include "framework/sc_controller.h"
 #include "framework/sfx_controller.h"
+#include "framework/ut_archievementsData.h"
 #include "framework/ut_file.h"
 #include "framework/ut_fnTable.h"
 #include "framework/ut_springFxController.h"
 #include "framework/ut_time.h"
 #include "framework/ut_timeLogger.h"
-#include "levels/sc_level.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
-#include "play/ball_controller.h"
-#include "play/go_ball.h"
-#include "play/go_score.h"
-#include "rails/gu_railSplineController.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
 #include "render/dr_rails.h"
@@ -35,8 +31,11 @@ namespace {
 constexpr int SCENE_FADE_MS = 500;
 }
 
-ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW, float gameH, float menuPct)
-    : fixedStepMs(fixedStep), nextSceneName(firstScene) {
+ga_controller::ga_controller(int fixedStep, const char* firstScene)
+    : fixedStepMs(fixedStep), nextSceneName(firstScene) {}
+
+void ga_controller::initSystem(float gameW, float gameH, float menuPct) {
+  systemUp = true;
   G_gaC = this;
   eng::log("Init game controller I");
   nowMs = lastMs = ut_timerGetMs();
@@ -50,11 +49,11 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   G_ph.options = new ph_optionsData();
   new ut_timeLogger();
   new la_controller(G_ph.options->language == 1 ? la_controller::e_language_es : la_controller::e_language_en);
-  ph_archievementsData::SC_makeSystemStartSafeCopy();
-  G_ph.arch = new ph_archievementsData();
+  ut_archievementsData::SC_makeSystemStartSafeCopy();
+  new ut_archievementsData();
   new ps_controller();
   new dr_rails();
-  new gu_railSplineController();
+  initRails();
   new dy_controller();
   new ut_springFxController();
   new sfx_controller();
@@ -75,16 +74,18 @@ ga_controller::ga_controller(int fixedStep, const char* firstScene, float gameW,
   new gui_Controller();  // becomes G_guiC
 
   // Class resources: charms, shop items, persistent level sounds, pause/share and input dialogs.
-  ph_classResources::SC_init();
-  sc_level::SC_initPersistentSounds();
+  initClassResources();
 
   eng::Director::getInstance()->setKeepScreenOn(true);
   eng::log("Init game controller II");
 }
 
-ga_controller::~ga_controller() {
-  sc_level::SC_finishPersistentSounds();
-  ph_classResources::SC_finish();
+ga_controller::~ga_controller() { finishSystem(); }
+
+void ga_controller::finishSystem() {
+  if (!systemUp) return;
+  systemUp = false;
+  finishClassResources();
   delete G_file;
   delete mouseController;
   mouseController = nullptr;
@@ -92,10 +93,10 @@ ga_controller::~ga_controller() {
   delete G_timeLogger;
   delete G_dyC;
   delete G_springFx;
-  delete G_railSplineC;
+  finishRails();
   delete G_dr_rails;
   delete G_psC;
-  delete G_ph.arch;
+  delete G_archData;
   delete G_langC;
   delete goController;
   delete scController;
@@ -134,9 +135,10 @@ void ga_controller::step() {
   // 6. Screen-size changes.
   drController->prePrePaint();
   sc_base* scene = scController->currentScene;
-  // 7.
+  // 7. The scene's work that runs even while paused.
   if (scene) scene->evenPausedPrePaint();
-  // 8.
+  // 8. Before painting: the game, the scene, the objects and the particles; while paused only
+  // what repaints a paused frame.
   if (pauseState != 1) {
     prePaint();
     if (scene) scene->prePaint();
@@ -148,23 +150,23 @@ void ga_controller::step() {
     if (pauseRequest == 1) {
       goController->evenPausedPrePaint();
       G_psC->pausedPrePaint();
-      if (G_ballC) G_ballC->pausedPrePaint();
+      pausedGamePrePaint();
     }
   }
-  // 9.
+  // 9. Paints every drawable.
   drController->paint();
-  // 10.
+  // 10. After painting, unless paused.
   if (pauseState != 1) {
     postPaint();
     if (scene) scene->postPaint();
     goController->postPaint();
   }
-  // 11.
+  // 11. The physics debug drawing and the draw controller's end of frame.
   G_dyC->drawBox2dDebugData();
   drController->postPostPaint();
-  // 12.
+  // 12. The purchase state.
   if (G_ph.payState) G_ph.payState->step();
-  // 13.
+  // 13. Objects queued for deletion during the frame go now.
   goController->doDeleteAtFrameEnd();
 }
 
@@ -260,7 +262,7 @@ void ga_controller::stepper_loadScene() {
   step();
   scene->makeBackground();
   step();
-  if (scene->getSceneType() == 0) levelScore = new go_score();
+  startSceneScore(scene);
   sceneStart();
   scene->sceneStart();
   goController->sceneStart();
@@ -283,15 +285,12 @@ void ga_controller::stepper_finishScene() {
   goController->preSceneEnd();
   step();
   step();
-  if (levelScore) {
-    goController->deleteAtFrameEnd(levelScore);
-    levelScore = nullptr;
-  }
+  finishSceneScore();
   G_psC->bigOneMinuteStep();
   sceneEnd();
   if (scene) scene->sceneEnd();
   goController->sceneEnd();
-  G_railSplineC->sceneEnd();
+  finishSceneRails();
   G_sfxC->sceneEnd();
   step();
   scController->deleteScene();
@@ -314,14 +313,14 @@ void ga_controller::pause() {
   if (pauseRequest != 0 || pauseState != 0) return;
   pauseRequest = 1;
   G_sfxC->fx_pause();
-  if (G_ballC) G_ballC->pauseStart();
+  gamePauseChanged(true);
 }
 
 void ga_controller::resume() {
   if (pauseRequest != 1 || pauseState != 1) return;
   pauseRequest = 0;
   G_sfxC->fx_resume();
-  if (G_ballC) G_ballC->pauseFinished();
+  gamePauseChanged(false);
 }
 
 void ga_controller::tryPause() {
@@ -345,12 +344,12 @@ void ga_controller::pausedAdvanceOneFrame(int ms) {
 
 void ga_controller::setHiSpeedMode() {
   hiSpeed = true;
-  go_ball::SC_setHiSpeed_COLLISION_RADIUS();
+  hiSpeedChanged(true);
 }
 
 void ga_controller::unsetHiSpeedMode() {
   hiSpeed = false;
-  go_ball::SC_reset_COLLISION_RADIUS();
+  hiSpeedChanged(false);
 }
 
 void ga_controller::co_control__onKeyPressed(int keyCode) {

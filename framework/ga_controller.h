@@ -8,16 +8,18 @@
 namespace qvt {
 
 class go_score;
-class ut_userPayState;
 class go_controller;
 class dr_controller;
+class sc_base;
 class sc_controller;
 class gen_mouse_controller;
-class ut_optionsData;
 
+// The framework's part of the game controller. The game's own subclass fills the room hooks below
+// (rails, balls, the level's score) and builds the controllers in its constructor by calling
+// initSystem() first; its destructor calls finishSystem() last.
 class ga_controller {
  public:
-  ga_controller(int fixedStepMs, const char* firstScene, float gameW, float gameH, float menuPct);
+  explicit ga_controller(int fixedStepMs, const char* firstScene);
   virtual ~ga_controller();
 
   virtual void prePaint() {}
@@ -52,12 +54,10 @@ class ga_controller {
   };
 
   go_score* levelScore = nullptr;
-  ut_userPayState* userPayState = nullptr;
   go_controller* goController = nullptr;
   dr_controller* drController = nullptr;
   sc_controller* scController = nullptr;
   gen_mouse_controller* mouseController = nullptr;
-  ut_optionsData* optionsData = nullptr;
   int32_t gameMs = 0;
   int32_t realMs = 0;
   int32_t fixedStepTimeMs = 0;
@@ -76,8 +76,27 @@ class ga_controller {
   int32_t state = ST_SYSTEMSTART;
   std::string nextSceneName;
 
+ protected:
+  // Builds every controller in the order later ones rely on, calling the room hooks in place.
+  void initSystem(float gameW, float gameH, float menuPct);
+  // Deletes every controller initSystem() built, in reverse dependency order.
+  void finishSystem();
+
+  // Room hooks, each called at one fixed point of the frame loop or the system's start and end.
+  virtual void initRails() {}               // after the rails' drawing exists
+  virtual void finishRails() {}             // where the rails' registry goes
+  virtual void initClassResources() {}      // after the framework's class resources
+  virtual void finishClassResources() {}    // before them
+  virtual void pausedGamePrePaint() {}      // a paused frame that repaints
+  virtual void gamePauseChanged(bool paused) {}
+  virtual void hiSpeedChanged(bool on) {}
+  virtual void startSceneScore(sc_base* scene) {}  // fills levelScore for a game scene
+  virtual void finishSceneScore() {}        // hands levelScore to the end-of-frame deletion
+  virtual void finishSceneRails() {}        // after the scene and the objects ended
+
  private:
   void startFadeInUnlessRunning();
+  bool systemUp = false;
 };
 
 extern ga_controller* G_gaC;

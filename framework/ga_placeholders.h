@@ -25,11 +25,6 @@ struct ph_optionsData {
   void writeToFile() {}
 };
 
-// The rest only mark their place in the frame loop.
-struct ph_archievementsData {
-  static void SC_makeSystemStartSafeCopy() {}
-  void plenix_updateAllArchivs() {}
-};
 // The progress file (ut_levelStats): one record per level slot and the frontier level.
 struct ph_levelStats {
   struct record {
@@ -40,17 +35,6 @@ struct ph_levelStats {
   record records[241];
   int frontierLevel = 241;
 };
-// The achievement catalogue (ut_archiv): values for an id outside the catalogue.
-struct ph_archiv {
-  static int SC_getArchivOrderPos(int) { return -1; }
-  static const char* SC_getName(int) { return "ea_UNDEFINED"; }
-  static int SC_getNumPriceDiamonds(int) { return 0; }
-};
-// The options screen (sc_options): its pending sign-in request and the answer to it.
-struct ph_scOptions {
-  static inline bool SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = false;
-  static void gameData_plenix_finished(bool failed) {}
-};
 // The economy state (ut_userPayState): what the analytics report of it.
 struct ph_userPayState {
   void step() {}
@@ -60,13 +44,10 @@ struct ph_userPayState {
   int64_t currentTimeMs = 0;
   int64_t timeLockedLevelOpenMs = 0;
 };
-// Class resources loaded once at start (charms, shop items, pause/share and input dialogs).
-struct ph_classResources { static void SC_init() {} static void SC_finish() {} };
 
 // The placeholders the game controller made, reachable while they stand in.
 struct ph_controllers {
   ph_optionsData* options = nullptr;
-  ph_archievementsData* arch = nullptr;
   ph_userPayState* payState = nullptr;
 };
 extern ph_controllers G_ph;

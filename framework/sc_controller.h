@@ -19,7 +19,8 @@ class sc_controller {
   std::string& getBackToSceneName() { return backToName; }
   // True when the factory knows the name (exact, case-sensitive comparison).
   static bool SC_isKnownScene(const std::string& name);
-  // Adds a scene the fixed table does not hold (debug and test scenes), looked up after the table.
+  // Adds a scene to the factory under its name, or replaces the maker of a known name. Every room
+  // above registers its scenes here before the game starts.
   static void SC_addScene(const std::string& name, std::function<sc_base*()> make);
 
   sc_base* currentScene = nullptr;

@@ -4,13 +4,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "levels/sc_level.h"
-#include "play/go_mask.h"
-#include "play/ut_mask_eyes.h"
 #include "framework/gui_controller.h"
 #include "framework/gui_stringList.h"
 #include "framework/la_controller.h"
 #include "framework/la_loadingTip.h"
+#include "framework/ut_loadingShow.h"
 #include "framework/sfx_controller.h"
 #include "framework/ut_time.h"
 #include "platform/engine/director.h"
@@ -187,7 +185,7 @@ void ut_timeLogger::paint_init() {
       lines[i + 1] = new dr_line(DRAW_LEVEL, true, WHITE, corner[i], corner[(i + 1) % 4], DR_LWF_1, 2, 0.9f, m);
   }
   // The mask of the level joins the screen, still and centred, fading in with the bar.
-  if (mode != e_mode_noMask) mask = new go_mask(sc_level::SC_NNLL_maskId, go_mask::MODE_LOADING);
+  if (mode != e_mode_noMask && show) show->showMask();
 
   textList = new gui_stringList(gui_Controller::GUI_LEVEL_TOP, dr_sdfFont::SC_font_guiNormal, WHITE, CLEAR_BLACK);
   counterText = textList->addString("0", {x0, 383}, {0.6f, 0.6f}, gui_stringList::STATE_SHOWN,
@@ -203,7 +201,7 @@ void ut_timeLogger::paint_init() {
   tipText = textList->addStringMultiLine(tip, {cx - 350, counterText->pos.y + 50}, {0.8f, 0.8f},
                                          gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT, 700);
   // The level's pre-game screen shows the same tip again.
-  sc_level::SC_NL_loadingTip = tip;
+  if (show) show->tipShown(tip);
 }
 
 void ut_timeLogger::paint() {
@@ -236,10 +234,7 @@ void ut_timeLogger::paint_ii() {
   std::snprintf(text, sizeof text, "%d", stepCount);
   counterText->prepareString(text);
   // The mask's eyes turn to the end of the bar.
-  if (mask && mask->getEyes()) {
-    ut_mask_eyes::SC_nL_pos = lines[0]->p1;
-    mask->getEyes()->lookAt(ut_mask_eyes::LOOK_POS_GAME_NOW);
-  }
+  if (show) show->barEndMoved(lines[0]->p1);
 }
 
 void ut_timeLogger::tryFade() {
@@ -251,7 +246,7 @@ void ut_timeLogger::fade(unsigned char alpha) {
   for (dr_line* l : lines)
     if (l) l->setAlpha(alpha);
   dr_sdfFont::SC_setMaterialColor(textList->material, {255, 255, 255, alpha}, {0, 0, 0, alpha});
-  if (mask) mask->setAlpha(alpha);
+  if (show) show->setAlpha(alpha);
 }
 
 void ut_timeLogger::paint_finish() {
@@ -260,10 +255,7 @@ void ut_timeLogger::paint_finish() {
     l = nullptr;
   }
   G_drC->fadeFinishedLoading();
-  if (mask) {
-    mask->deleteAtFrameEnd();
-    mask = nullptr;
-  }
+  if (show) show->hideMask();
   textList->deleteAll();
   if (G_guiC) G_guiC->deleteElement(textList);
   else delete textList;

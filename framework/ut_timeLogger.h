@@ -16,9 +16,8 @@
 
 namespace qvt {
 
-class go_mask;
-
 class dr_line;
+class ut_loadingShow;
 class gui_stringList;
 class ut_guiString;
 class ut_guiStringMultiLine;
@@ -95,8 +94,8 @@ class ut_timeLogger {
   int spanMs = 0;
   // The bar, then the frame's top, right, bottom and left edges; in bar mode only.
   dr_line* lines[5] = {};
-  // The level's mask on the screen (not in mode 1), deleted at the end of the frame that ends it.
-  go_mask* mask = nullptr;
+  // Shows the level's mask (not in mode 1) and takes the tip; set by the level scene's room.
+  ut_loadingShow* show = nullptr;
   // The texts: the step counter, the game's version and the tip, drawn with the top GUI (which
   // the loading fade paints over everything).
   gui_stringList* textList = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The game-specific game controller: fills the game's tables and class resources around the
-// framework's controller.
+// framework's controller, and answers its room hooks with the rails, the balls and the level's score.
 #include "framework/ga_controller.h"
 
 namespace qvt {
@@ -11,6 +11,18 @@ class ga_controller_ii : public ga_controller {
   ~ga_controller_ii() override;
   void postPaint() override;
   void sceneStart() override {}
+
+ protected:
+  void initRails() override;
+  void finishRails() override;
+  void initClassResources() override;
+  void finishClassResources() override;
+  void pausedGamePrePaint() override;
+  void gamePauseChanged(bool paused) override;
+  void hiSpeedChanged(bool on) override;
+  void startSceneScore(sc_base* scene) override;
+  void finishSceneScore() override;
+  void finishSceneRails() override;
 };
 
 extern ga_controller_ii* G_gaC_ii;

@@ -14,6 +14,8 @@
 
 namespace qvt {
 
+class ut_loadingShow;
+
 class go_flask;
 class go_preGamePlaceholder;
 class go_postGamePlaceholder;
@@ -74,6 +76,8 @@ class sc_level : public sc_base {
   static inline std::string SC_NL_backItxFile;
   static inline std::string SC_NL_loadingTip;
   static inline int SC_NNLL_maskId = 0;
+  // The loading screen's view of the next level: its mask, the eyes and the tip.
+  static ut_loadingShow* SC_loadingShow();
   // Fills the next-level parameters of a game level slot; false (and nothing set) for a slot that
   // is not a game level with a level file.
   static bool SC_setNextLevel(e_levelId id);

@@ -9,7 +9,6 @@
 #include "framework/ma_math.h"
 #include "framework/ut_file.h"
 #include "framework/ut_timeLogger.h"
-#include "levels/ga_levels.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "render/dr_bitmap.h"
@@ -81,8 +80,7 @@ void dr_backBmp::makeAll(const char* levelName, const char* recipe, bool quick) 
   } else if (mode == BACK_THUBNAIL) {
     eng::log("dr_backBmp::makeAll INIT C II");
     char pos[16];
-    std::snprintf(pos, sizeof pos, "%03d",
-                  ga_levels::SC_getMapPosOfLevel(ga_levels::SC_getGameLevelFromFileName_DBG(levelName)));
+    std::snprintf(pos, sizeof pos, "%03d", thumbnailMapPos);
     if (!ut_file::SC_checkDirectoryExists(THUMB_DIR, ut_file::e_PATH_writable))
       ut_file::SC_makeDirectory(THUMB_DIR, ut_file::e_PATH_writable);
     fileName = THUMB_DIR + std::string(pos) + "_" + name + ".png";

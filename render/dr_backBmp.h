@@ -47,6 +47,8 @@ class dr_backBmp {
   // such as "json/back/itx_01_train.json"). quick: without rails and textures, neither cached nor
   // timed.
   void makeAll(const char* levelName, const char* recipe, bool quick);
+  // A thumbnail's file name starts with the level's world-map position, which its caller knows.
+  int thumbnailMapPos = 0;
   // A picture background (modes 3 to 5); withCopy adds the copy drawn at level 75.
   void makeFromBmp(const char* file, bool withCopy);
 

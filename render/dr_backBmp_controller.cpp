@@ -57,7 +57,7 @@ void dr_controller::rebuildBackBitmap() {
   }
 }
 
-void dr_controller::createBackThubNail(int w, int h, const char* levelName) {
+void dr_controller::createBackThubNail(int w, int h, const char* levelName, int mapPos) {
   const int keepW = screenW, keepH = screenH;
   const float keepMenu = menuPct;
   // The thumbnail must not become what the scene's own background is rebuilt from.
@@ -70,6 +70,7 @@ void dr_controller::createBackThubNail(int w, int h, const char* levelName) {
   setView();
   {
     dr_backBmp thumb(dr_backBmp::BACK_THUBNAIL);
+    thumb.thumbnailMapPos = mapPos;
     thumb.makeAll(levelName, "json/back/itx_thub.json", false);
   }
   screenW = keepW;

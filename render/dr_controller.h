@@ -102,8 +102,9 @@ class dr_controller {
   void createBackBitmap(dr_backBmp::e_mode mode, const char* picturePath, bool flag);
   void deleteBackBitmap();
   dr_backBmp* getBackBmp() const { return backBmp.get(); }
-  // Renders and saves a level's thumbnail of w x h pixels; the screen's view is restored after.
-  void createBackThubNail(int w, int h, const char* levelName);
+  // Renders and saves a level's thumbnail of w x h pixels (its name starts with the level's map
+  // position mapPos); the screen's view is restored after.
+  void createBackThubNail(int w, int h, const char* levelName, int mapPos);
   void setPaintTopParticlesOverTopGui(bool on) { paintTopParticlesOverTopGui = on; }
   void paintLevel_MASKEYES_PARTICLES_GUI();
 

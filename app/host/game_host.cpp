@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/host/game_rooms.h"
 #include "framework/co_app.h"
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
@@ -69,6 +70,7 @@ HeadlessGame::~HeadlessGame() {
 }
 
 bool HeadlessGame::start(const RunOptions& o, std::string& err) {
+  installGame();
   if (!chooseFirstScene(o, err)) return false;
   stepMs_ = o.stepMs;
   autoPlay_ = o.level >= 0;
@@ -174,6 +176,7 @@ bool HeadlessGame::saveShot(const std::string& path) {
 
 int runDesktop(const RunOptions& o) {
   std::string err;
+  installGame();
   if (!chooseFirstScene(o, err)) {
     eng::log("%s", err.c_str());
     return 2;

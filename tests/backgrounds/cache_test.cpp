@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "background_support.h"
+#include "levels/ga_levels.h"
 #include "platform/image.h"
 #include "render/dr_splineGlow_itx.h"
 
@@ -91,7 +92,8 @@ TEST_F(BackgroundCache, UnwritableCacheFolderStillShowsABackground) {
 TEST_F(BackgroundCache, ThumbnailIsSavedAndTheScreenKeepsItsView) {
   startAndShow();
   const float viewW = G_drC->viewW, ppu = G_drC->pixelsPerUnit;
-  G_drC->createBackThubNail(150, 100, "dev_back_thumb");
+  const int mapPos = ga_levels::SC_getMapPosOfLevel(ga_levels::SC_getGameLevelFromFileName_DBG("dev_back_thumb"));
+  G_drC->createBackThubNail(150, 100, "dev_back_thumb", mapPos);
   ASSERT_TRUE(fs::is_directory(dataDir() + "lvl_thubs"));
   EXPECT_EQ(G_drC->screenW, W);
   EXPECT_FLOAT_EQ(G_drC->viewW, viewW);

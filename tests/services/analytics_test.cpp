@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/host/game_rooms.h"
 #include "framework/box_flurry.h"
 #include "framework/ut_file.h"
 #include "platform/fileutils.h"
@@ -22,6 +23,7 @@ namespace {
 class Analytics : public ::testing::Test {
  protected:
   void SetUp() override {
+    qvt::host::installGame();
     qvt::eng::FileUtils::instance().setWritablePath(dir.path());
     qvt::eng::Services& s = qvt::eng::Services::instance();
     s.start();

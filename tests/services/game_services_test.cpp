@@ -131,12 +131,12 @@ TEST_F(Connection, StatusChangesKeepTheOptionsInStep) {
     o.platformSignIn = c.before.enabled;
     o.signInRetryPending = c.before.retry;
     o.neverSignIn = c.before.never;
-    qvt::ph_scOptions::SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = c.asked;
+    qvt::co_plenixListener::SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = c.asked;
     listener.onConnectionStatusChanged(c.status);
     EXPECT_EQ(o.platformSignIn, c.after.enabled) << c.status;
     EXPECT_EQ(o.signInRetryPending, c.after.retry) << c.status;
     EXPECT_EQ(o.neverSignIn, c.after.never) << c.status;
-    EXPECT_FALSE(qvt::ph_scOptions::SC_plenix_scOpcions_requestedPlenixPlaySign_InOut);
+    EXPECT_FALSE(qvt::co_plenixListener::SC_plenix_scOpcions_requestedPlenixPlaySign_InOut);
   }
 }
 

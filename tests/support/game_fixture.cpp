@@ -1,5 +1,6 @@
 #include "support/game_fixture.h"
 
+#include "app/host/game_rooms.h"
 #include "framework/ga_controller.h"
 #include "levels/ga_controller_ii.h"
 #include "platform/audio/audio_system.h"
@@ -26,6 +27,7 @@ void ControllerFixture::SetUp() {
   eng::setClock(&clock);
   eng::AudioSystem::setDefaultOutput(eng::AudioOutput::Null);
   clock.set(100000);
+  host::installGame();
   gc = std::make_unique<ga_controller_ii>(8, firstScene.c_str(), 1020.f, 680.f, 10.f);
 }
 

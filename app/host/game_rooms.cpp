@@ -1,0 +1,66 @@
+#include "app/host/game_rooms.h"
+
+#include "editor/sc_dev_back.h"
+#include "editor/sc_dev_balls.h"
+#include "editor/sc_dev_draw.h"
+#include "editor/sc_dev_gui.h"
+#include "editor/sc_dev_level.h"
+#include "editor/sc_dev_loading.h"
+#include "editor/sc_dev_mask.h"
+#include "editor/sc_dev_play.h"
+#include "editor/sc_dev_rails.h"
+#include "framework/box_flurry.h"
+#include "framework/co_control.h"
+#include "framework/sc_controller.h"
+#include "framework/sc_placeholder.h"
+#include "framework/sc_test1.h"
+#include "levels/ga_controller_ii.h"
+#include "levels/ga_levels.h"
+#include "levels/sc_level.h"
+#include "screens/sc_initMenu.h"
+
+namespace qvt::host {
+
+namespace {
+
+template <typename T>
+void scene(const char* name) {
+  sc_controller::SC_addScene(name, [] { return new T(); });
+}
+
+// Scenes not written yet show a placeholder screen under their own name.
+void placeholder(const char* name, int type) {
+  sc_controller::SC_addScene(name, [name, type] { return new sc_placeholder(name, type); });
+}
+
+}  // namespace
+
+void installGame() {
+  scene<sc_test1>("test1");
+  placeholder("edit", 2);
+  scene<sc_level>("level");
+  for (const char* story : {"st01_bookshop", "st_generic", "st_book", "st_tutorial", "st_tutorial_ii",
+                            "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
+    placeholder(story, 1);
+  for (const char* screen : {"map", "pachinko", "options", "archiv"}) placeholder(screen, 1);
+  scene<sc_initMenu>("initMenu");
+  for (const char* screen : {"hiScores", "credits", "film"}) placeholder(screen, 1);
+  scene<sc_dev_draw>("dev_draw");
+  scene<sc_dev_loading>("dev_loading");
+  scene<sc_dev_play>("dev_play");
+  scene<sc_dev_level>("dev_level");
+  scene<sc_dev_rails>("dev_rails");
+  scene<sc_dev_back>("dev_back");
+  scene<sc_dev_gui>("dev_gui");
+  scene<sc_dev_balls>("dev_balls");
+  scene<sc_dev_mask>("dev_mask");
+  box_flurry::SC_levelDisplayNumber = [](int levelId) {
+    return ga_levels::SC_getLevelMapDisplayNumber(e_levelId(levelId));
+  };
+  co_control::SC_makeGameController = [](int fixedStepMs, const char* firstScene, float gameW, float gameH,
+                                         float menuPct) -> ga_controller* {
+    return new ga_controller_ii(fixedStepMs, firstScene, gameW, gameH, menuPct);
+  };
+}
+
+}  // namespace qvt::host
