@@ -24,6 +24,16 @@ ut_levelLoad::railEnd endOf(const LF::controlPoint& cp) {
   return {cp.uid, cp.joinedToUid, cp.joinedToType, cp.joinedToCpNumber};
 }
 
+static_assert(LF::SPLINE_POINTS == gu_railGeometry::POINTS);
+
+gu_railGeometry railGeometry(const LF::splineRecord& r) {
+  gu_railGeometry g;
+  g.uid = r.uid;
+  g.groupId = r.groupId;
+  for (int i = 0; i < LF::SPLINE_POINTS; ++i) g.cp[i] = r.cp[i].pos;
+  return g;
+}
+
 // Whether a rail joined to side `side` (from 0) of a switch of this kind must be turned so that
 // the switch sees it the way it expects: the four-way crossing wants rails ending at sides 1 and
 // 2 and beginning at sides 3 and 4, the other kinds every rail ending at them.
@@ -89,7 +99,7 @@ void ut_levelLoad::createRails(const LF& file, std::vector<rail_toCreate>& out) 
     const LF::controlPoint& p0 = r.cp[0];
     const LF::controlPoint& p3 = r.cp[LF::SPLINE_POINTS - 1];
     rail_toCreate first;
-    first.rail = gu_railSpline::SC_getNew_fromFile(SH_SPLINE_CUBIC, r);
+    first.rail = gu_railSpline::SC_getNew_fromFile(SH_SPLINE_CUBIC, railGeometry(r));
     first.isBallSpawner = r.isBallSpawner;
     first.begin = endOf(p0);
     first.end = endOf(p3);

@@ -13,6 +13,7 @@
 #include "play/go_ball.h"
 #include "play/go_flyBall.h"
 #include "play/go_rayBall.h"
+#include "play/ph_playStandIns.h"
 #include "rails/gu_railSpline.h"
 #include "rails/gu_railSplineController.h"
 #include "rails/ut_railSpline.h"
@@ -38,6 +39,7 @@ bool live(const go_ball* b) { return !b->deleted; }
 
 ball_controller::ball_controller(bool spawnEnabled) {
   G_ballC = this;
+  G_railRiders = this;
   if (!spawnEnabled) nextSpawnAtMs = INT_MAX;
   setEnabledBonusBalls(true, true, true);
   go_ball::SC_init();
@@ -53,6 +55,7 @@ ball_controller::~ball_controller() {
   go_rayBall::SC_finishSfx();
   clearBallMaterials();
   if (G_ballC == this) G_ballC = nullptr;
+  if (G_railRiders == this) G_railRiders = nullptr;
 }
 
 int ball_controller::gameNow() const { return G_gaC ? G_gaC->gameMs : clockMs; }
@@ -304,7 +307,7 @@ std::vector<go_ball*>& ball_controller::getBallsListBallType(int type) {
   return listScratch;
 }
 
-std::vector<go_ball*>& ball_controller::getBallsListAtRails(ut_railSpline** rails, int n) {
+std::vector<go_ball*>& ball_controller::getBallsListAtRails(ut_railSpline* const* rails, int n) {
   listScratch.clear();
   for (go_ball* b : balls)
     if (live(b) && std::find(rails, rails + n, b->rail) != rails + n) listScratch.push_back(b);
@@ -612,6 +615,25 @@ void ball_controller::switchDelayedBalls_adjustSpeed() {
     const float limit = remaining * DELAY_SPEED_PER_UNIT;
     if (std::abs(b.targetSpeed) > limit) b.targetSpeed = b.desiredSpeed > 0 ? limit : -limit;
   }
+}
+
+const std::vector<gu_railRider>& ball_controller::ridersAtRails(ut_railSpline* const* rails, int n) {
+  riderBalls = getBallsListAtRails(rails, n);
+  riderScratch.clear();
+  for (const go_ball* b : riderBalls) riderScratch.push_back({b->rail, b->t, b->desiredSpeed});
+  return riderScratch;
+}
+
+void ball_controller::holdRiderAtSwitch(size_t i, go_railSwitch* s) {
+  if (i < riderBalls.size()) delayBallBySwitch(riderBalls[i], s);
+}
+
+void ball_controller::graceRidersAtRails(ut_railSpline* const* rails, int n, int untilMs) {
+  for (go_ball* b : getBallsListAtRails(rails, n)) b->graceEndMs = untilMs;
+}
+
+void ball_controller::switchStartedMoving(go_railSwitch*) {
+  if (G_inGameGui) G_inGameGui->clearNoMovedSwBallBonus();
 }
 
 void ball_controller::undelaySwitchBalls(go_railSwitch* s) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/ut_types.h"
+#include "rails/gu_railRiders.h"
 
 namespace qvt {
 
@@ -63,7 +64,7 @@ struct ball_outcome {
   static ball_outcome SC_get(int kindFirst, int kindSecond, bool sameColor);
 };
 
-class ball_controller {
+class ball_controller : public gu_railRiders {
  public:
   static constexpr int BASE_SCORE = 1000;
   static constexpr int NUM_BALLS_INAROW_FORBONUS = 10;
@@ -87,7 +88,7 @@ class ball_controller {
   };
 
   explicit ball_controller(bool spawnEnabled = true);
-  ~ball_controller();
+  ~ball_controller() override;
   ball_controller(const ball_controller&) = delete;
   ball_controller& operator=(const ball_controller&) = delete;
 
@@ -135,7 +136,7 @@ class ball_controller {
   // Queries (the scratch list is overwritten by the next query).
   bool ballExists(const go_ball* b) const;
   std::vector<go_ball*>& getBallsListBallType(int type);
-  std::vector<go_ball*>& getBallsListAtRails(ut_railSpline** rails, int n);
+  std::vector<go_ball*>& getBallsListAtRails(ut_railSpline* const* rails, int n);
   go_ball* try_getRandomAnyBall();
   go_ball* try_getRandomNormalBall();
   go_ball* try_getFireOrGoodBombBall();
@@ -171,6 +172,16 @@ class ball_controller {
   void delayBallBySwitch(go_ball* ball, go_railSwitch* s);
   void switchDelayedBalls_adjustSpeed();
   void undelaySwitchBalls(go_railSwitch* s);
+
+  // The rails' view of the balls.
+  const std::vector<gu_railRider>& ridersAtRails(ut_railSpline* const* rails, int n) override;
+  void holdRiderAtSwitch(size_t i, go_railSwitch* s) override;
+  void releaseRidersAtSwitch(go_railSwitch* s) override { undelaySwitchBalls(s); }
+  void graceRidersAtRails(ut_railSpline* const* rails, int n, int untilMs) override;
+  void reverseRidersAtRail(ut_railSpline* rail) override { switchBallsDirectionAtRail(rail); }
+  void swapRidersOfRails(ut_railSpline* a, ut_railSpline* b) override { switchBallsAtRails(a, b); }
+  void moveRidersFromRailToRail(ut_railSpline* from, ut_railSpline* to) override { moveBallsFromRailToRail(from, to); }
+  void switchStartedMoving(go_railSwitch* s) override;
 
   // Pairs, collisions and scores.
   void checkCollisions_intersections();
@@ -213,6 +224,9 @@ class ball_controller {
   std::vector<go_ball*> balls;
   std::vector<switchAndBall> delayedBalls;
   std::vector<go_ball*> listScratch;
+  // The last rider list and its balls, index for index.
+  std::vector<gu_railRider> riderScratch;
+  std::vector<go_ball*> riderBalls;
   std::vector<ut_railSpline*> spawnRails;
   int bonusBallTypes[3] = {};
   int bonusBallTypesCount = 0;

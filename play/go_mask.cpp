@@ -19,6 +19,7 @@
 #include "play/go_flask.h"
 #include "play/go_maskShapes.h"
 #include "play/ut_mask_eyes.h"
+#include "rails/go_railSwitch.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
 #include "render/dr_material.h"
@@ -53,6 +54,9 @@ go_mask::go_mask(int mask_, int mode_) : mode(mode_), mask(mask_) {
   SC_currMask = this;
   G_drC->hooks.maskEyes = [] {
     if (SC_currMask) SC_currMask->paintEyesAsPArticles();
+  };
+  go_railSwitch::SC_underMaskAlpha = [](vecf2 pos) -> unsigned char {
+    return SC_currMask ? SC_currMask->getBallUnderAlpha(pos) : 0;
   };
   auto makeCurve = [](float hz, float ratio) {
     ut_springFx_speedLimited* c = G_springFx->addSpringFxSpeedLimited();
@@ -206,6 +210,7 @@ void go_mask::release() {
   if (SC_currMask == this) {
     SC_currMask = nullptr;
     if (G_drC) G_drC->hooks.maskEyes = nullptr;
+    go_railSwitch::SC_underMaskAlpha = nullptr;
   }
 }
 

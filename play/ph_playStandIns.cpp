@@ -1,18 +1,8 @@
 #include "play/ph_playStandIns.h"
 
-#include "framework/ga_controller.h"
-#include "rails/go_railSwitch.h"
-
 namespace qvt {
 
 go_bonusGui* G_inGameGui = nullptr;
-
-void go_switchesLinker::linkedSwitchClicked(go_railSwitch* s) {
-  const int now = G_gaC ? G_gaC->gameMs : 0;
-  if (now - lastRelayMs < 100) return;
-  lastRelayMs = now;
-  (s == a ? b : a)->simulateMouseClick();
-}
 
 void ph_specialBallOp(go_ball*, int, int, go_ball*) {}
 

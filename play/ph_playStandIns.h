@@ -1,31 +1,12 @@
 #pragma once
-// STAND-INS for the mask's attacks on switches, the level's bonus panel, the good-hit and
-// bad-hit projectiles and the special balls' own reactions: only what the rails, switches and
-// balls call on them, so those can be built, driven and tested before the real classes exist.
-// Each real class of the same name replaces its part of this file.
-#include "framework/go_base.h"
+// STAND-INS for the level's bonus panel and the special balls' own reactions: only what the balls
+// call on them, so those can be built, driven and tested before the real classes exist. Each real
+// class of the same name replaces its part of this file.
 #include "framework/ut_types.h"
 
 namespace qvt {
 
-class go_railSwitch;
 class go_ball;
-
-// The lock and link attacks on switches: the calls a switch makes on them.
-class go_switchLocker : public go_base {
- public:
-  void lockedSwitchClicked() { ++clicksWhileLocked; }
-  int clicksWhileLocked = 0;
-};
-
-class go_switchesLinker : public go_base {
- public:
-  go_switchesLinker(go_railSwitch* a, go_railSwitch* b) : a(a), b(b) {}
-  // Relays a click on one switch of the pair to the other, at most once every 100 ms.
-  void linkedSwitchClicked(go_railSwitch* s);
-  go_railSwitch *a, *b;
-  int lastRelayMs = -100000;
-};
 
 // The level's bonus panel: a switch click ends its no-moved-switch bonus; hits refresh it.
 class go_bonusGui {

@@ -5,11 +5,10 @@
 #include "framework/sfx_simple.h"
 #include "framework/sh_poly.h"
 #include "framework/ut_ramp_spline.h"
-#include "play/ball_controller.h"
-#include "play/go_ball.h"
-#include "play/ph_playStandIns.h"
+#include "rails/gu_railRiders.h"
 #include "rails/gu_railSpline.h"
 #include "rails/gu_railSplineController.h"
+#include "rails/gu_switchAttacks.h"
 #include "render/dr_controller.h"
 #include "render/dr_offsetPoly.h"
 #include "render/dr_poly.h"
@@ -157,17 +156,16 @@ bool go_railSwitch::try_baseSwitchToNextState_ii() {
   }
   clickTimeMs = gameMsNow();
   isSwitching = true;
-  if (G_inGameGui) G_inGameGui->clearNoMovedSwBallBonus();
+  if (G_railRiders) G_railRiders->switchStartedMoving(this);
   if (linker) linker->linkedSwitchClicked(this);
   return true;
 }
 
 void go_railSwitch::switchIsBusy() {
   playPanned(sfx_busySwitch);
-  if (!G_ballC) return;
-  G_ballC->undelaySwitchBalls(this);
-  const int graceEnd = gameMsNow() + BUSY_BADHIT_GRACE_MS;
-  for (go_ball* b : G_ballC->getBallsListAtRails(watched, 6)) b->graceEndMs = graceEnd;
+  if (!G_railRiders) return;
+  G_railRiders->releaseRidersAtSwitch(this);
+  G_railRiders->graceRidersAtRails(watched, 6, gameMsNow() + BUSY_BADHIT_GRACE_MS);
 }
 
 void go_railSwitch::flashOutline(int ms) {
@@ -183,7 +181,7 @@ void go_railSwitch::setInternalRailsColor(const ut_color& c) {
   for (int i = 0; i < nInternal; ++i) internal[i]->drawing->setColor(c);
 }
 
-void go_railSwitch::prelockSwitchByAttack(go_switchLocker* l) {
+void go_railSwitch::prelockSwitchByAttack(gu_switchLockAttack* l) {
   locker = l;
   attackState = ATTACK_LOCK_COMING;
 }
@@ -201,7 +199,7 @@ void go_railSwitch::unlockSwitchByAttack(bool flash) {
   attackState = ATTACK_NONE;
 }
 
-void go_railSwitch::prelinkSwitchByAttack(go_switchesLinker* k) {
+void go_railSwitch::prelinkSwitchByAttack(gu_switchLinkAttack* k) {
   linker = k;
   attackState = ATTACK_LINK_COMING;
 }

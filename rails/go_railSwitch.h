@@ -5,6 +5,8 @@
 // them (busy, locked, moving), chains switches that move together, carries the lock and link
 // states of the mask's attacks, animates the move and draws the switch above the mask while the
 // mask covers it. Each kind supplies its geometry, states and busy check.
+#include <functional>
+
 #include "framework/dy_base.h"
 #include "framework/gen_mouse_dyBBox.h"
 #include "framework/go_base.h"
@@ -22,9 +24,9 @@ class dr_sprite;
 class dr_sprite_colored;
 class sfx_simple;
 class sfx_msPlayPlay;
-class go_switchLocker;
-class go_switchesLinker;
-class go_ball;
+struct gu_railRider;
+class gu_switchLockAttack;
+class gu_switchLinkAttack;
 
 class go_railSwitch : public go_base, public gen_mouse_dyBBox {
  public:
@@ -88,10 +90,10 @@ class go_railSwitch : public go_base, public gen_mouse_dyBBox {
   bool try_baseSwitchToNextState();
   void switchIsBusy();
 
-  void prelockSwitchByAttack(go_switchLocker* l);
+  void prelockSwitchByAttack(gu_switchLockAttack* l);
   void lockSwitchByAttack();
   void unlockSwitchByAttack(bool flash);
-  void prelinkSwitchByAttack(go_switchesLinker* k);
+  void prelinkSwitchByAttack(gu_switchLinkAttack* k);
   void linkSwitchByAttack();
   void unlinkSwitchByAttack(bool flash);
   void enableNexStepGuides();
@@ -105,6 +107,9 @@ class go_railSwitch : public go_base, public gen_mouse_dyBBox {
   void underMask_setAlpha(unsigned char a);
   void underMask_finish();
 
+  // How much of the mask covers a point (0 none, up to 255), for the switch's white copy drawn
+  // over the mask; the mask sets it while it exists.
+  static inline std::function<unsigned char(vecf2 pos)> SC_underMaskAlpha;
   // Per scene: the switch sounds and the border flashed by a tap that hit no switch.
   static void SC_init();
   static void SC_finish();
@@ -135,8 +140,8 @@ class go_railSwitch : public go_base, public gen_mouse_dyBBox {
   int attackState = ATTACK_NONE;
   bool isClickable = true;
   bool fastMode = false;
-  go_switchLocker* locker = nullptr;
-  go_switchesLinker* linker = nullptr;
+  gu_switchLockAttack* locker = nullptr;
+  gu_switchLinkAttack* linker = nullptr;
   dr_sprite_colored* underMaskSprite = nullptr;
   bool isSilent = false;
   go_railSwitch* master = nullptr;
@@ -192,7 +197,7 @@ class go_railSwitch : public go_base, public gen_mouse_dyBBox {
   void playOkEnd();
   // The side of an adjacent-rail ball that heads into the switch within MIN_DIST_TO_DELAY_BALL,
   // or -1.
-  int approachingSide(const go_ball& b, int nWatched) const;
+  int approachingSide(const gu_railRider& b, int nWatched) const;
   // Ramps along the rows of a table turned by the sine and cosine s, c and moved to the position.
   void makeRampsAlongTable(int rail, int firstRamp, const vecf2 table[][4], float s, float c, int ms);
 };

@@ -7,11 +7,8 @@
 #include "framework/ga_controller.h"
 #include "framework/sfx_simple.h"
 #include "framework/ut_ramp_spline.h"
-#include "play/ball_controller.h"
-#include "play/go_ball.h"
-#include "play/go_mask.h"
-#include "play/ph_playStandIns.h"
 #include "rails/go_railSwitch.h"
+#include "rails/gu_railRiders.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_controller.h"
 #include "render/dr_offsetPoly.h"
@@ -64,8 +61,8 @@ void go_railSwitch::prePaint() {
       }
     }
   }
-  if (go_mask::SC_currMask) {
-    const unsigned char a = go_mask::SC_currMask->getBallUnderAlpha(place.getPos());
+  if (SC_underMaskAlpha) {
+    const unsigned char a = SC_underMaskAlpha(place.getPos());
     if (a > 0) {
       if (!hasUnderMaskCopies()) underMask_start();
       underMask_setAlpha(a);
@@ -130,7 +127,7 @@ bool go_railSwitch::checkIfMastersSlavesFinishedSwitch() {
 void go_railSwitch::finishMasterSlavesSwitch() {
   forChain(this, [](go_railSwitch* s) {
     s->isSwitching = false;
-    if (G_ballC) G_ballC->undelaySwitchBalls(s);
+    if (G_railRiders) G_railRiders->releaseRidersAtSwitch(s);
     s->finishedSwitching();
   });
 }
@@ -145,7 +142,7 @@ void go_railSwitch::unsetMasterSlaveSwitchAgainWhenFinished() {
   forChain(this, [](go_railSwitch* s) { s->clickedWhileSwitching = false; });
 }
 
-int go_railSwitch::approachingSide(const go_ball& b, int nWatched) const {
+int go_railSwitch::approachingSide(const gu_railRider& b, int nWatched) const {
   for (int w = nInternal; w < nWatched; ++w) {
     if (watched[w] != b.rail) continue;
     const ut_railSpline* r = b.rail;
@@ -163,28 +160,32 @@ void go_railSwitch::busyCheckPattern(bool* freeFlags, int nFlags, int nWatched, 
                                      const int* entryPartOfSide, bool holdApproaching,
                                      const int* partOfRailEndHalf, const int* sideOrder) {
   std::fill(freeFlags, freeFlags + nFlags, true);
-  if (!G_ballC) return;
-  go_ball* approaching[MAX_ADJACENT] = {};
-  for (go_ball* b : G_ballC->getBallsListAtRails(watched, nWatched)) {
-    const int internalIndex = static_cast<int>(std::find(watched, watched + nInternal, b->rail) - watched);
+  if (!G_railRiders) return;
+  // The rider heading into each side (its index in the list, or -1).
+  int approaching[MAX_ADJACENT];
+  std::fill(approaching, approaching + MAX_ADJACENT, -1);
+  const std::vector<gu_railRider>& riders = G_railRiders->ridersAtRails(watched, nWatched);
+  for (size_t i = 0; i < riders.size(); ++i) {
+    const gu_railRider& b = riders[i];
+    const int internalIndex = static_cast<int>(std::find(watched, watched + nInternal, b.rail) - watched);
     if (internalIndex < nInternal) {
-      const bool endHalf = partOfRailEndHalf && b->t >= 0.5f;
+      const bool endHalf = partOfRailEndHalf && b.t >= 0.5f;
       freeFlags[(endHalf ? partOfRailEndHalf : partOfRail)[internalIndex]] = false;
       continue;
     }
-    const int side = approachingSide(*b, nWatched);
+    const int side = approachingSide(b, nWatched);
     if (side < 0) continue;
-    if (approaching[side]) freeFlags[entryPartOfSide[side]] = false;
-    approaching[side] = b;
+    if (approaching[side] >= 0) freeFlags[entryPartOfSide[side]] = false;
+    approaching[side] = static_cast<int>(i);
   }
   if (!holdApproaching) return;
   for (int k = 0; k < nAdjacent; ++k) {
     const int side = sideOrder ? sideOrder[k] : k;
-    if (!approaching[side] || !freeFlags[entryPartOfSide[side]]) continue;
+    if (approaching[side] < 0 || !freeFlags[entryPartOfSide[side]]) continue;
     if (std::all_of(freeFlags, freeFlags + nFlags, [](bool f) { return f; })) {
       freeFlags[entryPartOfSide[side]] = false;
     } else {
-      G_ballC->delayBallBySwitch(approaching[side], this);
+      G_railRiders->holdRiderAtSwitch(static_cast<size_t>(approaching[side]), this);
     }
   }
 }

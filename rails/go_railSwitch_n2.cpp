@@ -1,7 +1,7 @@
 #include "rails/go_railSwitch_n2.h"
 
 #include "framework/sh_poly.h"
-#include "play/ball_controller.h"
+#include "rails/gu_railRiders.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_controller.h"
 #include "render/dr_rails.h"
@@ -207,7 +207,7 @@ void go_railSwitch_n2::reindexInternalRails(const int v[4]) {
 }
 
 void go_railSwitch_n2::changeIBallsIrails_preSwitchRtoC() {
-  if (G_ballC) G_ballC->moveBallsFromRailToRail(internal[0]->rail, internal[3]->rail);
+  if (G_railRiders) G_railRiders->moveRidersFromRailToRail(internal[0]->rail, internal[3]->rail);
 }
 
 void go_railSwitch_n2::setPairLinks() {

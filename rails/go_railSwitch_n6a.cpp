@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "framework/sh_poly.h"
-#include "play/ball_controller.h"
+#include "rails/gu_railRiders.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_controller.h"
 
@@ -225,7 +225,7 @@ void go_railSwitch_n6a::setSwitchState_rotated(e_rs_n6a_state target) {
 }
 
 void go_railSwitch_n6a::swapInternalRails(int a, int b, bool withBalls) {
-  if (withBalls && G_ballC) G_ballC->switchBallsAtRails(internal[a]->rail, internal[b]->rail);
+  if (withBalls && G_railRiders) G_railRiders->swapRidersOfRails(internal[a]->rail, internal[b]->rail);
   std::swap(internal[a], internal[b]);
   refreshWatchedInternal();
 }

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "framework/sh_poly.h"
-#include "play/ball_controller.h"
+#include "rails/gu_railRiders.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_controller.h"
 
@@ -232,8 +232,8 @@ void go_railSwitch_n6b::reindexInternalRails(int u, const int v[4]) {
 }
 
 void go_railSwitch_n6b::changeIBallsIrails_preSwitchRtoC() {
-  if (!G_ballC) return;
-  for (int u = 0; u < UNITS; ++u) G_ballC->moveBallsFromRailToRail(internal[4 * u]->rail, internal[4 * u + 3]->rail);
+  if (!G_railRiders) return;
+  for (int u = 0; u < UNITS; ++u) G_railRiders->moveRidersFromRailToRail(internal[4 * u]->rail, internal[4 * u + 3]->rail);
 }
 
 void go_railSwitch_n6b::setThroughLinks(int u) {

@@ -7,7 +7,7 @@
 
 namespace qvt {
 
-ut_levelFile::splineRecord gu_railSpline::SC_lastRecord;
+gu_railGeometry gu_railSpline::SC_lastGeometry;
 
 namespace {
 
@@ -49,17 +49,17 @@ void gu_railSpline::recompute(int lengthSteps) {
   shape->computePoly();
 }
 
-gu_railSpline* gu_railSpline::SC_getNew_fromFile(sh_spline_type splineType, const ut_levelFile::splineRecord& record) {
-  SC_lastRecord = record;
+gu_railSpline* gu_railSpline::SC_getNew_fromFile(sh_spline_type splineType, const gu_railGeometry& geometry) {
+  SC_lastGeometry = geometry;
   return SC_getNew_duplicateLastFromFile(splineType);
 }
 
 gu_railSpline* gu_railSpline::SC_getNew_duplicateLastFromFile(sh_spline_type splineType) {
-  const ut_levelFile::splineRecord& r = SC_lastRecord;
-  auto* rs = new gu_railSpline(splineType, RAIL_TYPE_PATH, ut_levelFile::SPLINE_DRAWSTEPS, RAILCOLOR_NORMAL, {0, 0},
+  const gu_railGeometry& r = SC_lastGeometry;
+  auto* rs = new gu_railSpline(splineType, RAIL_TYPE_PATH, PATH_DRAWSTEPS, RAILCOLOR_NORMAL, {0, 0},
                                {0, 0}, r.uid, r.groupId);
   const int n = rs->shape->spline.getNumControlPoints();
-  for (int i = 0; i < n && i < ut_levelFile::SPLINE_POINTS; ++i) rs->shape->spline.cp[i] = r.cp[i].pos;
+  for (int i = 0; i < n && i < gu_railGeometry::POINTS; ++i) rs->shape->spline.cp[i] = r.cp[i];
   rs->recompute(LENGTH_STEPS);
   G_dr_rails->refilStreams_switchRails();
   return rs;

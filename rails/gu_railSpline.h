@@ -4,12 +4,19 @@
 // internal rails with it. Every rail registers with the rail registry and the rail-strip drawer.
 #include "framework/sh_splinePoly.h"
 #include "framework/ut_types.h"
-#include "levels/ut_levelFile.h"
 #include "rails/ut_railSpline.h"
 
 namespace qvt {
 
 class dr_offsetPoly;
+
+// The plain geometry of a path rail: its id, its group and the control points of its curve.
+struct gu_railGeometry {
+  static constexpr int POINTS = 4;
+  int uid = 0;
+  int groupId = 0;
+  vecf2 cp[POINTS];
+};
 
 class gu_railSpline {
  public:
@@ -20,10 +27,10 @@ class gu_railSpline {
   gu_railSpline(const gu_railSpline&) = delete;
   gu_railSpline& operator=(const gu_railSpline&) = delete;
 
-  // A path rail from a rail record of a level file; the record is kept so that
+  // A path rail of the geometry a level file gives; the geometry is kept so that
   // SC_getNew_duplicateLastFromFile can build a second rail from it (the loader splits a rail
   // that joins two switches that way).
-  static gu_railSpline* SC_getNew_fromFile(sh_spline_type splineType, const ut_levelFile::splineRecord& record);
+  static gu_railSpline* SC_getNew_fromFile(sh_spline_type splineType, const gu_railGeometry& geometry);
   static gu_railSpline* SC_getNew_duplicateLastFromFile(sh_spline_type splineType);
 
   // Measures the curve and samples its polyline again after its control points moved.
@@ -33,6 +40,7 @@ class gu_railSpline {
   static constexpr float RAIL_DRAW_WIDTH = 2.4f;
   static constexpr float RAIL_MAX_WIDTH_SHRINK = 0.75f;
   static constexpr int LENGTH_STEPS = 20;
+  static constexpr int PATH_DRAWSTEPS = 20;  // polyline points of a path rail
   static constexpr ut_color RAILCOLOR_NORMAL{0, 170, 255, 255};
   static constexpr ut_color RAILCOLOR_INTERNAL{255, 255, 255, 102};
   static constexpr ut_color RAILCOLOR_INTERNAL_LOCKED{102, 255, 102, 136};
@@ -46,7 +54,7 @@ class gu_railSpline {
   int streamSlot = -1;  // set by the rail-strip drawer
 
  private:
-  static ut_levelFile::splineRecord SC_lastRecord;
+  static gu_railGeometry SC_lastGeometry;
 };
 
 }  // namespace qvt

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "play/ball_controller.h"
+#include "rails/gu_railRiders.h"
 
 namespace qvt {
 
@@ -29,7 +29,7 @@ void ut_railSpline::setReverseAtEnd(bool b) {
 }
 
 void ut_railSpline::switchDirection() {
-  if (G_ballC) G_ballC->switchBallsDirectionAtRail(this);
+  if (G_railRiders) G_railRiders->reverseRidersAtRail(this);
   std::swap(shape->cp[0], shape->cp[3]);
   std::swap(shape->cp[1], shape->cp[2]);
 }

@@ -11,7 +11,7 @@
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
-#include "play/ph_playStandIns.h"
+#include "play/go_switchLocker.h"
 #include "rails/go_railSwitch_n2.h"
 #include "rails/gu_railSpline.h"
 #include "support/game_fixture.h"
