@@ -60,6 +60,7 @@ bool co_control::init() {
   for (int i = 0; i < 3; ++i) {
     touchState[i] = TOUCH_UP;
     touchPos[i] = {0, 0};
+    pending[i].clear();
   }
   modShift = modCtrl = modAlt = false;
   G_coC = this;
@@ -119,10 +120,26 @@ void co_control::recordTouches(const std::vector<eng::Touch*>& touches, TouchPha
     const eng::Touch* t = touches[k];
     if (t->id < 0 || t->id > 2) continue;
     const int i = t->id;
-    if (phase == TouchPhase::Began) touchState[i] = TOUCH_PRESSED;
-    else if (phase == TouchPhase::Ended) touchState[i] = TOUCH_RELEASED;
     const float h = G_drC ? float(G_drC->screenH) : 0.f;
-    touchPos[i] = {t->location.x, h - t->location.y};
+    const vecf2 pos{t->location.x, h - t->location.y};
+    std::vector<PendingTouch>& queue = pending[i];
+    if (phase == TouchPhase::Moved) {
+      if (queue.empty()) touchPos[i] = pos;
+      else queue.back().pos = pos;
+      continue;
+    }
+    const int32_t state = phase == TouchPhase::Began ? TOUCH_PRESSED : TOUCH_RELEASED;
+    // A press or release no step has seen yet is kept: what follows it in the same frame (a quick
+    // click's release) waits for the next step instead of overwriting it.
+    const bool unseen = touchState[i] == TOUCH_PRESSED || touchState[i] == TOUCH_RELEASED;
+    if (!unseen && queue.empty()) {
+      touchState[i] = state;
+      touchPos[i] = pos;
+    } else if (queue.size() < MAX_PENDING_TOUCHES) {
+      queue.push_back({state, pos});
+    } else {
+      queue.back() = {state, pos};
+    }
   }
 }
 
@@ -154,9 +171,17 @@ void co_control::onKeyReleased(int keyCode, eng::Event*) {
 }
 
 void co_control::unsetJustMouseState() {
-  for (int& s : touchState) {
-    if (s == TOUCH_PRESSED) s = TOUCH_HELD;
-    else if (s == TOUCH_RELEASED) s = TOUCH_UP;
+  for (int i = 0; i < 3; ++i) {
+    int32_t& s = touchState[i];
+    if (!pending[i].empty()) {
+      s = pending[i].front().state;
+      touchPos[i] = pending[i].front().pos;
+      pending[i].erase(pending[i].begin());
+    } else if (s == TOUCH_PRESSED) {
+      s = TOUCH_HELD;
+    } else if (s == TOUCH_RELEASED) {
+      s = TOUCH_UP;
+    }
   }
 }
 

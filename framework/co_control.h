@@ -3,6 +3,7 @@
 // runs the whole game frame; its touch and key handlers only record input for the next frame.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
@@ -31,6 +32,8 @@ class co_control : public eng::Layer {
   void onKeyPressed(int keyCode, eng::Event* event);
   void onKeyReleased(int keyCode, eng::Event* event);
 
+  // Ends the step's look at the touches: a press becomes held, a release up, or the next press or
+  // release that came in the same frame takes their place.
   void unsetJustMouseState();
 
   void addLabel(eng::Node* label, e_engineTag tag) { addChild(label, tag); }
@@ -70,6 +73,13 @@ class co_control : public eng::Layer {
 
  private:
   enum class TouchPhase { Began, Moved, Ended };
+  struct PendingTouch {
+    int32_t state;
+    vecf2 pos;
+  };
+  static constexpr size_t MAX_PENDING_TOUCHES = 4;
+  // Presses and releases that came while the previous one was still unseen by a step, oldest first.
+  std::vector<PendingTouch> pending[3];
   void recordTouches(const std::vector<eng::Touch*>& touches, TouchPhase phase);
   void setModifier(int keyCode, bool down);
 };

@@ -25,9 +25,11 @@ std::string ut_loadingTip::NA_getNextTip() {
     }
     G_file->close();
   }
-  const int next = shown + 1 < static_cast<int>(tips.size()) ? shown + 1 : 0;
-  // The tips file may have shrunk since the index was kept.
-  if (shown >= static_cast<int>(tips.size())) shown = 0;
+  // The tips file may have shrunk since the index was kept (and a stored index may be anything):
+  // bring it into range before counting on from it.
+  const int count = static_cast<int>(tips.size());
+  if (shown >= count) shown = 0;
+  const int next = shown + 1 < count ? shown + 1 : 0;
 
   if (!ut_file::SC_checkDirectoryExists("user", ut_file::e_PATH_writable)) {
     ut_file::SC_makeDirectory("user", ut_file::e_PATH_writable);

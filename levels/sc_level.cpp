@@ -122,8 +122,13 @@ void sc_level::makeBackground() {
     refused = true;
     return;
   }
+  if (!G_drC->createBackBitmap(dr_backBmp::BACK_LEVEL, levelFileName.c_str(), backItxFileName.c_str(), false)) {
+    eng::log("sc_level: level \"%s\" is too large to draw, back to the first menu", levelFileName.c_str());
+    loader->clearAll();
+    refused = true;
+    return;
+  }
   for (gu_railSpline* r : loader->spawnRails) G_ballC->addSpawnRail(r->rail);
-  G_drC->createBackBitmap(dr_backBmp::BACK_LEVEL, levelFileName.c_str(), backItxFileName.c_str(), false);
   G_ballC->makeBallMaterials();
   loader->enableRSwitchesPaint();
   sfxPrefinishGood.reset(newSound("game/level/prefinish_good.ogg", 220));

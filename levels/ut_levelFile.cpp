@@ -17,6 +17,11 @@ int SC_nextOldFileGroupId = 0;
 
 bool finite(const vecf2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// Comparisons with NaN are false: a point that is not a number is never within bounds.
+bool within(float v, float lo, float hi) { return v >= lo && v <= hi; }
+bool within(const vecf2& p, float lo, float hi) { return within(p.x, lo, hi) && within(p.y, lo, hi); }
+bool inPlay(const vecf2& p) { return within(p, -ut_levelFile::MAX_COORD, ut_levelFile::MAX_COORD); }
+
 bool uidInRange(int32_t uid) { return uid >= 0 && uid <= ut_levelFile::MAX_UID; }
 
 void readControlPoint(ut_file& f, ut_levelFile::controlPoint& cp) {
@@ -88,6 +93,37 @@ const char* whyBad(const ut_levelFile::switchRecord& r) {
 const char* whyBad(const ut_levelFile::portalRecord& r) {
   const char* why = uidInRange(r.uidOtherPortal) ? whyBad(r.uid, r.sin, r.cos) : "an id out of range";
   return why ? why : whyBad(&r.cp, 1);
+}
+
+// Why a record's numbers lie outside the bounds of any sane level, or null when they don't. Not a
+// number is left to whyBad: such a record is skipped, one outside the bounds refuses the file.
+const char* whyAbsurd(const ut_levelFile::controlPoint* cps, int n) {
+  for (int i = 0; i < n; ++i)
+    if (finite(cps[i].pos) && !inPlay(cps[i].pos)) return "a point outside the level's bounds";
+  return nullptr;
+}
+
+const char* whyAbsurd(float sin, float cos) {
+  const float m = ut_levelFile::MAX_ORIENT;
+  const bool ok = (!std::isfinite(sin) || within(sin, -m, m)) && (!std::isfinite(cos) || within(cos, -m, m));
+  return ok ? nullptr : "an orientation out of range";
+}
+
+// Files older than group ids number their rails' groups themselves.
+const char* whyAbsurd(const ut_levelFile::splineRecord& r, int version) {
+  const bool groupOk = version < ut_levelFile::VERSION_GROUPS || (r.groupId >= 0 && r.groupId <= ut_levelFile::MAX_GROUP_ID);
+  if (!groupOk) return "a group id out of range";
+  return whyAbsurd(r.cp, ut_levelFile::SPLINE_POINTS);
+}
+
+const char* whyAbsurd(const ut_levelFile::switchRecord& r) {
+  const char* why = whyAbsurd(r.sin, r.cos);
+  return why ? why : whyAbsurd(r.cp, r.numPoints());
+}
+
+const char* whyAbsurd(const ut_levelFile::portalRecord& r) {
+  const char* why = whyAbsurd(r.sin, r.cos);
+  return why ? why : whyAbsurd(&r.cp, 1);
 }
 
 }  // namespace
@@ -182,6 +218,15 @@ bool ut_levelFile::read(ut_file& f, const char* name) {
     eng::log("level file %s: truncated in a record of kind %d", name, tag);
     return true;
   };
+  auto tooMany = [&](size_t n, int limit, const char* what) {
+    if (n <= static_cast<size_t>(limit)) return false;
+    eng::log("level file %s: more than %d %s, refused", name, limit, what);
+    return true;
+  };
+  auto absurd = [&](int tag, const char* why) {
+    if (why) eng::log("level file %s: a record of kind %d has %s, refused", name, tag, why);
+    return why != nullptr;
+  };
   auto skipped = [&](int tag, const char* why) {
     if (why) eng::log("level file %s: record of kind %d skipped, it has %s", name, tag, why);
     return why != nullptr;
@@ -192,21 +237,24 @@ bool ut_levelFile::read(ut_file& f, const char* name) {
     if (tag == ed_fileId_spline) {
       splineRecord r;
       readSpline(f, version_, r);
-      if (truncated(tag)) return false;
+      if (truncated(tag) || absurd(tag, whyAbsurd(r, version_))) return false;
       if (!skipped(tag, whyBad(r))) addSpline(r);
     } else if (SC_isSwitchTag(tag)) {
       switchRecord r;
       readSwitch(f, tag, r);
-      if (truncated(tag)) return false;
+      if (truncated(tag) || absurd(tag, whyAbsurd(r))) return false;
       if (!skipped(tag, whyBad(r))) addSwitch(r);
     } else if (tag == ed_fileId_portal) {
       portalRecord r;
       readPortal(f, r);
-      if (truncated(tag)) return false;
+      if (truncated(tag) || absurd(tag, whyAbsurd(r))) return false;
       if (!skipped(tag, whyBad(r))) addPortal(r);
     } else if (tag != ed_fileId_end) {
       ++unknownTags;  // a tag without body: reading goes on with the next int
     }
+    if (tooMany(splines_.size(), MAX_RAILS, "rails") || tooMany(switches_.size(), MAX_SWITCHES, "switches") ||
+        tooMany(portals_.size(), MAX_PORTALS, "portals"))
+      return false;
   }
   if (unknownTags > 0) eng::log("level file %s: %d unknown record tags skipped", name, unknownTags);
 
@@ -217,11 +265,12 @@ bool ut_levelFile::read(ut_file& f, const char* name) {
       eng::log("level file %s: truncated before the background layer", name);
       return false;
     }
-    if (finite(disp) && finite(zoom)) {
+    if (inPlay(disp) && within(zoom, MIN_ZOOM, MAX_ZOOM)) {
       backLayerDisp = disp;
       backLayerZoom = zoom;
     } else {
-      eng::log("level file %s: background layer placement is not a number, the default is used", name);
+      eng::log("level file %s: background layer placement is not a number or out of range, the default is used",
+               name);
     }
   }
 

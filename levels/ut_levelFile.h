@@ -48,6 +48,17 @@ class ut_levelFile {
   static constexpr int MAX_UID = 0x3fffffff;
   static constexpr int SPLINE_POINTS = 4;
   static constexpr int MAX_SWITCH_POINTS = 7;
+  // Bounds of a sane level, far beyond what any level needs (the play area is 1020 x 680 units,
+  // the bundled levels reach 1033 units and hold at most 25 rails, 12 switches and 4 portals):
+  // a point, a background placement or a group id outside them, or a file with more records,
+  // would only make the background generation ask for absurd amounts of memory and time.
+  static constexpr float MAX_COORD = 5000;
+  static constexpr float MAX_ORIENT = 2;  // |sin| and |cos| of switches and portals
+  static constexpr float MIN_ZOOM = 1.0f / 64, MAX_ZOOM = 64;
+  static constexpr int MAX_GROUP_ID = 100000;
+  static constexpr int MAX_RAILS = 500;
+  static constexpr int MAX_SWITCHES = 200;
+  static constexpr int MAX_PORTALS = 100;
 
   struct controlPoint {
     int32_t uid = 0;       // unique within the file
@@ -100,9 +111,10 @@ class ut_levelFile {
 
   explicit ut_levelFile(int version = VERSION_CURRENT) : version_(version) {}
 
-  // Reads a whole level file through G_file. A missing, empty, truncated or unknown-version file
-  // is refused (false, one log line) and leaves this empty; a record with a bad number or an id
-  // out of range is skipped with a log line, and a join to a switch side the switch's kind does
+  // Reads a whole level file through G_file. A missing, empty, truncated or unknown-version file,
+  // or one with more records of a kind than the bounds above, is refused (false, one log line)
+  // and leaves this empty; a record with a bad number (not a number, or outside the bounds) or an
+  // id out of range is skipped with a log line, and a join to a switch side the switch's kind does
   // not have is dropped with a log line.
   bool load(const char* name, ut_file::e_PATH path);
   // Writes the records as a level file of this version through G_file (the folder of the name is

@@ -69,15 +69,22 @@ bool FileUtils::getDataFromFile(const std::string& name, std::vector<uint8_t>& d
   data.clear();
   const std::string path = fullPathForFilename(name);
   struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;  // folders read as huge files
+  if (stat(path.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    // Folders read as huge files, devices and pipes may never end.
+    if (!S_ISDIR(st.st_mode)) log("%s is not a regular file, not read", path.c_str());
+    return false;
+  }
+  if (st.st_size > MAX_FILE_BYTES) {
+    log("%s has %lld bytes, more than the %lld a game file may have: not read", path.c_str(),
+        static_cast<long long>(st.st_size), static_cast<long long>(MAX_FILE_BYTES));
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  in.seekg(0, std::ios::end);
-  std::streamoff len = in.tellg();
-  if (len < 0) return false;
-  in.seekg(0, std::ios::beg);
-  data.resize(static_cast<size_t>(len));
-  if (len > 0 && !in.read(reinterpret_cast<char*>(data.data()), len)) {
+  // Never more than the size checked above, even if the file grows meanwhile.
+  data.resize(static_cast<size_t>(st.st_size));
+  if (!data.empty() && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
     data.clear();
     return false;
   }

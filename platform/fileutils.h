@@ -26,11 +26,14 @@ class FileUtils {
 
   bool isFileExist(const std::string& name) const;
   int64_t getFileSize(const std::string& name) const;  // -1 when missing
-  // Whole-file read; false (and data cleared) when the file cannot be read.
+  // Whole-file read; false (and data cleared) when the file cannot be read, is no regular file (a
+  // link to a device never ends) or is larger than MAX_FILE_BYTES, the last two with a log line.
   bool getDataFromFile(const std::string& name, std::vector<uint8_t>& data) const;
   std::string getStringFromFile(const std::string& name) const;
 
   static constexpr const char* kAssetPrefix = "file:///android_asset/";
+  // Far above any asset or player file the game writes (the largest is under a megabyte).
+  static constexpr int64_t MAX_FILE_BYTES = int64_t(64) << 20;
 
  private:
   std::string bundle_;

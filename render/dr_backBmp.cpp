@@ -63,7 +63,7 @@ dr_backBmp::~dr_backBmp() {
   delete material;
 }
 
-void dr_backBmp::makeAll(const char* levelName, const char* recipe, bool quick) {
+bool dr_backBmp::makeAll(const char* levelName, const char* recipe, bool quick) {
   eng::log("dr_backBmp::makeAll");
   if (!ut_file::SC_checkDirectoryExists(CACHE_DIR, ut_file::e_PATH_writable))
     ut_file::SC_makeDirectory(CACHE_DIR, ut_file::e_PATH_writable);
@@ -101,14 +101,14 @@ void dr_backBmp::makeAll(const char* levelName, const char* recipe, bool quick) 
   eng::log("dr_backBmp::makeAll INIT E");
 
   if (!make) {
-    if (mode > BACK_THUBNAIL || readFromCache()) return;
+    if (mode > BACK_THUBNAIL || readFromCache()) return true;
     eng::log("dr_backBmp: cached picture %s unreadable, made again", fileName.c_str());
     ut_file::SC_deleteFile(fileName.c_str(), ut_file::e_PATH_writable);
   }
-  generate(levelName, quick);
+  return generate(levelName, quick);
 }
 
-void dr_backBmp::generate(const char* levelName, bool quick) {
+bool dr_backBmp::generate(const char* levelName, bool quick) {
   generated = true;
   eng::log("dr_backBmp::makeAll INIT F");
   ut_file::SC_deleteOldestInDir(CACHE_DIR, CACHE_MAX_FILES, ut_file::e_PATH_writable);
@@ -119,15 +119,17 @@ void dr_backBmp::generate(const char* levelName, bool quick) {
   const bool screen = !quick && (mode == BACK_LEVEL || mode == BACK_LEVEL_RESIZED) && G_timeLogger;
   if (screen) G_timeLogger->startLogging(mode == BACK_LEVEL ? ut_timeLogger::e_mode_withMask : ut_timeLogger::e_mode_noMask, levelName);
   dr_rasterLogStep("start");
+  bool made = false;
   {
     dr_splineGlow_itx compositor;
     dr_rasterLogStep("start a");
-    compositor.makeAll(buffer.data(), quick);
+    made = compositor.makeAll(buffer.data(), quick);
   }
   dr_rasterLogStep("made b");
-  makeBackMaterial(buffer.data(), !quick);
+  makeBackMaterial(buffer.data(), !quick && made);
   dr_rasterLogStep("end");
   if (screen) G_timeLogger->stopLogging();
+  return made;
 }
 
 void dr_backBmp::makeBackMaterial(uint8_t* buffer, bool save) {

@@ -45,8 +45,9 @@ class dr_backBmp {
 
   // A generated background (modes 0 to 2) of the current rails and the recipe (a bundle path
   // such as "json/back/itx_01_train.json"). quick: without rails and textures, neither cached nor
-  // timed.
-  void makeAll(const char* levelName, const char* recipe, bool quick);
+  // timed. False when the rails are too many or too long to generate a background of (the
+  // picture then holds the recipe's background alone and is not cached).
+  bool makeAll(const char* levelName, const char* recipe, bool quick);
   // A thumbnail's file name starts with the level's world-map position, which its caller knows.
   int thumbnailMapPos = 0;
   // A picture background (modes 3 to 5); withCopy adds the copy drawn at level 75.
@@ -65,7 +66,7 @@ class dr_backBmp {
   bool isShaking() const { return shakeState != 0; }
 
  private:
-  void generate(const char* levelName, bool quick);
+  bool generate(const char* levelName, bool quick);
   bool readFromCache();
   void makeBackMaterial(uint8_t* buffer, bool save);
   void saveBackBmp(const void* rgba);

@@ -8,12 +8,13 @@
 
 namespace qvt {
 
-void dr_controller::createBackBitmap(dr_backBmp::e_mode mode, const char* levelName, const char* recipePath,
+bool dr_controller::createBackBitmap(dr_backBmp::e_mode mode, const char* levelName, const char* recipePath,
                                      bool skip) {
   backBmp.reset();
   backBmp = std::make_unique<dr_backBmp>(mode);
-  backBmp->makeAll(levelName, recipePath, skip);
+  const bool made = backBmp->makeAll(levelName, recipePath, skip);
   setBackgroundHooks();
+  return made;
 }
 
 void dr_controller::createBackBitmap(dr_backBmp::e_mode mode, const char* picturePath, bool flag) {

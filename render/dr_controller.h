@@ -97,8 +97,9 @@ class dr_controller {
 
   // The screen background (replacing the one there is): generated from the current rails and a
   // recipe (skip: the quick generation without rails), or from a picture file (flag: with its
-  // copy drawn at level 75).
-  void createBackBitmap(dr_backBmp::e_mode mode, const char* levelName, const char* recipePath, bool skip);
+  // copy drawn at level 75). The first is false when the rails are beyond what a background can
+  // be generated of (see dr_backBmp::makeAll).
+  bool createBackBitmap(dr_backBmp::e_mode mode, const char* levelName, const char* recipePath, bool skip);
   void createBackBitmap(dr_backBmp::e_mode mode, const char* picturePath, bool flag);
   void deleteBackBitmap();
   dr_backBmp* getBackBmp() const { return backBmp.get(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/log.h"
 #include "render/dr_backBmp.h"
 #include "render/dr_controller.h"
 #include "render/dr_rasterLog.h"
@@ -38,7 +39,7 @@ dr_splineGlow::~dr_splineGlow() {
   for (sh_splineDist* t : groupTables) delete t;
 }
 
-void dr_splineGlow::makeAll(uint8_t* pic, bool quick) {
+bool dr_splineGlow::makeAll(uint8_t* pic, bool quick) {
   dr_rasterLogStep("dr_splineGlow::makeAll");
   picture = pic;
   W = std::max(dr_backBmp::SC_sz.x, 0);
@@ -49,16 +50,18 @@ void dr_splineGlow::makeAll(uint8_t* pic, bool quick) {
   groupColour.assign(n * 4, 0);
   groupDist.assign(n, FAR_DIST);
   readRails();
+  const bool fit = railsFit();
+  if (!fit) rails.rails.clear();
 
   dr_rasterLogStep("a");
-  setupLayers(quick);
+  setupLayers(quick || !fit);
   dr_rasterLogStep("b");
   maxPaintDist = getMaxDistToPaint();
   dr_rasterLogStep("vsp a");
   fill_v_splines();
   dr_rasterLogStep("ccc");
 
-  if (!quick) {
+  if (!quick && fit) {
     cursor = 0;
     dr_rasterLogStep("c");
     while (fill_vs_currGroup_getNext()) {
@@ -80,6 +83,16 @@ void dr_splineGlow::makeAll(uint8_t* pic, bool quick) {
   dr_rasterLogStep("g");
   // The level's own curves were never touched: the compositor worked on pixel copies.
   dr_rasterLogStep("e");
+  return fit;
+}
+
+bool dr_splineGlow::railsFit() const {
+  float units = 0;
+  for (const dr_sg_rails::rail& r : rails.rails) units += r.spline.getLength() / ppu();
+  if (rails.rails.size() <= MAX_RAILS && units <= MAX_RAIL_UNITS) return true;  // false for NaN too
+  eng::log("background: %zu rails of %g units in all, more than %zu rails or %g units: not made", rails.rails.size(),
+           double(units), MAX_RAILS, double(MAX_RAIL_UNITS));
+  return false;
 }
 
 // Pixel copies of the level's path rails (switches' internal rails are not listed).
@@ -97,9 +110,13 @@ void dr_splineGlow::readRails() {
 // Chains each group's rails end to end from a free end, so the arc length runs continuously.
 void dr_splineGlow::fill_v_splines() {
   ordered.clear();
-  int maxGroup = -1;
-  for (const dr_sg_rails::rail& r : rails.rails) maxGroup = std::max(maxGroup, r.groupId);
-  for (int g = 0; g <= maxGroup; ++g) {
+  // Groups in increasing id; ids may be far apart.
+  std::vector<int> groupIds;
+  for (const dr_sg_rails::rail& r : rails.rails)
+    if (r.groupId >= 0) groupIds.push_back(r.groupId);
+  std::sort(groupIds.begin(), groupIds.end());
+  groupIds.erase(std::unique(groupIds.begin(), groupIds.end()), groupIds.end());
+  for (int g : groupIds) {
     std::vector<splineToPaint> group;
     for (dr_sg_rails::rail& r : rails.rails)
       if (r.groupId == g) group.push_back({&r.spline, g});

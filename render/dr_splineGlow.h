@@ -36,7 +36,13 @@ class dr_splineGlow {
 
   // Renders into picture (W x H x 4 bytes, W x H = dr_backBmp::SC_sz, rows in order of
   // decreasing pixel y). quick: no rails are painted and no texture or sprite layers are made.
-  void makeAll(uint8_t* picture, bool quick);
+  // False, with a log line and only the picture's background painted, when the rails are more or
+  // longer than any level has: their tables and sprites would need absurd memory and time.
+  bool makeAll(uint8_t* picture, bool quick);
+
+  // Far above the bundled levels (at most 25 rails, a few thousand units of rail in all).
+  static constexpr size_t MAX_RAILS = 2000;
+  static constexpr float MAX_RAIL_UNITS = 100000;  // total length of the rails, game units
 
   uint8_t* getPicture() { return picture; }
   // The rails and markers of this background, in pixels of the buffer.
@@ -58,6 +64,7 @@ class dr_splineGlow {
 
  private:
   void readRails();
+  bool railsFit() const;
   void fill_v_splines();
   bool fill_vs_currGroup_getNext();
   void makeGroupMixersBmpMaps();

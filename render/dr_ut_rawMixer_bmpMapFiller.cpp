@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/log.h"
 #include "render/dr_controller.h"
 
 namespace qvt {
@@ -55,6 +56,10 @@ void dr_ut_rawMixer_bmpMapFiller_stones::fill_v_bmpsMapIfo_splineGroup(std::vect
   const float total = tables.back()->offset + tables.back()->getLength();
   const long n = lroundf(total * densityPerPixel);
   if (n <= 0) return;
+  if (n > MAX_STONES) {
+    eng::log("background: %ld stones along one group, more than %ld: none placed", n, MAX_STONES);
+    return;
+  }
 
   ut_randomGenerator_f along;
   along.init_uniform(0, total);

@@ -34,6 +34,8 @@ class dr_ut_rawMixer_bmpMapFiller_stones : public dr_ut_rawMixer_bmpMapFiller_ba
   // density: sprites per game unit of rail. The y-position and zoom values are game units and
   // scale with the screen; the rotation is radians.
   void init_stones(float density, bool shuffle, source y, source zoom, source rotation);
+  // A group needing more sprites than this gets none, with a log line.
+  static constexpr long MAX_STONES = 1 << 21;
   void fill_v_bmpsMapIfo_splineGroup(std::vector<sh_splineDist*>& tables, int groupId,
                                      std::vector<dr_bmpInfo_posZoomRot>& placements) override;
   void deleteGenerators() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/ma_math.h"
+#include "platform/log.h"
 #include "render/dr_backBmp.h"
 
 namespace qvt {
@@ -50,6 +51,11 @@ void sh_splineDist::fillSplineSpPoints() {
   double h = static_cast<double>(maxSpacing / length);
   // A spacing that isn't positive would never reach the end.
   if (!(h > 0) || h > 0.2) h = 0.2;
+  if (h < 1.0 / MAX_SAMPLES) {
+    eng::log("sh_splineDist: a curve of %g pixels would need more than %d samples, spaced wider", double(length),
+             MAX_SAMPLES);
+    h = 1.0 / MAX_SAMPLES;
+  }
   ut_point_d2 tangent = *spline->getNormalizedTangent_d(0);
   double prevAngle = std::atan2(tangent.y, tangent.x);
   ut_point_d2 prevPoint = *spline->getTCoords_d(0);

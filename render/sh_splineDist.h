@@ -52,7 +52,9 @@ class sh_splineDist {
   static constexpr float SC_minDist_t_tolerance = 0.0002f;
 
   // Samples at most maxSpacing pixels apart, refined where the tangent turns by more than
-  // maxAngleDeg; every distance along gets `offset` added.
+  // maxAngleDeg; every distance along gets `offset` added. A curve so long that this would take
+  // more than MAX_SAMPLES samples (plus refinements) gets wider spacing, with a log line.
+  static constexpr int MAX_SAMPLES = 1 << 20;
   sh_splineDist(sh_spline* spline, float maxOperativeDist, float offset, bool reversed, float maxSpacing,
                 float maxAngleDeg);
 

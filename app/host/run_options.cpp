@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
 
 namespace qvt::host {
@@ -54,10 +55,13 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       if (!parseSize(v, o.width, o.height)) return err = "bad --size '" + v + "' (expected WxH, e.g. 1020x680)", false;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
+      // An empty value would silently fall back to the player's own folder.
+      if (o.dataDir.empty()) return err = "--data-dir needs a folder", false;
     } else if (a == "--bundle-dir") {
       if (!value(o.bundleDir)) return false;
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
+      if (!sc_controller::SC_isKnownScene(o.scene)) return err = "unknown scene '" + o.scene + "'", false;
     } else if (headless && a == "--frames") {
       if (!value(v)) return false;
       if (!toInt(v, o.frames, 1, 10000000)) return err = "bad --frames '" + v + "'", false;
@@ -84,6 +88,12 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
     }
   }
   if (o.level >= 0 && !o.scene.empty()) return err = "--level and --scene cannot be combined", false;
+  // Frames run from 0 to frames - 1; a later shot would never be taken.
+  for (const Shot& s : o.shots)
+    if (s.frame >= o.frames)
+      return err = "--shot frame " + std::to_string(s.frame) + " is past the last frame (" +
+                   std::to_string(o.frames - 1) + ")",
+             false;
   return true;
 }
 

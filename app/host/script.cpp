@@ -16,6 +16,10 @@ bool keyCode(const std::string& s, int& code) {
   if (s == "shift") return code = eng::KEY_LEFT_SHIFT, true;
   if (s == "ctrl") return code = eng::KEY_LEFT_CTRL, true;
   if (s == "alt") return code = eng::KEY_LEFT_ALT, true;
+  if (s == "up") return code = eng::KEY_UP_ARROW, true;
+  if (s == "down") return code = eng::KEY_DOWN_ARROW, true;
+  if (s == "left") return code = eng::KEY_LEFT_ARROW, true;
+  if (s == "right") return code = eng::KEY_RIGHT_ARROW, true;
   if (s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0]))) return code = eng::keyForLetter(s[0]), true;
   if (s.size() == 6 && s.compare(0, 5, "digit") == 0 && std::isdigit(static_cast<unsigned char>(s[5])))
     return code = eng::keyForDigit(s[5] - '0'), true;
@@ -48,7 +52,10 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
     if (e.frame < 0 || !(ls >> verb)) return bad("expected FRAME VERB ...");
     if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
       if (!(ls >> e.x >> e.y)) return bad("expected X Y");
-      if (!(ls >> e.id)) e.id = 0;
+      if (!(ls >> e.id)) {
+        if (!ls.eof()) return bad("touch id must be 0 to 9");
+        e.id = 0;
+      }
       if (e.id < 0 || e.id > 9) return bad("touch id must be 0 to 9");
       if (verb == "tap") {
         e.kind = K::Down;
@@ -81,6 +88,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
     } else {
       return bad("unknown verb");
     }
+    if (std::string extra; ls >> extra) return bad("unexpected words at the end");
     out.push_back(e);
   }
   std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });

@@ -1,6 +1,7 @@
 #include "platform/services/game_services.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -50,8 +51,12 @@ bool GameServices::load() {
   signedIn_ = false;
   scores_.clear();
   achievements_.clear();
-  std::ifstream in(storePath());
-  if (!in) return true;  // first run
+  std::error_code ec;
+  if (!std::filesystem::exists(storePath(), ec)) return true;  // first run
+  // A whole-file read has a size limit; reading line by line would follow an endless file.
+  std::vector<uint8_t> data;
+  if (!FileUtils::instance().getDataFromFile(storePath(), data)) return false;
+  std::istringstream in(std::string(data.begin(), data.end()));
   std::string line;
   if (!std::getline(in, line) || line != STORE_HEADER) return false;
   while (std::getline(in, line)) {

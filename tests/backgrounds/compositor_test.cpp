@@ -125,5 +125,39 @@ TEST_F(Compositor, RailsJoinedEndToEndFormOneChain) {
   }
 }
 
+// Rails no level has are refused before their tables and sprites are sized from them: the
+// picture keeps its background alone. Group ids far apart cost nothing.
+TEST_F(Compositor, RailsBeyondAnyLevelAreRefusedQuickly) {
+  struct Case {
+    const char* name;
+    std::vector<dr_sg_rails::rail> rails;
+    bool made;
+  };
+  std::vector<dr_sg_rails::rail> thousands;
+  for (int i = 0; i < 3000; ++i) thousands.push_back({sh_spline(SH_SPLINE_CUBIC, {10, 40}, {20, 40}), 0});
+  const Case cases[] = {
+      {"a rail a billion units long", {{sh_spline(SH_SPLINE_CUBIC, {-10, 40}, {1e9f, 40}), 0}}, false},
+      {"a rail of points at 1e30", {{sh_spline(SH_SPLINE_CUBIC, {-1e30f, 40}, {1e30f, 40}), 0}}, false},
+      {"thousands of rails", thousands, false},
+      {"groups far apart", {{sh_spline(SH_SPLINE_CUBIC, {-10, 40}, {130, 40}), 2000000000},
+                            {sh_spline(SH_SPLINE_CUBIC, {-10, 20}, {130, 20}), 0}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dr_sg_rails::SC_source = [&c] {
+      dr_sg_rails r;
+      r.rails = c.rails;
+      return r;
+    };
+    dr_splineGlow_itx::SC_setResizeParams("test", recipe(dir.path() + "white.png").c_str());
+    std::vector<uint8_t> buf(size_t(W) * H * 4, 0);
+    LogCapture log;
+    dr_splineGlow_itx compositor;
+    EXPECT_EQ(compositor.makeAll(buf.data(), false), c.made);
+    EXPECT_EQ(log.contains("not made"), !c.made);
+    EXPECT_EQ(at(buf, 60, 40)[0], c.made ? 255 : 60);  // the rail's strip, or the picture alone
+  }
+}
+
 }  // namespace
 }  // namespace qvt::test

@@ -5,6 +5,7 @@
 
 #include "framework/co_control.h"
 #include "framework/ga_controller.h"
+#include "framework/gen_mouse_controller.h"
 #include "framework/sc_controller.h"
 #include "platform/engine/director.h"
 #include "render/dr_controller.h"
@@ -52,14 +53,54 @@ TEST_F(Host, RecordsThreeTouchIdsWithYFlipped) {
   EXPECT_EQ(G_coC->touchState[2], 0);
 }
 
-TEST_F(Host, PressAndReleaseBetweenTwoFramesLeavesReleased) {
+// Presses and releases that reach the game within one frame are each seen by a step of their own,
+// in order and at their own position; one that comes alone is seen at once.
+TEST_F(Host, EveryPressAndReleaseOfAFrameReachesTheSteps) {
+  options.scene = "test1";  // a scene that does nothing with taps
   start();
   settle();
-  game->touchDown(100, 100);
-  game->touchUp(100, 100);
-  EXPECT_EQ(G_coC->touchState[0], 2);
-  game->runFrame();  // the touch areas read it once, then it is up
-  EXPECT_EQ(G_coC->touchState[0], 0);
+  struct Event {
+    char what;  // d down, m move, u up
+    int x, y;
+  };
+  struct Seen {
+    int state, x, y;
+    bool operator==(const Seen&) const = default;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Event> held;  // before: a frame after each
+    std::vector<Event> frame;  // all within one frame
+    std::vector<Seen> steps;   // the touch 0 each following step sees
+  } cases[] = {
+      {"a click", {}, {{'d', 10, 20}, {'u', 10, 20}}, {{3, 10, 20}, {2, 10, 20}, {0, 10, 20}}},
+      {"a click that slides", {}, {{'d', 10, 20}, {'m', 15, 25}, {'u', 30, 40}}, {{3, 15, 25}, {2, 30, 40}, {0, 30, 40}}},
+      {"two clicks", {}, {{'d', 10, 20}, {'u', 10, 20}, {'d', 50, 60}, {'u', 50, 60}},
+       {{3, 10, 20}, {2, 10, 20}, {3, 50, 60}, {2, 50, 60}, {0, 50, 60}}},
+      {"a release and a new press", {{'d', 10, 20}}, {{'u', 10, 20}, {'d', 50, 60}}, {{2, 10, 20}, {3, 50, 60}, {1, 50, 60}}},
+      {"a press alone", {}, {{'d', 10, 20}, {'m', 30, 40}}, {{3, 30, 40}, {1, 30, 40}}},
+  };
+  auto send = [&](const Event& e) {
+    if (e.what == 'd') game->touchDown(float(e.x), float(e.y));
+    else if (e.what == 'm') game->touchMove(float(e.x), float(e.y));
+    else game->touchUp(float(e.x), float(e.y));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const Event& e : c.held) {
+      send(e);
+      game->runFrame();
+    }
+    for (const Event& e : c.frame) send(e);
+    std::vector<Seen> seen;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      game->runFrame();
+      seen.push_back({qvt::G_mouseC->buttonState, qvt::G_mouseC->pixelX, qvt::G_mouseC->pixelY});
+    }
+    EXPECT_EQ(seen, c.steps);
+    game->touchUp(0, 0);  // leaves touch 0 up for the next case
+    game->runFrames(2);
+  }
 }
 
 TEST_F(Host, ModifierKeysSetTheirFlagsWhateverTheScene) {
@@ -97,6 +138,18 @@ TEST_F(Host, TapOnThePlaceholderMenuChangesSceneAndColour) {
   game->runFrame();
   settle();
   EXPECT_EQ(qvt::G_scC->currentName, "initMenu");
+}
+
+// A quick click: press and release between the same two frames still presses the menu's button.
+TEST_F(Host, AClickWithinOneFramePressesTheMenuButton) {
+  start();
+  settle();
+  ASSERT_EQ(qvt::G_scC->currentName, "initMenu");
+  game->touchDown(100, 100);
+  game->touchUp(100, 100);
+  game->runFrames(2);  // the press, then the release
+  settle();
+  EXPECT_EQ(qvt::G_scC->currentName, "map");
 }
 
 TEST_F(Host, FramesFitAnyFrameSize) {

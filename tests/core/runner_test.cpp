@@ -45,6 +45,8 @@ TEST(RunnerArgs, BadArgumentsAreRefusedWithAMessage) {
       {"--frames"},           {"--frames", "0"},       {"--frames", "ten"},  {"--size", "1020"},
       {"--size", "0x680"},    {"--size", "10x10"},     {"--shot", "12"},     {"--shot", "x:/a.png"},
       {"--shot", "5:"},       {"--step-ms", "-1"},     {"--bogus"},          {"--step-ms", "16ms"},
+      {"--scene", "Map"},     {"--data-dir", ""},      {"--shot", "600:/tmp/a.png"},
+      {"--frames", "10", "--shot", "10:/tmp/a.png"},  {"--shot", "12:/tmp/a.png", "--frames", "5"},
   };
   for (const auto& args : bad) {
     RunOptions o;
@@ -80,8 +82,26 @@ TEST(RunnerScript, ParsesEveryVerb) {
   EXPECT_EQ(ev[9].w, 800);
 }
 
+TEST(RunnerScript, KeyNames) {
+  const std::vector<std::pair<const char*, int>> names = {
+      {"back", qvt::eng::KEY_BACK},        {"return", qvt::eng::KEY_RETURN},
+      {"up", qvt::eng::KEY_UP_ARROW},      {"down", qvt::eng::KEY_DOWN_ARROW},
+      {"left", qvt::eng::KEY_LEFT_ARROW},  {"right", qvt::eng::KEY_RIGHT_ARROW},
+      {"q", qvt::eng::keyForLetter('q')},  {"digit7", qvt::eng::keyForDigit(7)},
+  };
+  for (const auto& [name, code] : names) {
+    std::vector<ScriptEvent> ev;
+    std::string err;
+    ASSERT_TRUE(parseScript(std::string("4 keydown ") + name, ev, err)) << name << ": " << err;
+    ASSERT_EQ(ev.size(), 1u);
+    EXPECT_EQ(ev[0].key, code) << name;
+  }
+}
+
 TEST(RunnerScript, BadLinesNameTheirLine) {
-  for (const char* text : {"x down 1 2", "3 jump", "3 down 1", "3 key nokey", "3 resize 8x8", "-1 tap 1 1"}) {
+  for (const char* text : {"x down 1 2", "3 jump", "3 down 1", "3 key nokey", "3 resize 8x8", "-1 tap 1 1",
+                           "3 tap 1 1 0 extra", "3 down 1 2 x", "3 key back now", "3 background 5",
+                           "3 resize 800x600 600x800", "3 up 4 5 1.5"}) {
     std::vector<ScriptEvent> ev;
     std::string err;
     EXPECT_FALSE(parseScript(std::string("0 tap 1 1\n") + text, ev, err)) << text;

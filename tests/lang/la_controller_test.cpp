@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "framework/la_loadingTip.h"
 #include "framework/ut_file.h"
@@ -172,6 +173,22 @@ TEST_F(LangTest, TipsFollowTheFileAndSurviveRestarts) {
   EXPECT_TRUE(logged("damaged"));
   put("en/la_en_tips.txt", "");
   EXPECT_EQ(ut_loadingTip::NA_getNextTip(), "");
+}
+
+TEST_F(LangTest, AnyStoredTipIndexStartsAgainFromTheFirstTip) {
+  put("en/la_en_tips.txt", "first tip\nsecond tip\n");
+  ut_file file;
+  L lang(L::e_language_en);
+  EXPECT_EQ(ut_loadingTip::NA_getNextTip(), "first tip");  // makes the user folder
+  for (int stored : {2, 1000, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(stored);
+    ASSERT_TRUE(file.open(ut_loadingTip::INDEX_FILE, ut_file_mode_writeBinary, ut_file::e_PATH_writable));
+    file.writeDataVersion(ut_loadingTip::INDEX_VERSION);
+    file.writeInt(stored);
+    file.close();
+    EXPECT_EQ(ut_loadingTip::NA_getNextTip(), "first tip");
+    EXPECT_EQ(ut_loadingTip::NA_getNextTip(), "second tip");
+  }
 }
 
 }  // namespace

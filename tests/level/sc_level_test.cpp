@@ -346,6 +346,57 @@ TEST_F(LevelSceneTest, BadLevelFilesAreRefusedWithoutACrash) {
   }
 }
 
+// Level files with absurd numbers or counts, refused by the reader or by the background
+// generation: each gives its log line and the first menu again, without asking for gigabytes
+// (this program caps single allocations) or minutes.
+TEST_F(LevelSceneTest, AbsurdLevelFilesGoBackToTheMenu) {
+  auto withRails = [](int n, vecf2 from, vecf2 to) {
+    ut_levelFile f = SC_ring();
+    for (int i = 0; i < n; ++i) {
+      ut_levelFile::splineRecord r;
+      r.uid = 5000 + 10 * i;
+      r.groupId = 7;
+      for (int k = 0; k < 4; ++k) {
+        r.cp[k].uid = r.uid + 1 + k;
+        r.cp[k].cpNumber = k;
+        r.cp[k].pos = k % 2 ? to : from;  // zig-zags between the two ends
+      }
+      f.addSpline(r);
+    }
+    return f;
+  };
+  auto everyPoint = [](vecf2 p) {
+    ut_levelFile f;
+    const ut_levelFile ring = SC_ring();
+    for (ut_levelFile::splineRecord r : ring.getSplines()) {
+      for (auto& cp : r.cp) cp.pos = p;
+      f.addSpline(r);
+    }
+    return f;
+  };
+  const struct {
+    const char* name;
+    ut_levelFile file;
+    const char* log;
+  } cases[] = {
+      {"a rail point at 1e9", withRails(1, {0, 0}, {1e9f, 0}), "outside the level's bounds"},
+      {"a rail point at 1e12", withRails(1, {0, 0}, {0, 1e12f}), "outside the level's bounds"},
+      {"every point at 1e30", everyPoint({1e30f, 1e30f}), "outside the level's bounds"},
+      {"thousands of rails", withRails(3000, {100, 100}, {200, 100}), "more than 500 rails"},
+      {"rails within bounds, too long to draw", withRails(12, {-4900, -4900}, {4900, 4900}), "too large to draw"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeLevel(LEVEL, c.file);
+    LogCapture log;
+    ASSERT_TRUE(sc_initMenu::SC_startLevel(LEVEL));
+    ASSERT_TRUE(runUntil([this] { return level() != nullptr; }));
+    EXPECT_TRUE(level()->isRefused());
+    EXPECT_TRUE(log.contains(c.log));
+    EXPECT_TRUE(runUntil([this] { return currentSceneName() == "initMenu" && G_gaC->state == 0; }));
+  }
+}
+
 }  // namespace
 }  // namespace qvt::test
 

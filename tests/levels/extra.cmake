@@ -1,1 +1,3 @@
 set(QVT_AREA_LEAKS ON)  # no GL here: leaks are checked
+# Level files with absurd numbers must be refused before anything large is allocated.
+set(QVT_AREA_MAX_ALLOCATION_MB 256)

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/ut_uniqueId.h"
@@ -330,6 +331,81 @@ TEST_F(LevelFileTest, BrokenRecordsAreSkipped) {
     EXPECT_EQ(lf.getPortals().size(), c.portals);
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find(c.log), std::string::npos) << logs[0];
+  }
+}
+
+// Finite numbers far outside any level, and more records than any level has, refuse the whole
+// file with one log line: nothing downstream should ever size a buffer from them.
+TEST_F(LevelFileTest, AbsurdNumbersAndCountsRefuseTheFile) {
+  constexpr float HUGE_F = 1e30f;
+  auto file = [](auto addBroken) {
+    builder f;
+    f.i32(1003).spline(1003, 10, 0, 0);
+    addBroken(f);
+    return f.portal(50, 60, 0, 0).end(1003).b;
+  };
+  auto many = [](int n, auto add) {
+    builder f;
+    f.i32(1003);
+    for (int i = 0; i < n; ++i) add(f, 10 + 10 * i);
+    return f.end(1003).b;
+  };
+  builder everyFloat;
+  everyFloat.i32(1003).spline(1003, 10, HUGE_F, HUGE_F).n2(30, HUGE_F, HUGE_F, HUGE_F, HUGE_F);
+  everyFloat.portal(50, 60, HUGE_F, HUGE_F, HUGE_F, HUGE_F).end(1003, {HUGE_F, HUGE_F}, {HUGE_F, HUGE_F});
+  const struct {
+    const char* what;
+    bytes data;
+    const char* log;
+  } cases[] = {
+      {"rail point at 1e9", file([](builder& f) { f.spline(1003, 20, 1e9f, 0); }), "outside the level's bounds"},
+      {"rail point at -1e12", file([](builder& f) { f.spline(1003, 20, 0, -1e12f); }), "outside the level's bounds"},
+      {"rail point just outside", file([](builder& f) { f.spline(1003, 20, LF::MAX_COORD - 149, 0); }),
+       "outside the level's bounds"},
+      {"switch centre at 1e30", file([](builder& f) { f.n2(30, HUGE_F, 0); }), "outside the level's bounds"},
+      {"switch orientation at 1e30", file([](builder& f) { f.n2(30, 0, 0, HUGE_F, 1); }), "orientation out of range"},
+      {"portal at -1e30", file([](builder& f) { f.portal(70, 80, -HUGE_F, 0); }), "outside the level's bounds"},
+      {"portal orientation at 1e30", file([](builder& f) { f.portal(70, 80, 0, 0, 0, HUGE_F); }),
+       "orientation out of range"},
+      {"rail group far too large",
+       file([](builder& f) { f.spline(1003, 20, 0, 0, 0, 0, 0, false, LF::MAX_GROUP_ID + 1); }), "group id"},
+      {"negative rail group", file([](builder& f) { f.spline(1003, 20, 0, 0, 0, 0, 0, false, -1); }), "group id"},
+      {"every float at 1e30", everyFloat.b, "outside the level's bounds"},
+      {"thousands of rails", many(3000, [](builder& f, int uid) { f.spline(1003, uid, 0, 0); }),
+       "more than 500 rails"},
+      {"too many switches", many(LF::MAX_SWITCHES + 1, [](builder& f, int uid) { f.n2(uid, 0, 0); }),
+       "more than 200 switches"},
+      {"too many portals", many(LF::MAX_PORTALS + 1, [](builder& f, int uid) { f.portal(uid, uid + 10, 0, 0); }),
+       "more than 100 portals"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LF lf;
+    EXPECT_FALSE(load(c.data, lf));
+    EXPECT_TRUE(lf.getSplines().empty() && lf.getSwitches().empty() && lf.getPortals().empty());
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find(c.log), std::string::npos) << logs[0];
+  }
+  // The largest sane level still loads: every count at its bound, points on the bounds' edge.
+  builder edge;
+  edge.i32(1003);
+  for (int i = 0; i < LF::MAX_RAILS; ++i) edge.spline(1003, 10 + 10 * i, -LF::MAX_COORD, LF::MAX_COORD, 0, 0, 0, false, LF::MAX_GROUP_ID);
+  LF lf;
+  EXPECT_TRUE(load(edge.end(1003, {LF::MAX_COORD, -LF::MAX_COORD}, {LF::MAX_ZOOM, LF::MIN_ZOOM}).b, lf));
+  EXPECT_EQ(lf.getSplines().size(), size_t(LF::MAX_RAILS));
+  EXPECT_EQ(lf.backLayerZoom, vecf2(LF::MAX_ZOOM, LF::MIN_ZOOM));
+  EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(LevelFileTest, BackgroundLayerOutOfRangeFallsBackToTheDefault) {
+  for (auto [disp, zoom] : {std::pair<vecf2, vecf2>{{1e9f, 0}, {1, 1}}, {{0, 0}, {1e30f, 1}}, {{0, 0}, {0, 1}},
+                            {{0, 0}, {1, -1}}}) {
+    LF lf;
+    ASSERT_TRUE(load(builder().i32(1003).spline(1003, 1, 0, 0).end(1003, disp, zoom).b, lf));
+    EXPECT_EQ(lf.backLayerDisp, vecf2(0, 0));
+    EXPECT_EQ(lf.backLayerZoom, vecf2(1, 1));
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("out of range"), std::string::npos) << logs[0];
   }
 }
 

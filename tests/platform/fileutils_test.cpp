@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/fileutils.h"
+#include "support/game_fixture.h"
 #include "support/temp_dir.h"
 
 using qvt::eng::FileUtils;
@@ -32,6 +35,31 @@ TEST(FileUtils, WholeFileReadsAndMissingFiles) {
   EXPECT_FALSE(f.isFileExist(""));  // the bundle folder itself is no file
   EXPECT_FALSE(f.getDataFromFile("", d));
   EXPECT_TRUE(d.empty());
+}
+
+// Files that would never end or fill the memory: a link to an endless device, and a one-line text
+// file past the size limit (sparse, so it costs no disk).
+TEST(FileUtils, EndlessAndHugeFilesAreNotRead) {
+  qvt::test::TempDir dir;
+  FileUtils f;
+  f.setBundleDir(dir.path());
+  std::filesystem::create_symlink("/dev/zero", dir.path() + "zero.dat");
+  {
+    std::ofstream(dir.path() + "line.txt") << "a";
+    std::filesystem::resize_file(dir.path() + "line.txt", FileUtils::MAX_FILE_BYTES + 1);
+  }
+  struct {
+    const char* name;
+    const char* logged;
+  } cases[] = {{"zero.dat", "not a regular file"}, {"line.txt", "more than the"}};
+  for (const auto& c : cases) {
+    qvt::test::LogCapture log;
+    std::vector<uint8_t> d{1};
+    EXPECT_FALSE(f.getDataFromFile(c.name, d)) << c.name;
+    EXPECT_TRUE(d.empty());
+    EXPECT_EQ(f.getStringFromFile(c.name), "");
+    EXPECT_TRUE(log.contains(c.logged)) << c.name;
+  }
 }
 
 TEST(FileUtils, UnwritableFolderIsReported) {

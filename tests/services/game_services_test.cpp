@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -89,6 +90,30 @@ TEST_F(Signed, DamagedStoreStartsAfresh) {
     EXPECT_FALSE(gs.isSignedIn()) << text;
     EXPECT_TRUE(gs.achievements().empty()) << text;
     EXPECT_EQ(gs.bestScore("qelvar_lead_ma01"), -1) << text;
+  }
+}
+
+// A store that is a link to an endless device, or one endless line, is not followed to its end.
+TEST_F(Signed, EndlessStoreStartsAfresh) {
+  for (bool link : {true, false}) {
+    qvt::test::TempDir d;
+    qvt::eng::FileUtils::instance().setWritablePath(d.path());
+    qvt::eng::makeDirs(d.path() + "services");
+    const std::string path = d.path() + GameServices::STORE_FILE;
+    if (link) {
+      std::filesystem::create_symlink("/dev/zero", path);
+    } else {
+      std::ofstream(path) << "qelvar-gameservices 1\nscore ";
+      std::filesystem::resize_file(path, qvt::eng::FileUtils::MAX_FILE_BYTES + 1);
+    }
+    qvt::test::LogCapture log;
+    qvt::eng::ServiceSettings s;
+    qvt::eng::AnswerQueue q;
+    GameServices gs(s, q);
+    gs.init();
+    EXPECT_TRUE(log.contains("not read")) << link;
+    EXPECT_TRUE(log.contains("local store is damaged")) << link;
+    EXPECT_TRUE(gs.achievements().empty()) << link;
   }
 }
 

@@ -64,10 +64,11 @@ class HitAreas : public qvt::test::HeadlessFixture {
 };
 
 TEST_F(HitAreas, DispatchFollowsThePointerAndThePress) {
-  enum Kind { DOWN, MOVE, UP, MOVE_AREA };
+  enum Kind { DOWN, MOVE, UP, MOVE_AREA, WAIT };
   struct Action {
     Kind kind;
     vecf2 at;
+    bool sameFrame = false;  // the next action comes before the frame runs
   };
   struct Case {
     const char* name;
@@ -88,6 +89,13 @@ TEST_F(HitAreas, DispatchFollowsThePointerAndThePress) {
       {"click only", 8, {{DOWN, CENTRE}, {MOVE, INSIDE}, {UP, INSIDE}}, {"", "", "click"}},
       {"in/out and button only", 5, {{DOWN, CENTRE}, {MOVE, OUTSIDE}, {UP, OUTSIDE}}, {"in press", "out", ""}},
       {"tap in empty space", 15, {{DOWN, OUTSIDE}, {UP, OUTSIDE}}, {"", ""}},
+      {"a click within one frame", 15, {{DOWN, CENTRE, true}, {UP, CENTRE}, {WAIT, {}}},
+       {"move in press", "move release click"}},
+      {"a click within one frame, released outside", 15, {{DOWN, CENTRE, true}, {UP, OUTSIDE}, {WAIT, {}}},
+       {"move in press", "out"}},
+      {"two clicks within one frame", 15,
+       {{DOWN, CENTRE, true}, {UP, CENTRE, true}, {DOWN, INSIDE, true}, {UP, INSIDE}, {WAIT, {}}, {WAIT, {}}, {WAIT, {}}},
+       {"move in press", "move release click", "move press", "move release click"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +107,9 @@ TEST_F(HitAreas, DispatchFollowsThePointerAndThePress) {
         case MOVE: move(a.at); break;
         case UP: up(a.at); break;
         case MOVE_AREA: area.holder.setPos(a.at == OUTSIDE ? vecf2(900, 600) : CENTRE); break;
+        case WAIT: break;
       }
+      if (a.sameFrame) continue;
       game->runFrame();
       got.push_back(area.takeLog());
     }
