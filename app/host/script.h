@@ -10,8 +10,8 @@
 //   FRAME keydown CODE      / FRAME keyup CODE: press or release only
 //   FRAME background        the app goes to the background / FRAME foreground: it comes back
 //   FRAME resize WxH        the frame size changes
-// CODE is an engine key code (a number) or a name: back, space, return, shift, ctrl, alt, a letter,
-// or digit0 .. digit9.
+// CODE is an engine key code (a number) or a name: back, space, return, shift, ctrl, alt, up,
+// down, left, right, a letter, or digit0 .. digit9. Words past a line's last field are an error.
 #include <string>
 #include <vector>
 
