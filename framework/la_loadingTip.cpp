@@ -25,11 +25,13 @@ std::string ut_loadingTip::NA_getNextTip() {
     }
     G_file->close();
   }
-  // The tips file may have shrunk since the index was kept (and a stored index may be anything):
-  // bring it into range before counting on from it.
+  // The tips file may have shrunk since the index was kept (and a stored index may be anything, so
+  // it is brought into range before anything is counted from it): the first tip now, and the
+  // rotation starts over from it.
   const int count = static_cast<int>(tips.size());
-  if (shown >= count) shown = 0;
-  const int next = shown + 1 < count ? shown + 1 : 0;
+  const bool past = shown >= count;
+  if (past) shown = 0;
+  const int next = !past && shown + 1 < count ? shown + 1 : 0;
 
   if (!ut_file::SC_checkDirectoryExists("user", ut_file::e_PATH_writable)) {
     ut_file::SC_makeDirectory("user", ut_file::e_PATH_writable);

@@ -186,6 +186,7 @@ TEST_F(LangTest, AnyStoredTipIndexStartsAgainFromTheFirstTip) {
     file.writeDataVersion(ut_loadingTip::INDEX_VERSION);
     file.writeInt(stored);
     file.close();
+    EXPECT_EQ(ut_loadingTip::NA_getNextTip(), "first tip");  // the rotation starts over
     EXPECT_EQ(ut_loadingTip::NA_getNextTip(), "first tip");
     EXPECT_EQ(ut_loadingTip::NA_getNextTip(), "second tip");
   }

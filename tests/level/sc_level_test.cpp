@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -25,6 +26,7 @@
 #include "play/go_ball.h"
 #include "play/go_flask.h"
 #include "play/go_score.h"
+#include "render/dr_backBmp.h"
 #include "rails/gu_railSpline.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
@@ -298,16 +300,43 @@ TEST(FinalBallBonus, BaseScoreAndMoreScoreCharm) {
 }
 
 // Files that cannot be played send the player back to the first menu; files whose broken records
-// are skipped still play.
+// are skipped still play. Files with absurd numbers or counts are refused by the reader or by the
+// background generation without asking for gigabytes (this program caps single allocations) or
+// minutes.
 TEST_F(LevelSceneTest, BadLevelFilesAreRefusedWithoutACrash) {
   using bytes = std::vector<uint8_t>;
-  std::vector<uint8_t> good;
-  {
-    writeLevel(LEVEL, SC_ring());
+  auto bytesOf = [this](const ut_levelFile& f) {
+    writeLevel(LEVEL, f);
     std::ifstream in(levelPath(LEVEL), std::ios::binary);
-    good.assign(std::istreambuf_iterator<char>(in), {});
-  }
+    return bytes(std::istreambuf_iterator<char>(in), {});
+  };
+  const bytes good = bytesOf(SC_ring());
   ASSERT_GT(good.size(), 200u);
+  // The ring with n more rails that zig-zag between two points.
+  auto withRails = [&](int n, vecf2 from, vecf2 to) {
+    ut_levelFile f = SC_ring();
+    for (int i = 0; i < n; ++i) {
+      ut_levelFile::splineRecord r;
+      r.uid = 5000 + 10 * i;
+      r.groupId = 7;
+      for (int k = 0; k < 4; ++k) {
+        r.cp[k].uid = r.uid + 1 + k;
+        r.cp[k].cpNumber = k;
+        r.cp[k].pos = k % 2 ? to : from;
+      }
+      f.addSpline(r);
+    }
+    return bytesOf(f);
+  };
+  auto everyPointAt = [&](vecf2 p) {
+    ut_levelFile f;
+    const ut_levelFile ring = SC_ring();
+    for (ut_levelFile::splineRecord r : ring.getSplines()) {
+      for (auto& cp : r.cp) cp.pos = p;
+      f.addSpline(r);
+    }
+    return bytesOf(f);
+  };
   auto patched = [&](size_t at, int32_t v) {
     bytes b = good;
     std::memcpy(b.data() + at, &v, 4);
@@ -317,6 +346,7 @@ TEST_F(LevelSceneTest, BadLevelFilesAreRefusedWithoutACrash) {
     const char* name;
     bytes data;
     bool refused;
+    const char* log = "cannot be played";
   };
   const badCase cases[] = {
       {"empty", {}, true},
@@ -328,71 +358,28 @@ TEST_F(LevelSceneTest, BadLevelFilesAreRefusedWithoutACrash) {
       // The first rail record starts at byte 300 (after two switches and two portals).
       {"rail drawing steps far too many", patched(308, 0x7fffffff), false},
       {"rail joined to a switch side out of range", patched(341, 0x7fffffff), false},
+      {"a rail point at 1e9", withRails(1, {0, 0}, {1e9f, 0}), true, "outside the level's bounds"},
+      {"a rail point at 1e12", withRails(1, {0, 0}, {0, 1e12f}), true, "outside the level's bounds"},
+      {"every point at 1e30", everyPointAt({1e30f, 1e30f}), true, "outside the level's bounds"},
+      {"thousands of rails", withRails(3000, {100, 100}, {200, 100}), true, "more than 500 rails"},
+      {"rails within bounds but too long to draw", withRails(12, {-4900, -4900}, {4900, 4900}), true,
+       "too large to draw"},
   };
   for (const badCase& c : cases) {
     SCOPED_TRACE(c.name);
     writeBytes(LEVEL, c.data);
+    // A background cached from an earlier case would spare the generation its checks.
+    std::filesystem::remove_all(options.dataDir + "/" + dr_backBmp::CACHE_DIR);
     LogCapture log;
     ASSERT_TRUE(sc_initMenu::SC_startLevel(LEVEL));
     ASSERT_TRUE(runUntil([this] { return level() != nullptr; }));
     EXPECT_EQ(level()->isRefused(), c.refused);
     if (c.refused) {
-      EXPECT_TRUE(log.contains("cannot be played"));
+      EXPECT_TRUE(log.contains(c.log));
     } else {
       EXPECT_TRUE(runUntil([this] { return level() && level()->mode == sc_level::MODE_PRELEVEL && G_gaC->state == 0; }));
       if (level()) level()->doEvent(sc_level::EV_BACK_PRELEVEL, 0, nullptr);
     }
-    EXPECT_TRUE(runUntil([this] { return currentSceneName() == "initMenu" && G_gaC->state == 0; }));
-  }
-}
-
-// Level files with absurd numbers or counts, refused by the reader or by the background
-// generation: each gives its log line and the first menu again, without asking for gigabytes
-// (this program caps single allocations) or minutes.
-TEST_F(LevelSceneTest, AbsurdLevelFilesGoBackToTheMenu) {
-  auto withRails = [](int n, vecf2 from, vecf2 to) {
-    ut_levelFile f = SC_ring();
-    for (int i = 0; i < n; ++i) {
-      ut_levelFile::splineRecord r;
-      r.uid = 5000 + 10 * i;
-      r.groupId = 7;
-      for (int k = 0; k < 4; ++k) {
-        r.cp[k].uid = r.uid + 1 + k;
-        r.cp[k].cpNumber = k;
-        r.cp[k].pos = k % 2 ? to : from;  // zig-zags between the two ends
-      }
-      f.addSpline(r);
-    }
-    return f;
-  };
-  auto everyPoint = [](vecf2 p) {
-    ut_levelFile f;
-    const ut_levelFile ring = SC_ring();
-    for (ut_levelFile::splineRecord r : ring.getSplines()) {
-      for (auto& cp : r.cp) cp.pos = p;
-      f.addSpline(r);
-    }
-    return f;
-  };
-  const struct {
-    const char* name;
-    ut_levelFile file;
-    const char* log;
-  } cases[] = {
-      {"a rail point at 1e9", withRails(1, {0, 0}, {1e9f, 0}), "outside the level's bounds"},
-      {"a rail point at 1e12", withRails(1, {0, 0}, {0, 1e12f}), "outside the level's bounds"},
-      {"every point at 1e30", everyPoint({1e30f, 1e30f}), "outside the level's bounds"},
-      {"thousands of rails", withRails(3000, {100, 100}, {200, 100}), "more than 500 rails"},
-      {"rails within bounds, too long to draw", withRails(12, {-4900, -4900}, {4900, 4900}), "too large to draw"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    writeLevel(LEVEL, c.file);
-    LogCapture log;
-    ASSERT_TRUE(sc_initMenu::SC_startLevel(LEVEL));
-    ASSERT_TRUE(runUntil([this] { return level() != nullptr; }));
-    EXPECT_TRUE(level()->isRefused());
-    EXPECT_TRUE(log.contains(c.log));
     EXPECT_TRUE(runUntil([this] { return currentSceneName() == "initMenu" && G_gaC->state == 0; }));
   }
 }

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "framework/co_plenix.h"
 #include "framework/ga_placeholders.h"
@@ -73,47 +75,42 @@ TEST_F(Signed, UnavailableServicesFailTheSignIn) {
   EXPECT_EQ(svc().gameServices.bestScore("qelvar_lead_ma01"), -1);
 }
 
+// Damaged stores, a store that is a link to an endless device and one endless line: none is
+// followed to its end, each starts afresh.
 TEST_F(Signed, DamagedStoreStartsAfresh) {
-  const char* damaged[] = {"", "qelvar-gameservices 1\nscore qelvar_lead_ma01\n", "junk\n",
-                           "qelvar-gameservices 1\nachievement ea_a 2 1\n", "qelvar-gameservices 1\nsignedin 1 extra\n"};
-  for (const char* text : damaged) {
+  struct Store {
+    const char* name;
+    std::function<void(const std::string&)> write;
+    const char* logged = "";
+  };
+  std::vector<Store> stores;
+  for (const char* text : {"", "qelvar-gameservices 1\nscore qelvar_lead_ma01\n", "junk\n",
+                           "qelvar-gameservices 1\nachievement ea_a 2 1\n", "qelvar-gameservices 1\nsignedin 1 extra\n"})
+    stores.push_back({text, [text](const std::string& path) { std::ofstream(path) << text; }});
+  stores.push_back({"a link to /dev/zero",
+                    [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }, "not read"});
+  stores.push_back({"an endless line",
+                    [](const std::string& path) {
+                      std::ofstream(path) << "qelvar-gameservices 1\nscore ";
+                      std::filesystem::resize_file(path, qvt::eng::FileUtils::MAX_FILE_BYTES + 1);
+                    },
+                    "not read"});
+  for (const Store& store : stores) {
+    SCOPED_TRACE(store.name);
     qvt::test::TempDir d;
     qvt::eng::FileUtils::instance().setWritablePath(d.path());
     qvt::eng::makeDirs(d.path() + "services");
-    std::ofstream(d.path() + GameServices::STORE_FILE) << text;
+    store.write(d.path() + GameServices::STORE_FILE);
     qvt::test::LogCapture log;
     qvt::eng::ServiceSettings s;
     qvt::eng::AnswerQueue q;
     GameServices gs(s, q);
     gs.init();
-    EXPECT_TRUE(log.contains("local store is damaged")) << text;
-    EXPECT_FALSE(gs.isSignedIn()) << text;
-    EXPECT_TRUE(gs.achievements().empty()) << text;
-    EXPECT_EQ(gs.bestScore("qelvar_lead_ma01"), -1) << text;
-  }
-}
-
-// A store that is a link to an endless device, or one endless line, is not followed to its end.
-TEST_F(Signed, EndlessStoreStartsAfresh) {
-  for (bool link : {true, false}) {
-    qvt::test::TempDir d;
-    qvt::eng::FileUtils::instance().setWritablePath(d.path());
-    qvt::eng::makeDirs(d.path() + "services");
-    const std::string path = d.path() + GameServices::STORE_FILE;
-    if (link) {
-      std::filesystem::create_symlink("/dev/zero", path);
-    } else {
-      std::ofstream(path) << "qelvar-gameservices 1\nscore ";
-      std::filesystem::resize_file(path, qvt::eng::FileUtils::MAX_FILE_BYTES + 1);
-    }
-    qvt::test::LogCapture log;
-    qvt::eng::ServiceSettings s;
-    qvt::eng::AnswerQueue q;
-    GameServices gs(s, q);
-    gs.init();
-    EXPECT_TRUE(log.contains("not read")) << link;
-    EXPECT_TRUE(log.contains("local store is damaged")) << link;
-    EXPECT_TRUE(gs.achievements().empty()) << link;
+    EXPECT_TRUE(log.contains("local store is damaged"));
+    EXPECT_TRUE(log.contains(store.logged));
+    EXPECT_FALSE(gs.isSignedIn());
+    EXPECT_TRUE(gs.achievements().empty());
+    EXPECT_EQ(gs.bestScore("qelvar_lead_ma01"), -1);
   }
 }
 
