@@ -7,6 +7,7 @@
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/sc_controller.h"
+#include "levels/sc_level.h"
 #include "platform/engine/director.h"
 #include "render/dr_controller.h"
 #include "support/game_fixture.h"
@@ -140,16 +141,19 @@ TEST_F(Host, TapOnThePlaceholderMenuChangesSceneAndColour) {
   EXPECT_EQ(qvt::G_scC->currentName, "initMenu");
 }
 
-// A quick click: press and release between the same two frames still presses the menu's button.
+// A quick click: press and release between the same two frames still presses the menu's play
+// button, which takes a press and then a release on it.
 TEST_F(Host, AClickWithinOneFramePressesTheMenuButton) {
   start();
   settle();
+  game->runFrames(60);  // the button has sprung in
   ASSERT_EQ(qvt::G_scC->currentName, "initMenu");
-  game->touchDown(100, 100);
-  game->touchUp(100, 100);
+  const qvt::vecf2 at = qvt::G_drC->getGameAreaCoordinatesToScreen(qvt::sc_level::SC_screenCentre());
+  game->touchDown(at.x, at.y);
+  game->touchUp(at.x, at.y);
   game->runFrames(2);  // the press, then the release
   settle();
-  EXPECT_EQ(qvt::G_scC->currentName, "map");
+  EXPECT_EQ(qvt::G_scC->currentName, "level");
 }
 
 TEST_F(Host, FramesFitAnyFrameSize) {
