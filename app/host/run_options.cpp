@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "app/host/game_rooms.h"
 #include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
 
@@ -61,6 +62,7 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       if (!value(o.bundleDir)) return false;
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
+      installGame();  // the scene names come from the rooms above the framework
       if (!sc_controller::SC_isKnownScene(o.scene)) return err = "unknown scene '" + o.scene + "'", false;
     } else if (headless && a == "--frames") {
       if (!value(v)) return false;

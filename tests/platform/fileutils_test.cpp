@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/fileutils.h"
-#include "support/game_fixture.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 using qvt::eng::FileUtils;

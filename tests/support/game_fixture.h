@@ -11,6 +11,7 @@
 #include "app/host/game_host.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace qvt {
@@ -18,19 +19,6 @@ class ga_controller_ii;
 }
 
 namespace qvt::test {
-
-// Collects log lines while alive.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  const std::vector<std::string>& lines() const { return lines_; }
-  bool contains(const std::string& part) const;
-
- private:
-  std::vector<std::string> lines_;
-  eng::LogSink previous_;
-};
 
 class ControllerFixture : public ::testing::Test {
  protected:
