@@ -4,6 +4,9 @@
 #include "framework/goGui_dialog.h"
 #include "framework/gui_stringList.h"
 #include "framework/ut_springFx.h"
+#include "levels/go_gameDialog.h"
+#include "levels/go_userPayItems.h"
+#include "levels/ut_userPayState.h"
 #include "platform/engine/node.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
@@ -58,6 +61,21 @@ void sc_dev_gui::sceneStart() {
 
   icon_ = new dr_bitmap(iconHolder_, LEVEL_ICON, false, ICON_SIZE, dr_controller::SC_systemGame_mat, DIAMOND_UV0,
                         DIAMOND_UV1);
+  if (G_gaC->userPayState)
+    new go_userPayItems(G_drC->getPosFromCorner(go_userPayItems::SC_BASEPOS_TL, dr_controller::CORNER_MINX_MINY), 300);
+}
+
+// The dialog a player without energy sees: refill for diamonds, wait for the free point, or not.
+void sc_dev_gui::openGameDialog() {
+  if (gameDialog) return;
+  gameDialog = new go_gameDialog(
+      {510, 340}, 620, 0, true, G_langC->getGT(gt_PREGAME_NOENERGYTOPLAY_MSG), false, true,
+      {{{EV_GAMEDLG_REFILL, go_gameDialog::BTN_GOLD, G_langC->getGT(gt_PREGAME_NOENERGYTOPLAY_BTN_REFILL)},
+        {EV_GAMEDLG_WAIT, go_gameDialog::BTN_TEAL, G_langC->getGT(gt_PREGAME_NOENERGYTOPLAY_BTN_WAIT)},
+        {EV_GAMEDLG_CANCEL, go_gameDialog::BTN_GREEN, G_langC->getGT(gt_BTN_CANCEL)},
+        {}}});
+  gameDialog->addEnergyAndDiamondToBtn(0);
+  gameDialog->addClockToBtn(1);
 }
 
 goGui_button* sc_dev_gui::makeButton(e_scEvent ev, const vecf2& centre, float halfWidth, const std::string& caption,
@@ -146,12 +164,23 @@ void sc_dev_gui::doEvent(e_scEvent event, int, void*) {
     case EV_EXIT: G_gaC->loadScene("initMenu"); break;
     case EV_LANG_EN: setLanguage(la_controller::e_language_en); break;
     case EV_LANG_ES: setLanguage(la_controller::e_language_es); break;
+    case EV_GAMEDLG_REFILL:
+    case EV_GAMEDLG_WAIT:
+    case EV_GAMEDLG_CANCEL:
+      if (gameDialog) gameDialog->springFinish();
+      gameDialog = nullptr;  // it deletes itself when its widgets have gone
+      break;
     default: break;
   }
 }
 
 void sc_dev_gui::keyReleased(int keyCode) {
+  ut_userPayState* economy = G_gaC->userPayState;
   if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("initMenu");
+  else if (keyCode == eng::keyForLetter('g')) openGameDialog();
+  else if (keyCode == eng::keyForLetter('e') && economy) economy->consumeEnergy(1, go_userPayItems::SHOW_SLOW);
+  else if (keyCode == eng::keyForLetter('d') && economy)
+    economy->consumeDiamonds(5, go_userPayItems::SHOW_SLOW, ut_userPayState::SPENT_CUSTOM_CHARM);
   else if (keyCode == eng::keyForLetter('l'))
     setLanguage(G_langC->getLanguage() == la_controller::e_language_es ? la_controller::e_language_en
                                                                         : la_controller::e_language_es);
@@ -160,6 +189,7 @@ void sc_dev_gui::keyReleased(int keyCode) {
 void sc_dev_gui::preSceneEnd() {
   // The widgets queue their own deletion now.
   dialog = nullptr;
+  gameDialog = nullptr;
   for (goGui_button*& b : buttons) b = nullptr;
   for (goGui_button*& b : langButtons) b = nullptr;
 }

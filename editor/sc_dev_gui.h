@@ -1,8 +1,10 @@
 #pragma once
 // Debug scene of the GUI: a dialog with a centred, word-wrapped message and an inline diamond at
 // its marker, buttons in several looks, a radio group that picks the language, and a
-// right-aligned paragraph. L switches between English and Spanish too; back or space returns to
-// the first menu.
+// right-aligned paragraph, and the economy HUD at the top-left corner. G opens the game dialog
+// that offers energy (its buttons close it), E spends an energy point and D five diamonds, so the
+// HUD counts down. L switches between English and Spanish too; back or space returns to the
+// first menu.
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@ namespace qvt {
 
 class dr_bitmap;
 class goGui_dialog;
+class go_gameDialog;
 class gui_stringList;
 class ut_guiStringMultiLine;
 
@@ -22,7 +25,10 @@ class sc_dev_gui : public sc_base {
  public:
   // The name the scene is registered under.
 
-  enum e_event : int { EV_OK = 1, EV_CANCEL, EV_REOPEN, EV_EXIT, EV_LANG_EN, EV_LANG_ES, EV_CLOSE };
+  enum e_event : int {
+    EV_OK = 1, EV_CANCEL, EV_REOPEN, EV_EXIT, EV_LANG_EN, EV_LANG_ES, EV_CLOSE,
+    EV_GAMEDLG_REFILL, EV_GAMEDLG_WAIT, EV_GAMEDLG_CANCEL,
+  };
 
   sc_dev_gui();
   ~sc_dev_gui() override;
@@ -38,9 +44,11 @@ class sc_dev_gui : public sc_base {
   goGui_button* buttons[4] = {};
   goGui_button* langButtons[2] = {};
   ut_guiStringMultiLine* paragraph = nullptr;
+  go_gameDialog* gameDialog = nullptr;
 
  private:
   void openDialog();
+  void openGameDialog();
   void setLanguage(la_controller::e_language l);
   std::string message(int which) const;
   goGui_button* makeButton(e_scEvent ev, const vecf2& centre, float halfWidth, const std::string& caption,

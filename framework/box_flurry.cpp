@@ -7,6 +7,7 @@
 #include "framework/ut_archiv.h"
 #include "framework/ut_file.h"
 #include "framework/ut_fileKeys.h"
+#include "framework/ut_optionsData.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
 
@@ -40,18 +41,18 @@ int realNowMs() { return G_gaC ? G_gaC->realMs : 0; }
 bool isProvider(int p) { return p >= 0 && p < 3; }
 bool hasCharmCounter(int charm) { return charm >= 0 && charm < box_flurry::NUM_CHARM_COUNTERS; }
 
-ph_levelStats::record levelRecord(const ph_levelStats* stats, int levelId) {
-  if (!stats || levelId < 0 || levelId > 240) return {-1, 0, -1, -1, -1, -1, -1};
-  return stats->getLevelDataFromCache(levelId);
+box_flurry::levelFacts levelRecord(const box_flurry::levelFacts* stats, int levelId) {
+  if (!stats || levelId < 0 || levelId > 240) return {};
+  return *stats;
 }
 
-int numDiamonds() { return G_ph.payState ? G_ph.payState->diamonds : 0; }
-int numEnergy() { return G_ph.payState ? G_ph.payState->energy : 0; }
-bool isLevelTimeLocked() {
-  return G_ph.payState && G_ph.payState->timeLockedLevelOpenMs > G_ph.payState->currentTimeMs;
-}
-bool boxPlayEnabled() { return G_ph.options && G_ph.options->platformSignIn; }
-bool boxPlayNever() { return G_ph.options && G_ph.options->neverSignIn; }
+ga_controller::economySummary economy() { return G_gaC ? G_gaC->getEconomySummary() : ga_controller::economySummary{}; }
+int numDiamonds() { return economy().diamonds; }
+int numEnergy() { return economy().energy; }
+bool isLevelTimeLocked() { return economy().levelTimeLocked; }
+const ut_optionsData* options() { return G_gaC ? G_gaC->optionsData : nullptr; }
+bool boxPlayEnabled() { return options() && options()->boxPlayEnabled; }
+bool boxPlayNever() { return options() && options()->boxPlayNever; }
 
 // The game's file object is used when there is one; otherwise one is made (it is G_file while it lives).
 std::unique_ptr<ut_file> gameFileOrOwn() { return G_file ? nullptr : std::make_unique<ut_file>(); }
@@ -124,7 +125,7 @@ const char* box_flurry::SC_getCharmStateName(int charmState) {
 
 const char* box_flurry::getVipCardType() const {
   static const char* const n[] = {"ENERGY", "LUCK", "MASTER", "NONE"};
-  return nameOf(n, G_ph.payState ? G_ph.payState->get_vip_infinityType() : 3, "VIPTYPE_ERROR");
+  return nameOf(n, economy().vipInfinityType, "VIPTYPE_ERROR");
 }
 
 // --- parameters ---
@@ -281,15 +282,15 @@ void box_flurry::flurry_archivOpened(int ea, int ready, int opened) {
   flyrry_do("ARCHIV_OPENED");
 }
 
-void box_flurry::flurry_levelOpened(int levelId, const ph_levelStats* stats, int charm, int charmState) {
+void box_flurry::flurry_levelOpened(int levelId, const levelFacts* stats, int charm, int charmState) {
   words[W_CURRENT_LEVEL] = levelId;
-  const ph_levelStats::record r = levelRecord(stats, levelId);
+  const levelFacts r = levelRecord(stats, levelId);
   addInt("level", levelDisplayNumber(levelId));
   addCurrLevelId();
   addInt("1_tryesBeforeOpen", r.lossesBeforeFirstWin);
   addInt("100_tryesBeforeOpen", r.lossesBeforeFirstWin);
-  addInt("1000_totalScore", r.bestScore + r.flaskBonus);
-  addInt("maxBallsInARow", r.maxBalls);
+  addInt("1000_totalScore", r.bestTotal);
+  addInt("maxBallsInARow", r.longestRun);
   addStr("charmId", SC_getCharmIdName(charmState, charm));
   addStr("charmState", SC_getCharmStateName(charmState));
   flyrry_do("LEVEL_OPENED");
@@ -297,10 +298,10 @@ void box_flurry::flurry_levelOpened(int levelId, const ph_levelStats* stats, int
   words[W_S_LEVELS_OPENED]++;
 }
 
-void box_flurry::flurry_levelFinished(int levelId, int finish, const ph_levelStats* stats, int score, int charm,
+void box_flurry::flurry_levelFinished(int levelId, int finish, const levelFacts* stats, int score, int charm,
                                       int charmState) {
   if (stats) words[W_CURRENT_LEVEL] = stats->frontierLevel;
-  const ph_levelStats::record r = levelRecord(stats, levelId);
+  const levelFacts r = levelRecord(stats, levelId);
   addStr("levelFinish", SC_getLevelFinishName(finish));
   addInt("level", levelDisplayNumber(levelId));
   addCurrLevelId();

@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 
-#include "framework/ga_placeholders.h"
 
 namespace qvt {
 
@@ -48,6 +47,17 @@ class box_flurry {
   // Marks a complete record at the end of the file.
   static constexpr int CHECK_VALUE = 0x5ab1e7c3;
 
+  // A level's stored progress as the level events report it; the level code fills it in.
+  struct levelFacts {
+    int lossesBeforeFirstWin = -1;
+    int bestTotal = -1;  // best score plus its hero-flask bonus
+    int longestRun = -1;
+    int wins = -1;
+    int losses = -1;
+    int playMs = -1;
+    int frontierLevel = NO_LEVEL;
+  };
+
   box_flurry();
   ~box_flurry();
   box_flurry(const box_flurry&) = delete;
@@ -65,8 +75,8 @@ class box_flurry {
   void flurry_storyChapter(int id, bool finished, bool alreadyOpened);
   void flurry_archivReadyToOpen(int ea, int ready, int opened);
   void flurry_archivOpened(int ea, int ready, int opened);
-  void flurry_levelOpened(int levelId, const ph_levelStats* stats, int charm, int charmState);
-  void flurry_levelFinished(int levelId, int finish, const ph_levelStats* stats, int score, int charm, int charmState);
+  void flurry_levelOpened(int levelId, const levelFacts* stats, int charm, int charmState);
+  void flurry_levelFinished(int levelId, int finish, const levelFacts* stats, int score, int charm, int charmState);
   void flurry_diamondsSpent(int spentAt, int amount);
   void flurry_logEndSession();
 

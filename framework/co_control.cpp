@@ -7,7 +7,7 @@
 #include "framework/co_plenix.h"
 #include "framework/co_plenix_settings.h"
 #include "framework/ga_controller.h"
-#include "framework/ga_placeholders.h"
+#include "framework/ut_optionsData.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
@@ -84,7 +84,7 @@ bool co_control::init() {
   svc.flurry.init(co_plenix_settings::FLURRY_API_KEY);
   svc.flurry.startSession();
   new box_flurry();  // becomes G_boxFlurry
-  if (G_ph.options && G_ph.options->platformSignIn) svc.gameServices.signIn();
+  if (G_gaC && G_gaC->optionsData && G_gaC->optionsData->boxPlayEnabled) svc.gameServices.signIn();
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include "framework/co_control.h"
 #include "framework/co_plenix_settings.h"
 #include "framework/ga_controller.h"
-#include "framework/ga_placeholders.h"
+#include "framework/ut_optionsData.h"
 #include "framework/ut_archievementsData.h"
 #include "framework/sc_controller.h"
 #include "platform/log.h"
@@ -97,21 +97,21 @@ void co_plenix_adcolony_listener::onAdColonyReward(const std::string&, const std
 
 void co_plenixListener::onConnectionStatusChanged(int status) {
   bool& asked = SC_plenix_scOpcions_requestedPlenixPlaySign_InOut;
-  if (ph_optionsData* o = G_ph.options) {
+  if (ut_optionsData* o = G_gaC ? G_gaC->optionsData : nullptr) {
     switch (status) {
       case eng::GameServices::STATUS_CONNECTED:
-        o->platformSignIn = true;
-        o->signInRetryPending = false;
-        o->neverSignIn = false;
+        o->boxPlayEnabled = true;
+        o->boxPlayRetry = false;
+        o->boxPlayNever = false;
         break;
       case eng::GameServices::STATUS_DISCONNECTED:
-        if (o->platformSignIn) {
-          if (asked || o->neverSignIn || o->signInRetryPending) o->platformSignIn = false;
-          else o->signInRetryPending = true;
+        if (o->boxPlayEnabled) {
+          if (asked || o->boxPlayNever || o->boxPlayRetry) o->boxPlayEnabled = false;
+          else o->boxPlayRetry = true;
         }
         break;
       case eng::GameServices::STATUS_CONNECTION_FAILED:
-        o->signInRetryPending = false;
+        o->boxPlayRetry = false;
         break;
       default:
         break;

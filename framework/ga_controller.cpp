@@ -1,7 +1,6 @@
 #include "framework/ga_controller.h"
 
 #include "framework/dy_controller.h"
-#include "framework/ga_placeholders.h"
 #include "framework/la_controller.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/go_controller.h"
@@ -16,6 +15,7 @@
 #include "framework/ut_springFxController.h"
 #include "framework/ut_time.h"
 #include "framework/ut_timeLogger.h"
+#include "framework/ut_optionsData.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
@@ -41,14 +41,13 @@ void ga_controller::initSystem(float gameW, float gameH, float menuPct) {
   nowMs = lastMs = ut_timerGetMs();
 
   // Every controller, in the order later ones may rely on earlier ones.
-  G_ph = {};
   new ut_file();
   drController = new dr_controller(gameW, gameH, menuPct);
   scController = new sc_controller();
   goController = new go_controller();
-  G_ph.options = new ph_optionsData();
+  optionsData = new ut_optionsData();
   new ut_timeLogger();
-  new la_controller(G_ph.options->language == 1 ? la_controller::e_language_es : la_controller::e_language_en);
+  new la_controller(optionsData->language == 1 ? la_controller::e_language_es : la_controller::e_language_en);
   ut_archievementsData::SC_makeSystemStartSafeCopy();
   new ut_archievementsData();
   new ps_controller();
@@ -58,17 +57,12 @@ void ga_controller::initSystem(float gameW, float gameH, float menuPct) {
   new ut_springFxController();
   new sfx_controller();
   sfx_controller::SC_env.options = [] {
-    const ph_optionsData& o = *G_ph.options;
+    const ut_optionsData& o = *G_gaC->optionsData;
     return sfx_options{o.sfxOn, o.sfxVolume, o.musicOn, o.musicVolume};
   };
   sfx_controller::SC_env.loadStep = [](const char* label) { if (G_timeLogger) G_timeLogger->log(label); };
   new music_controller();
   mouseController = new gen_mouse_controller(MO_MODE_0);
-
-  {
-    ph_levelStats stats;
-    stats.makeSystemStartSafeCopy();
-  }
 
   ut_fnTable::SC_ut_fnTable_init();
   new gui_Controller();  // becomes G_guiC
@@ -101,10 +95,10 @@ void ga_controller::finishSystem() {
   delete goController;
   delete scController;
   delete drController;
-  delete G_ph.options;
+  delete optionsData;
+  optionsData = nullptr;
   delete G_musicC;
   delete G_sfxC;
-  G_ph = {};
   if (G_gaC == this) G_gaC = nullptr;
 }
 
@@ -164,8 +158,8 @@ void ga_controller::step() {
   // 11. The physics debug drawing and the draw controller's end of frame.
   G_dyC->drawBox2dDebugData();
   drController->postPostPaint();
-  // 12. The purchase state.
-  if (G_ph.payState) G_ph.payState->step();
+  // 12. The player's economy.
+  economyStep();
   // 13. Objects queued for deletion during the frame go now.
   goController->doDeleteAtFrameEnd();
 }

@@ -13,6 +13,8 @@ class dr_controller;
 class sc_base;
 class sc_controller;
 class gen_mouse_controller;
+class ut_optionsData;
+class ut_userPayState;
 
 // The framework's part of the game controller. The game's own subclass fills the room hooks below
 // (rails, balls, the level's score) and builds the controllers in its constructor by calling
@@ -26,6 +28,17 @@ class ga_controller {
   virtual void postPaint() {}
   virtual void sceneStart() {}
   virtual void sceneEnd() {}
+
+  // The player's economy lives with the game: its per-frame step near the end of the frame, and
+  // what the framework's analytics report of it.
+  struct economySummary {
+    int diamonds = 0;
+    int energy = 0;
+    bool levelTimeLocked = false;
+    int vipInfinityType = 3;  // 0 energy, 1 luck, 2 master card never ending, 3 none
+  };
+  virtual void economyStep() {}
+  virtual economySummary getEconomySummary() const { return {}; }
 
   void stepper();
   void step();
@@ -54,6 +67,8 @@ class ga_controller {
   };
 
   go_score* levelScore = nullptr;
+  ut_userPayState* userPayState = nullptr;  // made and deleted by the game's subclass
+  ut_optionsData* optionsData = nullptr;
   go_controller* goController = nullptr;
   dr_controller* drController = nullptr;
   sc_controller* scController = nullptr;

@@ -157,13 +157,12 @@ class gui_stringList : public gui_element_base {
   int countPaintedChars() const;
 
   static bool SC_isZeroWidth(uint8_t c) { return c == '{' || c == '}' || c == 0xAB || c == 0xBE; }
+  // The scale a string of this list is drawn at for the scale asked for.
+  vecf2 fontScale(const vecf2& scale) const;
 
   dr_material* material;  // owned
   CSDFFont* font;         // not owned
   std::vector<ut_guiString*> strings;
-
- private:
-  vecf2 fontScale(const vecf2& scale) const;
 };
 
 }  // namespace qvt

@@ -100,6 +100,11 @@ class ut_file {
   static int SC_getFreeIndexForFileName_3digits(char* out, const char* prefix, const char* suffix,
                                                 e_PATH path);
   static void SC_deleteOldestInDir(const char* dir, int max, e_PATH path);
+  // Keeps a damaged player file next to where it was, renamed with BAD_SUFFIX (an older one of
+  // that name goes), so that the defaults written in its place never cost the player its bytes.
+  // The caller says so in its own log line.
+  static bool SC_setAside(const char* name, e_PATH path);
+  static constexpr const char* BAD_SUFFIX = ".bad";
 
   // Called, when set, after a whole-file write reached the disk and before it replaces the old
   // file; lets the tests stop the process at exactly that moment.

@@ -5,6 +5,9 @@
 #include "framework/sc_controller.h"
 #include "framework/ut_timeLogger.h"
 #include "levels/sc_level.h"
+#include "levels/ut_levelStats.h"
+#include "levels/ut_sand.h"
+#include "levels/ut_userPayState.h"
 #include "platform/log.h"
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
@@ -30,17 +33,23 @@ ga_controller_ii::ga_controller_ii(int fixedStepMs, const char* firstScene, floa
   // Scenes add ball kinds to their generator before they make the ball atlas (which refills the
   // table from the options): the kinds' types must be known from the start.
   ball_specs::SC_fillBallSpecs(false);
-  // The economy store joins here as it is built.
   go_railSwitch_n4::SC_init();
   go_railSwitch_n3::SC_init();
   go_railSwitch_n6a::SC_init();
   go_railSwitch_n6b::SC_init();
   go_railSwitch_n2::SC_init();
   go_railPortal::SC_init();
+  ut_levelStats::makeSystemStartSafeCopy();
+  ut_sand::SC_init();
+  ut_sand::initialSystemCheck();
+  userPayState = new ut_userPayState();
   eng::log("Init game controller ii II");
 }
 
 ga_controller_ii::~ga_controller_ii() {
+  ut_sand::SC_finish();
+  delete userPayState;
+  userPayState = nullptr;
   go_railSwitch_n4::SC_finish();
   go_railSwitch_n3::SC_finish();
   go_railSwitch_n6a::SC_finish();
@@ -96,6 +105,16 @@ void ga_controller_ii::postPaint() {
       scene->getSceneMode() == 3) {
     go_railSwitch::SC_fx_failedClick();
   }
+}
+
+void ga_controller_ii::economyStep() {
+  if (userPayState) userPayState->step();
+}
+
+ga_controller::economySummary ga_controller_ii::getEconomySummary() const {
+  if (!userPayState) return {};
+  const ut_userPayState& u = *userPayState;
+  return {u.diamonds, u.energy, u.currentLevelOpensAtUTC > u.nowUTC, u.get_vip_infinityType()};
 }
 
 }  // namespace qvt

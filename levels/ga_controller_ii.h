@@ -1,6 +1,7 @@
 #pragma once
 // The game-specific game controller: fills the game's tables and class resources around the
-// framework's controller, and answers its room hooks with the rails, the balls and the level's score.
+// framework's controller, answers its room hooks with the rails, the balls and the level's score,
+// and holds the player's economy (checked and created at start, stepped every frame).
 #include "framework/ga_controller.h"
 
 namespace qvt {
@@ -11,6 +12,8 @@ class ga_controller_ii : public ga_controller {
   ~ga_controller_ii() override;
   void postPaint() override;
   void sceneStart() override {}
+  void economyStep() override;
+  economySummary getEconomySummary() const override;
 
  protected:
   void initRails() override;

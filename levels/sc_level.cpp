@@ -182,6 +182,7 @@ void sc_level::sceneStart() {
 void sc_level::createPreGameGui() {
   mode = MODE_PRELEVEL;
   preGameDlg = new go_preGamePlaceholder(SC_NL.levelId);
+  showEconomyHud();
   showLoadingTip();
 }
 
@@ -284,7 +285,7 @@ void sc_level::events_preLevel() {
       // Play waits for the sounds still queued (a button's click) before it starts.
       if (G_sfxC && G_sfxC->getNumDelayedInQueue() > 0) return;
       takeQueued();
-      startGamePlay();
+      if (payForPlay()) startGamePlay();
       return;
     case EV_BACK_PRELEVEL:
       takeQueued();

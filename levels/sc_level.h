@@ -10,6 +10,7 @@
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
 #include "levels/ga_levels.h"
+#include "levels/ut_levelStats.h"
 #include "levels/ut_levelSpecs.h"
 
 namespace qvt {
@@ -99,6 +100,21 @@ class sc_level : public sc_base {
   static goGui_button* SC_newButton(e_scEvent event, const vecf2& centre, const std::string& caption, int look,
                                     int pressedLook, int delayMs);
 
+  // A finished run into the level's record: a total above the stored best replaces score, bonus,
+  // charm, time and longest run; the stars become the larger count; the win or loss is counted
+  // (a loss before the level was ever completed also as a loss before the first win). True for
+  // a new best.
+  struct runResult {
+    bool won = false;
+    int score = 0;
+    int bonus = 0;
+    int charm = ut_levelStats::NO_CHARM;
+    int playMs = 0;
+    int longestRun = 0;
+    int stars = 0;
+  };
+  static bool SC_storeRun(ut_levelStats::da_levelData& rec, const runResult& r);
+
   // Read by tests and the dialogs.
   bool isRefused() const { return refused; }
   int lastStars = 0;      // stars of the last finished run
@@ -145,8 +161,11 @@ class sc_level : public sc_base {
   void endPlay();
   void try_finalBallBonus();
   // Saves the result (unless the player ended the level from the pause menu) and opens the
-  // post-level dialog. Continuing a lost level is bought with diamonds, so nothing offers it yet.
+  // post-level dialog with the economy HUD.
   void finishGamePlay(bool saveStats);
+  // Play costs an energy point unless an energy or master card is held; false when there is none.
+  bool payForPlay();
+  void showEconomyHud();
   bool saveLevelStats();
   void finishGamePlayObjects();
   void deleteFlasks();

@@ -1,5 +1,7 @@
 // The level scene from the start of play to the post-level dialog: flasks, pause, the end of play,
 // the final ball bonus and the saved result.
+#include <algorithm>
+
 #include "framework/box_flurry.h"
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
@@ -9,8 +11,11 @@
 #include "framework/sfx_simple.h"
 #include "levels/go_postGamePlaceholder.h"
 #include "levels/go_preGamePlaceholder.h"
-#include "levels/ph_progress.h"
+#include "levels/go_userPayItems.h"
+#include "levels/ut_levelStats.h"
+#include "levels/ut_userPayState.h"
 #include "levels/sc_level.h"
+#include "platform/services/services.h"
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
@@ -30,6 +35,31 @@ namespace {
 constexpr int NO_CHARM = 9;  // the analytics' charm id for none
 constexpr float PAUSE_DIALOG_DY = 50;
 }  // namespace
+
+bool sc_level::payForPlay() {
+  ut_userPayState* u = G_gaC->userPayState;
+  if (!u) return true;
+  const bool cardHeld = u->vipCardKind[ut_userPayState::CARD_ENERGY] != ut_userPayState::NO_CARD ||
+                        u->vipCardKind[ut_userPayState::CARD_MASTER] != ut_userPayState::NO_CARD;
+  if (!cardHeld && u->energy <= 0) {
+    if (SC_sfx_noEnergy) {
+      SC_sfx_noEnergy->play();
+      SC_sfx_noEnergy->playDelayed_pitch(300, 0.8f);
+    }
+    return false;
+  }
+  if (!cardHeld) {
+    if (G_userPayItems) G_userPayItems->disableEnergyUpdatesMs(3000);
+    u->consumeEnergy(1, go_userPayItems::SHOW_SLOW);
+  }
+  if (G_userPayItems) G_userPayItems->springFinish(2000);
+  return true;
+}
+
+void sc_level::showEconomyHud() {
+  if (G_userPayItems || !G_gaC->userPayState) return;
+  new go_userPayItems(G_drC->getPosFromCorner(go_userPayItems::SC_BASEPOS_TL, dr_controller::CORNER_MINX_MINY), 300);
+}
 
 void sc_level::startGamePlay() {
   charmState = preGameDlg ? preGameDlg->getState() : 0;
@@ -162,26 +192,57 @@ void sc_level::finishGamePlay(bool saveStats) {
   lastTotal = r.score + r.bonus;
   lastStars = r.stars = go_postGamePlaceholder::SC_geFinalNumStars(SC_NL.threeStarsScore, lastTotal);
   lastNewBest = r.newBest = saveStats && saveLevelStats();
+  ut_userPayState* u = G_gaC->userPayState;
+  if (saveStats && r.won && u && u->energy < ut_userPayState::ENERGY_CAP) u->addEnergy(1, go_userPayItems::SHOW_SLOW);
   postGameDlg = new go_postGamePlaceholder(r);
+  showEconomyHud();
   mode = MODE_POSTLEVEL;
 }
 
+bool sc_level::SC_storeRun(ut_levelStats::da_levelData& rec, const runResult& r) {
+  const int total = r.score + r.bonus;
+  const bool newBest = rec.bestScore + rec.bestBonus < total;
+  if (newBest) {
+    rec.bestScore = r.score;
+    rec.bestBonus = r.bonus;
+    rec.charm = r.charm;
+    rec.playMs = r.playMs;
+    rec.longestRun = r.longestRun;
+  }
+  rec.stars = std::max(rec.stars, r.stars);
+  if (r.won) {
+    rec.wins += 1;
+  } else {
+    rec.losses += 1;
+    if (rec.state != ut_levelStats::STATE_COMPLETED) rec.lossesBeforeFirstWin += 1;
+  }
+  return newBest;
+}
+
 bool sc_level::saveLevelStats() {
+  const e_levelId id = SC_NL.levelId;
+  if (id < 0 || id >= ga_levels::NUM_LEVELS) return false;
   const bool won = mode == MODE_WON;
-  const bool opened = won && ph_progress::SC_openNextLevelInMap(SC_NL.levelId);
-  ph_progress::run r;
-  r.level = SC_NL.levelId;
+  const bool opened = won && ut_levelStats::SC_openNextLevelInMap(id);
+  ut_levelStats stats;
+  stats.readAllLevelsDataFromFile();
+  runResult r;
   r.won = won;
   r.score = G_gaC->levelScore ? G_gaC->levelScore->targetScore : 0;
   r.bonus = lastTotal - r.score;
   r.playMs = getPlayElapsedMs();
-  r.maxGoodHitsInARow = G_ballC ? G_ballC->maxGoodHitsInARow : 0;
+  r.longestRun = G_ballC ? G_ballC->maxGoodHitsInARow : 0;
   r.stars = lastStars;
-  const bool newBest = ph_progress::SC_saveLevelResult(r);
+  const bool newBest = SC_storeRun(*stats.getLevelDataFromCache(id), r);
   if (G_boxFlurry) {
-    if (opened) G_boxFlurry->flurry_levelOpened(r.level, &ph_progress::SC_stats(), NO_CHARM, charmState);
-    G_boxFlurry->flurry_levelFinished(r.level, won ? 0 : 1, &ph_progress::SC_stats(), lastTotal, NO_CHARM, charmState);
+    const box_flurry::levelFacts facts = stats.getFlurryFacts(id);
+    if (opened) G_boxFlurry->flurry_levelOpened(id, &facts, NO_CHARM, charmState);
+    G_boxFlurry->flurry_levelFinished(id, won ? 0 : 1, &facts, lastTotal, NO_CHARM, charmState);
   }
+  eng::GameServices& services = eng::Services::instance().gameServices;
+  if (services.isSignedIn())
+    services.submitScore(go_mask::SC_plenix_getGlobalScoresName(SC_NNLL_maskId), stats.getTotalScoreForMask(SC_NNLL_maskId));
+  stats.witeAllLevelsDataFromCache();
   return newBest;
 }
 

@@ -18,6 +18,7 @@ class SystemClock : public Clock {
     using namespace std::chrono;
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
   }
+  int64_t utcMs() override { return wallNs() / 1000000; }
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

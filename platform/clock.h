@@ -12,19 +12,28 @@ class Clock {
   virtual void sleepUs(int us) = 0;
   // Wall-clock nanoseconds since the epoch, for seeding; virtual clocks give a repeatable value.
   virtual int64_t wallNs() = 0;
+  // Wall-clock milliseconds since 1970-01-01 UTC, the time base of the player's economy.
+  virtual int64_t utcMs() = 0;
 };
 
-// A clock that only moves when told to; sleeping does not move it.
+// A clock that only moves when told to; sleeping does not move it. Its wall clock runs with it
+// from a fixed instant and can be set or jumped on its own (a player away for hours).
 class VirtualClock : public Clock {
  public:
+  static constexpr int64_t DEFAULT_UTC_MS = 1767225600000;  // 2026-01-01 00:00 UTC
+
   int64_t nowMs() override { return ms_; }
   void sleepUs(int) override {}
   int64_t wallNs() override { return ms_ * 1000000; }
+  int64_t utcMs() override { return utcBase_ + ms_; }
   void advance(int64_t ms) { ms_ += ms; }
   void set(int64_t ms) { ms_ = ms; }
+  void setUtc(int64_t utc) { utcBase_ = utc - ms_; }
+  void jumpUtc(int64_t ms) { utcBase_ += ms; }
 
  private:
   int64_t ms_ = 0;
+  int64_t utcBase_ = DEFAULT_UTC_MS;
 };
 
 // The clock in use: the system's monotonic clock unless one was installed.

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "framework/ga_placeholders.h"
+#include "framework/ga_controller.h"
+#include "framework/ut_optionsData.h"
 #include "platform/log.h"
 #include "play/ball_color.h"
 
@@ -61,6 +62,6 @@ ball_specs* ball_specs::SC_getBall(int id) {
   return &SC_a_balls[id];
 }
 
-bool ball_specs::SC_colourBlindOption() { return G_ph.options && G_ph.options->colourBlind; }
+bool ball_specs::SC_colourBlindOption() { return G_gaC && G_gaC->optionsData && G_gaC->optionsData->colourBlind; }
 
 }  // namespace qvt

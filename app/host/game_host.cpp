@@ -74,6 +74,7 @@ bool HeadlessGame::start(const RunOptions& o, std::string& err) {
   if (!chooseFirstScene(o, err)) return false;
   stepMs_ = o.stepMs;
   autoPlay_ = o.level >= 0;
+  if (o.utcMs >= 0) clock_.setUtc(o.utcMs);
   eng::setClock(&clock_);
   // Headless runs mix into a silent sink that follows the virtual clock.
   eng::AudioSystem::setDefaultOutput(eng::AudioOutput::Null);
@@ -101,6 +102,7 @@ void HeadlessGame::apply(const ScriptEvent& e) {
     case K::Background: enterBackground(); break;
     case K::Foreground: enterForeground(); break;
     case K::Resize: resize(e.w, e.h); break;
+    case K::Jump: clock_.jumpUtc(e.ms); break;
   }
 }
 

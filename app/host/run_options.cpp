@@ -35,7 +35,7 @@ std::string usage(bool headless) {
   if (!headless) return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]";
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
          "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
-         "                       [--level N]";
+         "                       [--level N] [--utc MS]";
 }
 
 bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
@@ -76,6 +76,11 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       if (!value(v)) return false;
       if (!toInt(v, o.level, 0, ga_levels::NUM_LEVELS - 1) || !isPlayableLevel(o.level))
         return err = "bad --level '" + v + "' (a game level slot, 26 to 240)", false;
+    } else if (headless && a == "--utc") {
+      if (!value(v)) return false;
+      const auto r = std::from_chars(v.data(), v.data() + v.size(), o.utcMs);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o.utcMs < 0)
+        return err = "bad --utc '" + v + "' (milliseconds since 1970-01-01 UTC)", false;
     } else if (headless && a == "--shot") {
       if (!value(v)) return false;
       const size_t c = v.find(':');

@@ -22,6 +22,8 @@ struct RunOptions {
   int stepMs = 16;
   // A game level slot to start as the map would, passing its pre-level dialog with play; -1 none.
   int level = -1;
+  // The wall clock at start, ms since 1970-01-01 UTC; -1: the virtual clock's own instant.
+  long long utcMs = -1;
 };
 
 // Parses argv; false with a message in error on bad arguments.

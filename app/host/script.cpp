@@ -85,6 +85,9 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
       if (!(s2 >> e.w >> x >> e.h) || x != 'x' || e.w < 16 || e.h < 16 || e.w > 8192 || e.h > 8192)
         return bad("expected WxH");
       e.kind = K::Resize;
+    } else if (verb == "jump") {
+      if (!(ls >> e.ms) || e.ms < 0) return bad("expected a number of milliseconds, 0 or more");
+      e.kind = K::Jump;
     } else {
       return bad("unknown verb");
     }

@@ -10,6 +10,7 @@
 //   FRAME keydown CODE      / FRAME keyup CODE: press or release only
 //   FRAME background        the app goes to the background / FRAME foreground: it comes back
 //   FRAME resize WxH        the frame size changes
+//   FRAME jump MS           the wall clock (the economy's time) jumps MS milliseconds ahead
 // CODE is an engine key code (a number) or a name: back, space, return, shift, ctrl, alt, up,
 // down, left, right, a letter, or digit0 .. digit9. Words past a line's last field are an error.
 #include <string>
@@ -18,13 +19,14 @@
 namespace qvt::host {
 
 struct ScriptEvent {
-  enum class Kind { Down, Move, Up, KeyDown, KeyUp, Background, Foreground, Resize };
+  enum class Kind { Down, Move, Up, KeyDown, KeyUp, Background, Foreground, Resize, Jump };
   int frame = 0;
   Kind kind = Kind::Down;
   float x = 0, y = 0;
   int id = 0;
   int key = 0;
   int w = 0, h = 0;
+  long long ms = 0;
 };
 
 // Parses a script text; false with "line N: ..." in error on the first bad line.

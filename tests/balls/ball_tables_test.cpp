@@ -3,9 +3,12 @@
 
 #include <string>
 
-#include "framework/ga_placeholders.h"
+#include "framework/ga_controller.h"
+#include "framework/ut_optionsData.h"
+#include "levels/ga_controller_ii.h"
 #include "play/ball_color.h"
 #include "play/ball_specs.h"
+#include "support/game_fixture.h"
 
 namespace qvt {
 namespace {
@@ -90,14 +93,16 @@ TEST(BallTables, ColourTablesHoldThePackedValuesLowByteRed) {
   EXPECT_EQ(ball_color::SC_COLOR_NORMAL[ball_color::COLOR_BLUE], (ut_color{0, 0x77, 0xff, 0xff}));
 }
 
-TEST(BallTables, ColourBlindFlagComesFromTheOptions) {
-  EXPECT_FALSE(ball_specs::SC_colourBlindOption());  // no options record: off
-  ph_optionsData options;
-  G_ph.options = &options;
+TEST(BallTables, ColourBlindFlagIsOffWithoutAGame) { EXPECT_FALSE(ball_specs::SC_colourBlindOption()); }
+
+class ColourBlindOption : public test::ControllerFixture {};
+
+// The option takes effect at once: the next ball table filled follows it.
+TEST_F(ColourBlindOption, ComesFromTheGamesOptionsRecord) {
+  ASSERT_NE(G_gaC->optionsData, nullptr);
   EXPECT_FALSE(ball_specs::SC_colourBlindOption());
-  options.colourBlind = true;
+  G_gaC->optionsData->colourBlind = true;
   EXPECT_TRUE(ball_specs::SC_colourBlindOption());
-  G_ph.options = nullptr;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "editor/sc_dev_rails.h"
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
-#include "levels/ph_progress.h"
 #include "levels/sc_level.h"
 #include "screens/sc_initMenu.h"
 
@@ -25,14 +24,16 @@ void LevelFixture::SetUp() {
   options.bundleDir = bundle;
   options.width = 680;
   options.height = 453;
-  ph_progress::SC_clear();
   start();
   settle();
 }
 
-void LevelFixture::TearDown() {
-  HeadlessFixture::TearDown();
-  ph_progress::SC_clear();
+void LevelFixture::TearDown() { HeadlessFixture::TearDown(); }
+
+ut_levelStats::da_levelData LevelFixture::storedRecord(e_levelId id) {
+  ut_levelStats s;
+  s.readAllLevelsDataFromFile();
+  return *s.getLevelDataFromCache(id);
 }
 
 std::string LevelFixture::levelPath(e_levelId id) const {

@@ -8,6 +8,7 @@
 
 #include "levels/ga_levels.h"
 #include "levels/ut_levelFile.h"
+#include "levels/ut_levelStats.h"
 #include "support/game_fixture.h"
 
 namespace qvt {
@@ -34,6 +35,8 @@ class LevelFixture : public HeadlessFixture {
   // From the pre-level dialog to play running.
   void pressPlay();
   std::string currentSceneName() const;
+  // The level's record as the progress file holds it now.
+  static ut_levelStats::da_levelData storedRecord(e_levelId id);
 
   // A playable network: two two-way switches on a ring closed by a portal pair.
   static ut_levelFile SC_ring();

@@ -1,9 +1,9 @@
-// The star rule, the progress stand-in's best-result rule and the runner's --level flag.
+// The star rule, the rule that stores a run in its level's record and the runner's --level flag.
 #include <gtest/gtest.h>
 
 #include "app/host/run_options.h"
 #include "levels/go_postGamePlaceholder.h"
-#include "levels/ph_progress.h"
+#include "levels/sc_level.h"
 
 namespace qvt {
 namespace {
@@ -25,34 +25,35 @@ TEST(Stars, FromTheThreeStarScore) {
 }
 
 TEST(Progress, AReplayBelowTheBestKeepsItButCountsAndKeepsTheMostStars) {
-  ph_progress::SC_clear();
-  constexpr e_levelId L = 40;
-  ph_progress::run r;
-  r.level = L;
+  ut_levelStats::da_levelData rec;
+  rec.levelId = 40;
+  sc_level::runResult r;
   r.score = 50000;
   r.bonus = 10000;
   r.playMs = 70000;
+  r.longestRun = 9;
+  r.charm = 3;
   r.stars = 2;
-  EXPECT_TRUE(ph_progress::SC_saveLevelResult(r));  // a loss, but the best total so far
+  EXPECT_TRUE(sc_level::SC_storeRun(rec, r));  // a loss, but the best total so far
   r.won = true;
   r.score = 40000;  // total 50000: below the best
   r.stars = 1;
   r.playMs = 1;
-  EXPECT_FALSE(ph_progress::SC_saveLevelResult(r));
+  r.charm = 5;
+  EXPECT_FALSE(sc_level::SC_storeRun(rec, r));
+  // Once completed, a loss no longer counts as one before the first win.
+  rec.state = ut_levelStats::STATE_COMPLETED;
   r.won = false;
-  EXPECT_FALSE(ph_progress::SC_saveLevelResult(r));
-  const auto& rec = ph_progress::SC_stats().records[L];
+  EXPECT_FALSE(sc_level::SC_storeRun(rec, r));
   EXPECT_EQ(rec.bestScore, 50000);
-  EXPECT_EQ(rec.flaskBonus, 10000);
+  EXPECT_EQ(rec.bestBonus, 10000);
   EXPECT_EQ(rec.playMs, 70000);
-  EXPECT_EQ(ph_progress::SC_getStars(L), 2);
+  EXPECT_EQ(rec.longestRun, 9);
+  EXPECT_EQ(rec.charm, 3);
+  EXPECT_EQ(rec.stars, 2);
   EXPECT_EQ(rec.wins, 1);
   EXPECT_EQ(rec.losses, 2);
   EXPECT_EQ(rec.lossesBeforeFirstWin, 1);
-  ph_progress::run outside;
-  outside.level = ga_levels::NONE;
-  EXPECT_FALSE(ph_progress::SC_saveLevelResult(outside));
-  ph_progress::SC_clear();
 }
 
 TEST(RunOptions, LevelFlag) {

@@ -17,7 +17,6 @@
 #include "level_fixture.h"
 #include "levels/go_postGamePlaceholder.h"
 #include "levels/go_preGamePlaceholder.h"
-#include "levels/ph_progress.h"
 #include "levels/sc_level.h"
 #include "levels/ut_levelLoad.h"
 #include "platform/engine/node.h"
@@ -99,8 +98,8 @@ TEST_F(LevelSceneTest, FromThePreLevelDialogThroughPlayToWon) {
   EXPECT_TRUE(s->flaskBarEmptied);
   ASSERT_NE(s->postGameDlg, nullptr);
   EXPECT_TRUE(s->postGameDlg->shown.won);
-  EXPECT_EQ(ph_progress::SC_stats().records[LEVEL].wins, 1);
-  EXPECT_EQ(ph_progress::SC_stats().records[LEVEL].losses, 0);
+  EXPECT_EQ(storedRecord(LEVEL).wins, 1);
+  EXPECT_EQ(storedRecord(LEVEL).losses, 0);
   watcher->deleteAtFrameEnd();
 }
 
@@ -115,7 +114,7 @@ TEST_F(LevelSceneTest, HeroFlaskEmptyLosesAndCountsTheLoss) {
   EXPECT_EQ(s->postGameDlg->shown.bonus, 0);
   EXPECT_EQ(s->lastTotal, 0);
   EXPECT_EQ(s->lastStars, 0);
-  const auto& rec = ph_progress::SC_stats().records[LEVEL];
+  const auto rec = storedRecord(LEVEL);
   EXPECT_EQ(rec.losses, 1);
   EXPECT_EQ(rec.lossesBeforeFirstWin, 1);
   EXPECT_EQ(rec.wins, 0);
@@ -151,7 +150,7 @@ TEST_F(LevelSceneTest, ReplayAndBackFromThePostLevelDialog) {
   EXPECT_EQ(s->heroFlask->remainingHits, sc_level::SC_NL.userEnergy);
   hitUntilEmpty(s->maskFlask);
   ASSERT_TRUE(reachesPostLevel(s));
-  const auto& rec = ph_progress::SC_stats().records[LEVEL];
+  const auto rec = storedRecord(LEVEL);
   EXPECT_EQ(rec.losses, 1);
   EXPECT_EQ(rec.wins, 1);
 
@@ -260,7 +259,7 @@ TEST_F(LevelSceneTest, EndingFromThePauseMenuSavesNothing) {
   EXPECT_EQ(G_gaC->pauseState, 0);
   EXPECT_FALSE(s->postGameDlg->shown.won);
   EXPECT_EQ(s->heroFlask->remainingHits, 0);
-  const auto& rec = ph_progress::SC_stats().records[LEVEL];
+  const auto rec = storedRecord(LEVEL);
   EXPECT_EQ(rec.losses + rec.wins, 0);
 }
 
@@ -431,8 +430,8 @@ TEST_F(LevelPlayTest, GoodHitsWinWithScoreAndStars) {
   EXPECT_EQ(s->lastTotal, score + bonus);
   EXPECT_EQ(s->lastStars, go_postGamePlaceholder::SC_geFinalNumStars(sc_level::SC_NL.threeStarsScore, score + bonus));
   EXPECT_TRUE(s->lastNewBest);
-  EXPECT_EQ(ph_progress::SC_stats().records[LEVEL].bestScore, score);
-  EXPECT_EQ(ph_progress::SC_getStars(LEVEL), s->lastStars);
+  EXPECT_EQ(storedRecord(LEVEL).bestScore, score);
+  EXPECT_EQ(storedRecord(LEVEL).stars, s->lastStars);
 }
 
 TEST_F(LevelPlayTest, BadHitsLose) {
@@ -442,7 +441,7 @@ TEST_F(LevelPlayTest, BadHitsLose) {
   EXPECT_EQ(s->mode, sc_level::MODE_LOST);
   ASSERT_TRUE(reachesPostLevel(s));
   EXPECT_FALSE(s->postGameDlg->shown.won);
-  EXPECT_EQ(ph_progress::SC_stats().records[LEVEL].losses, 1);
+  EXPECT_EQ(storedRecord(LEVEL).losses, 1);
 }
 
 }  // namespace

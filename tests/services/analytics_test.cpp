@@ -121,8 +121,13 @@ TEST_F(Analytics, EventsListTheirParametersInKeyOrder) {
   EXPECT_NE(eventLog().find("event LEVEL_FINISHED | 1000_totalScore=12 | charmId=MORESPBALLS"), std::string::npos);
 
   // With the progress file the record's values are sent, and the frontier becomes the current level.
-  qvt::ph_levelStats stats;
-  stats.records[40] = {/*best*/ 52000, /*bonus*/ 3000, /*ms*/ 61500, /*balls*/ 7, /*before win*/ 250, 4, 9};
+  box_flurry::levelFacts stats;
+  stats.lossesBeforeFirstWin = 250;
+  stats.bestTotal = 52000 + 3000;
+  stats.longestRun = 7;
+  stats.wins = 4;
+  stats.losses = 9;
+  stats.playMs = 61500;
   stats.frontierLevel = 41;
   a.flurry_levelOpened(40, &stats, 0, 0);
   EXPECT_EQ(log.lines().back(),

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "framework/co_plenix.h"
-#include "framework/ga_placeholders.h"
+#include "framework/ga_controller.h"
+#include "framework/ut_optionsData.h"
 #include "levels/ga_controller_ii.h"
 #include "platform/fileutils.h"
 #include "platform/services/activity.h"
@@ -43,7 +44,7 @@ TEST_F(Signed, SignInThenScoresReachTheLocalStore) {
   EXPECT_FALSE(svc().gameServices.isSignedIn());  // the answer comes on a later frame
   game->runFrames(2);
   ASSERT_TRUE(svc().gameServices.isSignedIn());
-  EXPECT_TRUE(qvt::G_ph.options->platformSignIn);
+  EXPECT_TRUE(qvt::G_gaC->optionsData->boxPlayEnabled);
 
   GameServices& gs = svc().gameServices;
   gs.submitScore("qelvar_lead_ma03", 1200);
@@ -67,10 +68,10 @@ TEST_F(Signed, SignInThenScoresReachTheLocalStore) {
 TEST_F(Signed, UnavailableServicesFailTheSignIn) {
   setenv("QELVAR_GAMESERVICES", "unavailable", 1);
   start();
-  qvt::G_ph.options->signInRetryPending = true;
+  qvt::G_gaC->optionsData->boxPlayRetry = true;
   game->runFrames(2);
   EXPECT_FALSE(svc().gameServices.isSignedIn());
-  EXPECT_FALSE(qvt::G_ph.options->signInRetryPending);
+  EXPECT_FALSE(qvt::G_gaC->optionsData->boxPlayRetry);
   svc().gameServices.submitScore("qelvar_lead_ma01", 100);
   EXPECT_EQ(svc().gameServices.bestScore("qelvar_lead_ma01"), -1);
 }
@@ -149,15 +150,15 @@ TEST_F(Connection, StatusChangesKeepTheOptionsInStep) {
   };
   qvt::co_plenixListener listener;
   for (const auto& c : cases) {
-    qvt::ph_optionsData& o = *qvt::G_ph.options;
-    o.platformSignIn = c.before.enabled;
-    o.signInRetryPending = c.before.retry;
-    o.neverSignIn = c.before.never;
+    qvt::ut_optionsData& o = *qvt::G_gaC->optionsData;
+    o.boxPlayEnabled = c.before.enabled;
+    o.boxPlayRetry = c.before.retry;
+    o.boxPlayNever = c.before.never;
     qvt::co_plenixListener::SC_plenix_scOpcions_requestedPlenixPlaySign_InOut = c.asked;
     listener.onConnectionStatusChanged(c.status);
-    EXPECT_EQ(o.platformSignIn, c.after.enabled) << c.status;
-    EXPECT_EQ(o.signInRetryPending, c.after.retry) << c.status;
-    EXPECT_EQ(o.neverSignIn, c.after.never) << c.status;
+    EXPECT_EQ(o.boxPlayEnabled, c.after.enabled) << c.status;
+    EXPECT_EQ(o.boxPlayRetry, c.after.retry) << c.status;
+    EXPECT_EQ(o.boxPlayNever, c.after.never) << c.status;
     EXPECT_FALSE(qvt::co_plenixListener::SC_plenix_scOpcions_requestedPlenixPlaySign_InOut);
   }
 }
