@@ -119,7 +119,8 @@ void sc_dev_gui::openDialog() {
 
 void sc_dev_gui::prePaint() {
   // The diamond sits at the message's marker (recorded by the last paint of the text).
-  const bool marked = dialog && dialog->text && dialog->text->markerCount > 0 && dialog->effect == SPRFX_NONE;
+  const bool marked = dialog && dialog->text && dialog->text->markerCount > 0 && dialog->effect == SPRFX_NONE &&
+                      !gameDialog;
   if (!icon_) return;
   if (!marked) {
     icon_->hide();

@@ -25,6 +25,7 @@ constexpr vecf2 TEXT_SCALE{1, 1};
 constexpr vecf2 CAPTION_SCALE{1.1f, 1.1f};
 constexpr float ICON_SCALE = 0.65f;
 constexpr int ICON_DELAY_MS = 500, ICON_DRAW_LEVEL = 131, CLOCK_DELAY_MS = 800;
+constexpr float ICONS_ROOM = 100, ICON_ROOM = 45, CLOCK_ROOM = 95;
 
 // Looks (normal, pressed) and border of the three button modes.
 struct btnLook {
@@ -48,7 +49,9 @@ void deleteList(T*& l) {
   l = nullptr;
 }
 
-void setAndStartBtnSpring(goGui_button* b, int delayMs) {
+}  // namespace
+
+void go_gameDialog::SC_setAndStartBtnSpring(goGui_button* b, int delayMs) {
   b->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
                     ut_springFx::SC_spr_freq22_damp09, ut_springFx::SC_spr_freq22_damp09);
   b->setStrSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09);
@@ -56,8 +59,6 @@ void setAndStartBtnSpring(goGui_button* b, int delayMs) {
   b->setTextSpringCharToCharDelay(10);
   b->startSpringFx(SPRFX_BTN_APPEAR, delayMs);
 }
-
-}  // namespace
 
 go_gameDialog::go_gameDialog(const vecf2& c, float w, int delayMs, bool m, const std::string& text, bool bold,
                              bool anchoredTop, const std::array<btn, NUM_BUTTONS>& specs)
@@ -103,7 +104,7 @@ go_gameDialog::go_gameDialog(const vecf2& c, float w, int delayMs, bool m, const
                                boldList);
     b->setWidth(b->getTextPaintWidth() + 2 * look.border);
     b->setCosmeticStates(look.normal, look.pressed, look.pressed);
-    setAndStartBtnSpring(b, appear);
+    SC_setAndStartBtnSpring(b, appear);
     buttons[i] = b;
     y += BUTTON_STEP;
     appear += BUTTON_DELAY_STEP_MS;
@@ -128,8 +129,16 @@ void go_gameDialog::restoreTouches() {
   modal = false;
 }
 
-void go_gameDialog::addEnergyAndDiamondToBtn(int i) {
+// A button that carries icons grows by their room on each side, so that its caption stays centred
+// and clear of them.
+goGui_button* go_gameDialog::widenForIcons(int i, float room) {
   goGui_button* b = i >= 0 && i < NUM_BUTTONS ? buttons[i] : nullptr;
+  if (b) b->setWidth(b->getWidth() + 2 * room);
+  return b;
+}
+
+void go_gameDialog::addEnergyAndDiamondToBtn(int i) {
+  goGui_button* b = widenForIcons(i, ICONS_ROOM);
   if (!b) return;
   const vecf2 at{b->holder.getX() + b->getWidth() / 2 - 50, b->holder.getPos().y - 2};
   diamondIcon = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND, at, "", ICON_DELAY_MS, ICON_SCALE, ICON_DRAW_LEVEL);
@@ -138,14 +147,14 @@ void go_gameDialog::addEnergyAndDiamondToBtn(int i) {
 }
 
 void go_gameDialog::addEnergyToBtn(int i) {
-  goGui_button* b = i >= 0 && i < NUM_BUTTONS ? buttons[i] : nullptr;
+  goGui_button* b = widenForIcons(i, ICON_ROOM);
   if (!b) return;
   const vecf2 at{b->holder.getX() + b->getWidth() / 2 - 50, b->holder.getPos().y - 2};
   energyIcon = new go_itemDiamond(go_itemDiamond::MODE_ENERGY, at, "", ICON_DELAY_MS, ICON_SCALE, ICON_DRAW_LEVEL);
 }
 
 void go_gameDialog::addClockToBtn(int i) {
-  goGui_button* b = i >= 0 && i < NUM_BUTTONS ? buttons[i] : nullptr;
+  goGui_button* b = widenForIcons(i, CLOCK_ROOM);
   if (!b) return;
   const vecf2 at{b->holder.getX() + b->getWidth() / 2 - 105, b->holder.getPos().y - 19};
   clock = new goGui_dialog(0, at, 1000, "11:30", 0, CAPTION_SCALE * 0.92f, buttonList, boldList, goGui_dialog::LOOK_NONE,

@@ -48,6 +48,8 @@ class go_gameDialog : public go_base {
   void springFinish();
   void deleteASAP();
   bool isPointInside(const vecf2& p) const;
+  // The springs of the buttons of the game's small GUI assemblies, appearing after the delay.
+  static void SC_setAndStartBtnSpring(goGui_button* b, int delayMs);
   float getHalfHeight() const { return halfHeight; }
 
   bool modal;
@@ -66,6 +68,7 @@ class go_gameDialog : public go_base {
   gui_stringList* normalList = nullptr;  // owned
 
  private:
+  goGui_button* widenForIcons(int i, float room);
   void restoreTouches();
   void stepWhileDeleting();
   void stepClock();

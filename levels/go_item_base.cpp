@@ -1,5 +1,7 @@
 #include "levels/go_item_base.h"
 
+#include <algorithm>
+
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
 #include "framework/goGui_dialog.h"
@@ -15,6 +17,9 @@ namespace qvt {
 namespace {
 
 constexpr vecf2 ATLAS_SZ{1024, 1024};
+// The label box hugs its text.
+constexpr vecf2 LABEL_MARGIN{12, 5};
+constexpr float LABEL_MAX_WIDTH = 2000;
 
 struct frame {
   vecf2 pos, size;
@@ -53,7 +58,7 @@ go_item_base::go_item_base(const vecf2& pos, const std::string& text, const vecf
     const vecf2 ts = textScale * scale;
     label = new goGui_dialog(0, pos + offset * scale, list->computePaintWidth(text, ts.x) + 1 * scale, text, 0, ts,
                              goGui_button::SC_guiButtonList_inGame, list, LABEL_LOOK, LABEL_BORDER * scale,
-                             goGui_dialog::SC_defaultMargin, goGui_dialog::SC_defaultMargin, gui_stringList::ALIGN_LEFT);
+                             LABEL_MARGIN * scale, LABEL_MARGIN * scale, gui_stringList::ALIGN_LEFT);
     label->setSpringFx(1.5f, 1.1f, 1.0f, 0.5f);
     label->startSpringFx(SPRFX_DLG_APPEAR, delayMs);
     if (label->text) {
@@ -99,13 +104,9 @@ void go_item_base::springFinish(int delayMs) {
   deleteAtMs = realMs() + delayMs + FINISH_DELETE_MS;
 }
 
-void go_item_base::stepFinish() {
+void go_item_base::evenPausedPrePaint() {
   if (finishing && !deleted && realMs() >= deleteAtMs) deleteAtFrameEnd();
 }
-
-void go_item_base::prePaint() {}
-
-void go_item_base::evenPausedPrePaint() { stepFinish(); }
 
 void go_item_base::setPos(const vecf2& p) {
   holder.setPos(p);
@@ -116,12 +117,17 @@ void go_item_base::setLabel(const std::string& text, const vecf2& textScale) {
   labelText = text;
   if (!label || !label->text) return;
   label->text->scale = label->stringList->fontScale(textScale * scale);
+  label->text->maxWidth = LABEL_MAX_WIDTH;  // a label is one line
   label->text->prepareString(text);
   adjustDialogWidthToText();
 }
 
 void go_item_base::adjustDialogWidthToText() {
-  if (label && label->text) label->setTextWidth(label->text->paintWidth + 1 * scale);
+  if (!label || !label->text) return;
+  float w = 0;
+  for (int i = 0; i < label->text->getNumLines(); ++i) w = std::max(w, label->text->getPaintWidth_multiLine(i));
+  label->textWidth = w + 1 * scale;
+  label->setTextWidth(label->textWidth);
 }
 
 go_itemDiamond::go_itemDiamond(int k, const vecf2& pos, const std::string& text, int delayMs, float s, int drawLevel)

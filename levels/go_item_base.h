@@ -26,7 +26,6 @@ class go_item_base : public go_base {
                int delayMs, float scale);
   ~go_item_base() override;
   void preSceneEnd() override;
-  void prePaint() override;
   void evenPausedPrePaint() override;
 
   // The label springs out and the picture zooms to nothing after the delay, then the item goes.
@@ -50,9 +49,6 @@ class go_item_base : public go_base {
   // The picture zooms in from nothing along a spring after the delay (also while paused).
   void makeBmp(int level, const vecf2& size, const vecf2& uv0, const vecf2& uv1, bool guiSheet, int delayMs,
                bool badgeCurve);
-
- private:
-  void stepFinish();
 };
 
 class go_itemDiamond : public go_item_base {

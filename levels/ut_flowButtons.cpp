@@ -3,7 +3,7 @@
 #include "framework/goGui_button.h"
 #include "framework/go_controller.h"
 #include "framework/la_controller.h"
-#include "framework/ut_springFx.h"
+#include "levels/go_gameDialog.h"
 
 namespace qvt {
 
@@ -29,12 +29,7 @@ goGui_button* make(const spec& s, e_scEvent event, ut_flowButtons::corner c, int
                              {s.captionScale, s.captionScale}, goGui_button::SC_guiButtonList,
                              goGui_button::SC_guiStringList_bold);
   b->setCosmeticStates(s.normal, s.pressed, s.pressed);
-  b->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
-                    ut_springFx::SC_spr_freq22_damp09, ut_springFx::SC_spr_freq22_damp09);
-  b->setStrSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09);
-  b->setTextSpringDelay(150);
-  b->setTextSpringCharToCharDelay(10);
-  b->startSpringFx(SPRFX_BTN_APPEAR, delayMs);
+  go_gameDialog::SC_setAndStartBtnSpring(b, delayMs);
   delayMs += ut_flowButtons::APPEAR_STEP_MS;
   return b;
 }

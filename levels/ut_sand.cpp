@@ -94,8 +94,21 @@ void ut_sand_ut::makeDigest(const uint8_t* scrambled, uint8_t* digest) { std::me
 
 bool ut_sand_ut::checkDisgestsEqual(const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, DIGEST_SZ) == 0; }
 
+long ut_sand_ut::rand48() {
+  static unsigned short state[3] = {0, 0, 0};
+  static bool seeded = false;
+  if (!seeded) {
+    const uint64_t s = uint64_t(eng::clock().wallNs());
+    state[0] = 0x330e;
+    state[1] = uint16_t(s);
+    state[2] = uint16_t(s >> 16);
+    seeded = true;
+  }
+  return nrand48(state);
+}
+
 void ut_sand_ut::fillRandBlock(uint8_t* out, int n) {
-  for (int i = 0; i < n; ++i) out[i] = uint8_t(lrand48());
+  for (int i = 0; i < n; ++i) out[i] = uint8_t(rand48());
 }
 
 // ---- records --------------------------------------------------------------------------------

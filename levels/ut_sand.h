@@ -21,8 +21,12 @@ class ut_sand_ut {
   // The digest of a scrambled record: its first bytes.
   static void makeDigest(const uint8_t* scrambled, uint8_t* digest);
   static bool checkDisgestsEqual(const uint8_t* a, const uint8_t* b);
-  // n bytes, each the low byte of one lrand48 result.
+  // n bytes, each the low byte of one random number.
   static void fillRandBlock(uint8_t* out, int n);
+  // The economy's random numbers (jitters, random bytes): the C library's 48-bit generator on a
+  // state of its own, seeded once from the wall clock, so that the economy never shifts the
+  // sequence that play draws from.
+  static long rand48();
 };
 
 class ut_sand {

@@ -63,7 +63,7 @@ bool ut_userPayState::consumeEnergy(int n, int showMode) {
     return false;
   }
   // From full, the refill clock starts now.
-  if (energy == ENERGY_CAP) nextFreeEnergyUTC = nowUTC + FREE_ENERGY_MS + lrand48() % FREE_ENERGY_JITTER_FROM_FULL;
+  if (energy == ENERGY_CAP) nextFreeEnergyUTC = nowUTC + FREE_ENERGY_MS + ut_sand_ut::rand48() % FREE_ENERGY_JITTER_FROM_FULL;
   energy -= n;
   ut_sand::userData_updateCrypted_energy(energy, nextFreeEnergyUTC);
   tellHudEnergy(showMode);
@@ -81,8 +81,8 @@ void ut_userPayState::step() {
   if (nowUTC >= nextFreeEnergyUTC) {
     if (energy < ENERGY_CAP) addEnergy(1, go_userPayItems::SHOW_SLOW);
     // Missed periods follow the previous due time, so they are caught up one per frame.
-    if (energy >= ENERGY_CAP) nextFreeEnergyUTC = nowUTC + FREE_ENERGY_MS + lrand48() % FREE_ENERGY_JITTER_FROM_FULL;
-    else nextFreeEnergyUTC += FREE_ENERGY_MS + lrand48() % FREE_ENERGY_JITTER_NEXT;
+    if (energy >= ENERGY_CAP) nextFreeEnergyUTC = nowUTC + FREE_ENERGY_MS + ut_sand_ut::rand48() % FREE_ENERGY_JITTER_FROM_FULL;
+    else nextFreeEnergyUTC += FREE_ENERGY_MS + ut_sand_ut::rand48() % FREE_ENERGY_JITTER_NEXT;
   }
   const int kind[] = {vipCardKind[CARD_ENERGY], vipCardKind[CARD_LUCK], vipCardKind[CARD_MASTER]};
   if ((kind[0] == 0 || kind[0] == 1) && vipCardEndsUTC[CARD_ENERGY] < nowUTC) expiredCard_energy();
@@ -91,7 +91,7 @@ void ut_userPayState::step() {
 }
 
 void ut_userPayState::blockCurrentLevel_userDelayed() {
-  currentLevelOpensAtUTC = nowUTC + TIME_LOCK_MS + lrand48() % TIME_LOCK_JITTER;
+  currentLevelOpensAtUTC = nowUTC + TIME_LOCK_MS + ut_sand_ut::rand48() % TIME_LOCK_JITTER;
   ut_sand::userData_updateCrypted_currentLevelOpensAtUTC(currentLevelOpensAtUTC);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
 #include "levels/sc_level.h"
+#include "play/go_flask.h"
 #include "screens/sc_initMenu.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,13 @@ void LevelFixture::pressPlay() {
     if (s->mode == sc_level::MODE_PRELEVEL) s->doEvent(sc_level::EV_PLAY, 0, nullptr);
     return s->mode == sc_level::MODE_INGAME;
   }));
+}
+
+void LevelFixture::hitUntilEmpty(go_flask* f) {
+  while (f && f->remainingHits > 0) {
+    f->preHit();
+    f->hit();
+  }
 }
 
 ut_levelFile LevelFixture::SC_ring() { return sc_dev_rails::SC_makeRecords(); }

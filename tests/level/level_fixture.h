@@ -12,6 +12,7 @@
 #include "support/game_fixture.h"
 
 namespace qvt {
+class go_flask;
 class sc_level;
 }
 
@@ -38,6 +39,8 @@ class LevelFixture : public HeadlessFixture {
   // The level's record as the progress file holds it now.
   static ut_levelStats::da_levelData storedRecord(e_levelId id);
 
+  // The bot's way to end play: hits into the flask until it is empty.
+  static void hitUntilEmpty(go_flask* f);
   // A playable network: two two-way switches on a ring closed by a portal pair.
   static ut_levelFile SC_ring();
   static constexpr e_levelId LEVEL = ga_levels::FIRST_GAME_LEVEL;

@@ -23,6 +23,7 @@
 #include "levels/go_postGamePlaceholder.h"
 #include "levels/go_userPayItems.h"
 #include "levels/sc_level.h"
+#include "levels/ut_flowButtons.h"
 #include "levels/ut_sand.h"
 #include "levels/ut_userPayState.h"
 #include "editor/sc_dev_gui.h"
@@ -35,12 +36,6 @@ namespace {
 
 constexpr int64_t MINUTE = 60000;
 
-void hitUntilEmpty(go_flask* f) {
-  while (f && f->remainingHits > 0) {
-    f->preHit();
-    f->hit();
-  }
-}
 
 class TwoRuns : public LevelFixture {
  protected:
@@ -326,6 +321,30 @@ TEST_F(Hud, EachButtonMakesTheDialog98UnitsTaller) {
   game->runFrames(120);
   EXPECT_FALSE(G_goC->doesObjectStillExists(one));
   EXPECT_FALSE(G_goC->doesObjectStillExists(two));
+}
+
+// Only the buttons with an event exist, placed from their corners and appearing one after another.
+TEST_F(Hud, CornerButtonsAppearInTurnFromTheirCorners) {
+  begin();
+  using C = dr_controller;
+  ut_flowButtons f(200, 41, C::CORNER_MINX_MINY, 0, C::CORNER_MAXX_MINY, 0, C::CORNER_MINX_MAXY, 0,
+                   C::CORNER_MAXX_MAXY, 45);
+  EXPECT_EQ(f.share, nullptr);
+  EXPECT_EQ(f.options, nullptr);
+  EXPECT_EQ(f.archiv, nullptr);
+  ASSERT_NE(f.back, nullptr);
+  ASSERT_NE(f.hiScores, nullptr);
+  EXPECT_EQ(f.back->effectTime, -200);
+  EXPECT_EQ(f.hiScores->effectTime, -350);
+  const vecf2 backAt = f.back->holder.getPos();
+  EXPECT_EQ(backAt, G_drC->getPosFromCorner({45, 45}, C::CORNER_MINX_MINY));
+  EXPECT_EQ(f.hiScores->holder.getPos(), G_drC->getPosFromCorner({50, 345}, C::CORNER_MAXX_MAXY));
+  f.moveButton(41, {10, 0});
+  EXPECT_EQ(f.back->holder.getPos(), backAt + vecf2(10, 0));
+  goGui_button* back = f.back;
+  f.springFinish();
+  game->runFrames(120);
+  EXPECT_FALSE(G_goC->doesObjectStillExists(back));
 }
 
 }  // namespace

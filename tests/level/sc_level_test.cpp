@@ -41,12 +41,6 @@ struct playWatcher : go_base {
   int starts = 0, finishes = 0;
 };
 
-void hitUntilEmpty(go_flask* f) {
-  while (f && f->remainingHits > 0) {
-    f->preHit();
-    f->hit();
-  }
-}
 
 class LevelSceneTest : public LevelFixture {
  protected:
