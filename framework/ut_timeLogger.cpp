@@ -134,8 +134,10 @@ void ut_timeLogger::log() {
     labelledSteps.push_back({pendingLabel, now - startMs});
     pendingLabel.clear();
   }
-  // The first step always shows the screen, whatever the timer reads.
-  const bool finalSteps = barMode && expectedStepCount - stepIndex <= FINAL_STEPS_REPAINTED;
+  // The first step always shows the screen, whatever the timer reads. Steps past the profile's
+  // end (a generation longer than the recorded one) are throttled like the others.
+  const int remaining = expectedStepCount - stepIndex;
+  const bool finalSteps = barMode && remaining > 0 && remaining <= FINAL_STEPS_REPAINTED;
   if (repaintCount == 0 || now - REPAINT_EVERY_MS > lastRepaintMs || finalSteps) {
     paint();
     lastRepaintMs = now;

@@ -35,7 +35,7 @@ class ut_timeLogger {
   // A step time is stored in 16 bits: a profile covers at most this many milliseconds.
   static constexpr int MAX_STEP_MS = 32767;
   static constexpr int REPAINT_EVERY_MS = 100;
-  // From the profile's eighth-last step on, every step repaints, so the bar's end is seen moving.
+  // The profile's last eight steps all repaint, so the bar's end is seen moving.
   static constexpr int FINAL_STEPS_REPAINTED = 8;
   // A profile must span more than this to drive the bar.
   static constexpr int MIN_BAR_SPAN_MS = 100;

@@ -3,7 +3,10 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstring>
+
 #include "platform/engine/glview.h"
+#include "platform/gl/gl.h"
 #include "platform/log.h"
 
 namespace qvt::eng {
@@ -14,6 +17,7 @@ class HeadlessGLView : public GLView {
  public:
   ~HeadlessGLView() override {
     if (display_ == EGL_NO_DISPLAY) return;
+    if (fence_ != EGL_NO_SYNC_KHR) destroySync_(display_, fence_);
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
@@ -51,11 +55,25 @@ class HeadlessGLView : public GLView {
       log("headless view: cannot create a GLES2 context (0x%x)", eglGetError());
       return false;
     }
+    findFences();
     return makeSurface(w, h);
   }
 
   bool makeCurrent() override { return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE; }
-  void swapBuffers() override { eglSwapBuffers(display_, surface_); }
+
+  // Nothing paces a pbuffer, so a driver whose threads lag would queue frame after frame (and
+  // their memory). At most one frame stays in flight: the previous one is finished before this
+  // one is queued, while the game steps on.
+  void swapBuffers() override {
+    if (fence_ != EGL_NO_SYNC_KHR) {
+      clientWaitSync_(display_, fence_, EGL_SYNC_FLUSH_COMMANDS_BIT_KHR, EGL_FOREVER_KHR);
+      destroySync_(display_, fence_);
+      fence_ = EGL_NO_SYNC_KHR;
+    }
+    if (createSync_) fence_ = createSync_(display_, EGL_SYNC_FENCE_KHR, nullptr);
+    else glFinish();
+    eglSwapBuffers(display_, surface_);
+  }
 
   void setFrameSize(float w, float h) override {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -65,6 +83,18 @@ class HeadlessGLView : public GLView {
   }
 
  private:
+  void findFences() {
+    const char* ext = eglQueryString(display_, EGL_EXTENSIONS);
+    if (!ext || !std::strstr(ext, "EGL_KHR_fence_sync")) {
+      log("headless view: no EGL fences; every frame is finished before the next");
+      return;
+    }
+    createSync_ = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+    clientWaitSync_ = reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+    destroySync_ = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
+    if (!clientWaitSync_ || !destroySync_) createSync_ = nullptr;
+  }
+
   bool makeSurface(int w, int h) {
     const EGLint attrs[] = {EGL_WIDTH, w, EGL_HEIGHT, h, EGL_NONE};
     surface_ = eglCreatePbufferSurface(display_, config_, attrs);
@@ -80,6 +110,10 @@ class HeadlessGLView : public GLView {
   EGLConfig config_ = nullptr;
   EGLContext context_ = EGL_NO_CONTEXT;
   EGLSurface surface_ = EGL_NO_SURFACE;
+  PFNEGLCREATESYNCKHRPROC createSync_ = nullptr;
+  PFNEGLCLIENTWAITSYNCKHRPROC clientWaitSync_ = nullptr;
+  PFNEGLDESTROYSYNCKHRPROC destroySync_ = nullptr;
+  EGLSyncKHR fence_ = EGL_NO_SYNC_KHR;  // the last queued frame's
 };
 
 }  // namespace

@@ -33,9 +33,9 @@ Node::~Node() {
 
 void Node::visit(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   draw(renderer, transform, flags);
-  // Children may be removed while drawing: walk a copy.
-  std::vector<Node*> kids = children_;
-  for (Node* c : kids) c->visit(renderer, transform, flags);
+  // Children may be removed while drawing: walk a copy, reusing its storage every frame.
+  visiting_.assign(children_.begin(), children_.end());
+  for (Node* c : visiting_) c->visit(renderer, transform, flags);
 }
 
 void Node::addChild(Node* child) {

@@ -55,6 +55,8 @@ class Node : public Ref {
 
  private:
   std::vector<Node*> children_;
+  // The children as they were when visit() began; kept between frames so visiting allocates nothing.
+  std::vector<Node*> visiting_;
   Node* parent_ = nullptr;
   int tag_ = -1;
 };

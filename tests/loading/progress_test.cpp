@@ -40,7 +40,7 @@ TEST_F(LoadingProgress, BarFollowsTheProfileAndTheCounterStandsInWithoutOne) {
       {"three steps", true, three, {500, 1500, 2500}, true, {0.01f, 52.5f, 100}},
       {"cut inside the last value", true, plus(three, {0x10}), {500, 1500, 2500}, true, {0.01f, 52.5f, 100}},
       {"uneven steps", true, profileBytes({0, 100, 200, 1000}), {0, 1, 2, 3}, true, {0.01f, 10.5f, 21, 100}},
-      {"more steps than the profile", true, profileBytes({0, 1000}), {0, 5, 10, 15}, true, {0.01f, 100, 100, 100}},
+      {"more steps than the profile", true, profileBytes({0, 1000}), {0, 5, 150, 300}, true, {0.01f, 100, 100, 100}},
   };
   int n = 0;
   for (const ProgressCase& c : cases) {

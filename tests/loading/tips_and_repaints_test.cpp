@@ -44,10 +44,10 @@ TEST_F(LoadingTips, EachLoadingShowsTheNextTipAndAnIndexPastTheListShowsTheFirst
 
 class LoadingRepaints : public LoadingFixture {
  protected:
-  // Takes steps every `every` ms for `total` ms; returns the times of the repaints.
-  std::vector<int> repaintTimes(int every, int total) {
+  // Takes steps every `every` ms from `from` to `total` ms; returns the times of the repaints.
+  std::vector<int> repaintTimes(int every, int total, int from = 0) {
     std::vector<int> at;
-    for (int t = 0; t <= total; t += every) {
+    for (int t = from; t <= total; t += every) {
       const int before = logger().repaintCount;
       stepAt(t);
       if (logger().repaintCount != before) at.push_back(t);
@@ -68,16 +68,25 @@ TEST_F(LoadingRepaints, FramesArePresentedAtMostEveryHundredMilliseconds) {
   logger().stopLogging();
 }
 
-TEST_F(LoadingRepaints, TheProfilesLastEightStepsAllRepaint) {
+TEST_F(LoadingRepaints, TheProfilesLastEightStepsAllRepaintAndStepsPastItsEndWaitTheirTurn) {
   std::vector<int> profile;
   for (int i = 0; i < 20; ++i) profile.push_back(i * 50);
   writeRaw("closing", profileBytes(profile));
   start("closing");
-  // 24 steps 1 ms apart: the first, then from step index 12 on (8 before the profile's end) all.
+  // 24 steps 1 ms apart: the first, then step indexes 12 to 19 (the profile's last eight); the
+  // four past its end come too soon after the last repaint.
   const std::vector<int> at = repaintTimes(1, 23);
   std::vector<int> expected = {0};
-  for (int t = 12; t <= 23; ++t) expected.push_back(t);
+  for (int t = 12; t <= 19; ++t) expected.push_back(t);
   EXPECT_EQ(at, expected);
+  // A generation running long past its profile repaints every 100 ms, no more often.
+  const std::vector<int> late = repaintTimes(7, 1000, 30);
+  ASSERT_EQ(late.size(), 9u);
+  EXPECT_GT(late.front() - 19, 100);
+  for (size_t i = 1; i < late.size(); ++i) {
+    EXPECT_GT(late[i] - late[i - 1], 100) << "repaint " << i;
+    EXPECT_LE(late[i] - late[i - 1], 107) << "repaint " << i;
+  }
   logger().stopLogging();
 }
 
