@@ -10,6 +10,7 @@
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
 #include "play/go_score.h"
+#include "play/go_charm.h"
 #include "rails/go_railPortal.h"
 #include "rails/go_railSwitch_n2.h"
 #include "rails/go_railSwitch_n3.h"
@@ -37,6 +38,7 @@ ga_controller_ii::ga_controller_ii(int fixedStepMs, const char* firstScene, floa
   go_railSwitch_n6b::SC_init();
   go_railSwitch_n2::SC_init();
   go_railPortal::SC_init();
+  go_charm::SC_init();
   eng::log("Init game controller ii II");
 }
 

@@ -14,6 +14,8 @@
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
+#include "play/go_bonusGui.h"
+#include "play/go_charmInGame.h"
 #include "play/go_flask.h"
 #include "play/go_flyBall.h"
 #include "play/go_mask.h"
@@ -27,9 +29,31 @@
 namespace qvt {
 
 namespace {
-constexpr int NO_CHARM = 9;  // the analytics' charm id for none
 constexpr float PAUSE_DIALOG_DY = 50;
 }  // namespace
+
+int sc_level::charmForAnalytics() const {
+  return playCharm == go_charm::CHARM_NONE ? go_charm::CHARM_NOCHARM : playCharm;
+}
+
+void sc_level::startCharm() {
+  if (go_charmInGame* old = go_charmInGame::SC_inGameCharm) {
+    old->springFinish();
+    go_charmInGame::SC_inGameCharm = nullptr;
+  }
+  playCharm = go_charmInGame::SC_validInGameCharm(SC_pendingCharm);
+  if (playCharm == go_charm::CHARM_NONE) return;
+  int colour = SC_pendingCharmColour;
+  if (colour < 0) colour = G_ballC->normalSpecs.empty() ? 0 : G_ballC->normalSpecs.front()->color;
+  auto* charm = new go_charmInGame(playCharm, colour);
+  go_charmInGame::SC_inGameCharm = charm;
+  charm->start();
+}
+
+void sc_level::finishCharm() {
+  if (go_charmInGame* c = go_charmInGame::SC_inGameCharm) c->springFinish();
+  go_charmInGame::SC_inGameCharm = nullptr;
+}
 
 void sc_level::startGamePlay() {
   charmState = preGameDlg ? preGameDlg->getState() : 0;
@@ -54,8 +78,10 @@ void sc_level::startGamePlay() {
   }
   G_railSplineC->activateMouseCallbacks();
   G_ballC->removeAllBalls(false);
+  startCharm();
   G_ballC->scLevel_reset();
   go_railSwitch::SC_switchesClickedThisLevel = 0;
+  if (!G_inGameGui) new go_bonusGui(go_bonusGui::MODE_CORNER);
 
   if (G_musicC) {
     G_musicC->playSong(1);
@@ -143,7 +169,7 @@ void sc_level::try_finalBallBonus() {
                        type == ball_specs::TYPE_GASING;
   const vecf2 at = ball->position();
   new go_flyBall(rainbow ? ball_specs::SC_getBall(ball_specs::BALL_RAINBOW) : ball->specs, at, go_mask::SC_currMask, 0);
-  const int bonus = SC_finalBallBonus(false);
+  const int bonus = SC_finalBallBonus(go_charmInGame::SC_active(go_charm::CHARM_MORESCORE) != nullptr);
   new go_scoreShow(bonus, at, {255, 255, 255, 255}, 0);
   if (G_gaC->levelScore) G_gaC->levelScore->setScoreRel(bonus);
   G_ballC->removeBall(ball);
@@ -151,6 +177,7 @@ void sc_level::try_finalBallBonus() {
 }
 
 void sc_level::finishGamePlay(bool saveStats) {
+  finishCharm();
   if (pauseButton) pauseButton->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
   pauseButton = nullptr;
   G_railSplineC->deactivateMouseCallbacks();
@@ -179,8 +206,8 @@ bool sc_level::saveLevelStats() {
   r.stars = lastStars;
   const bool newBest = ph_progress::SC_saveLevelResult(r);
   if (G_boxFlurry) {
-    if (opened) G_boxFlurry->flurry_levelOpened(r.level, &ph_progress::SC_stats(), NO_CHARM, charmState);
-    G_boxFlurry->flurry_levelFinished(r.level, won ? 0 : 1, &ph_progress::SC_stats(), lastTotal, NO_CHARM, charmState);
+    if (opened) G_boxFlurry->flurry_levelOpened(r.level, &ph_progress::SC_stats(), charmForAnalytics(), charmState);
+    G_boxFlurry->flurry_levelFinished(r.level, won ? 0 : 1, &ph_progress::SC_stats(), lastTotal, charmForAnalytics(), charmState);
   }
   return newBest;
 }
@@ -222,7 +249,7 @@ void sc_level::endFromPauseMenu() {
   G_railSplineC->deactivateMouseCallbacks();
   mode = MODE_LOST;
   const int score = G_gaC->levelScore ? G_gaC->levelScore->targetScore : 0;
-  if (G_boxFlurry) G_boxFlurry->flurry_levelFinished(SC_NL.levelId, 2, nullptr, score, NO_CHARM, charmState);
+  if (G_boxFlurry) G_boxFlurry->flurry_levelFinished(SC_NL.levelId, 2, nullptr, score, charmForAnalytics(), charmState);
   finishGamePlay(false);
 }
 

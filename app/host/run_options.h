@@ -22,6 +22,8 @@ struct RunOptions {
   int stepMs = 16;
   // A game level slot to start as the map would, passing its pre-level dialog with play; -1 none.
   int level = -1;
+  // The charm the level runs with (0 to 9), chosen in place of the pre-level dialog; -1 none.
+  int charm = -1;
 };
 
 // Parses argv; false with a message in error on bad arguments.
