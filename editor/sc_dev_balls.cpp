@@ -8,6 +8,8 @@
 #include "play/ball_controller.h"
 #include "play/ball_materials.h"
 #include "play/go_ball.h"
+#include "play/go_goodBombBall.h"
+#include "play/go_unstableBall.h"
 #include "play/ball_specs.h"
 #include "play/go_flask.h"
 #include "play/go_score.h"
@@ -26,6 +28,7 @@ constexpr float BALL_STEP_X = 64, FIRST_X = 90, ROW_Y = 170, ROW_COLOURBLIND_Y =
 constexpr float ROLL_SPEED = 0.06f;  // game units per ms
 constexpr int HIT_EVERY_MS = 1800, POPUP_EVERY_MS = 700;
 constexpr int HERO_HITS = 10, MASK_HITS = 25;
+constexpr int BOMB_MS = 9000, UNSTABLE_MS = 12000;
 // Hit, same-colour, no-moved-switch, fast and special bonus colours of the pop-ups.
 constexpr uint32_t POPUP_COLOURS[5] = {0xffffffff, 0xffbbffbb, 0xffffccaa, 0xffbbbbff, 0xff8ad1ff};
 
@@ -97,7 +100,7 @@ void sc_dev_balls::addSpecialBalls() {
     specialBalls_->addAvailableBall(id);
   specialBalls_->makeBallMaterials();
   specialBalls_->collisionsEnabled = false;
-  const vecf2 c[4] = {{110, 360}, {910, 360}, {910, 610}, {110, 610}};
+  const vecf2 c[4] = {{110, 360}, {840, 360}, {840, 610}, {110, 610}};
   for (int i = 0; i < 4; ++i)
     ring_.push_back(new gu_railSpline(SH_SPLINE_CUBIC, RAIL_TYPE_PATH, 20, gu_railSpline::RAILCOLOR_NORMAL, c[i],
                                       c[(i + 1) % 4], 1, 1));
@@ -111,14 +114,18 @@ void sc_dev_balls::addSpecialBalls() {
   constexpr float V = 0.04f;
   bc.addBall(on(0), t(0), V, b::SC_getBall(b::BALL_FIRE), true);
   bc.addBall(on(1), t(1), V, b::SC_getBall(b::BALL_RAINBOW), true);
-  bc.addBombBall(on(2), t(2), V, b::SC_getBall(b::BALL_RED));
-  bc.spawnBall_final_ii(on(3), V, b::TYPE_GASING);
+  // The bomb and the unstable ball go off early, so their blasts show within seconds.
+  if (auto* bomb = static_cast<go_goodBombBall*>(bc.addBombBall(on(2), t(2), V, b::SC_getBall(b::BALL_RED))))
+    bomb->endMs = G_gaC->gameMs + BOMB_MS;
+  bc.nextGasingMode = 1;  // shown at once
+  if (go_ball* g = bc.spawnBall_final_ii(on(3), V, b::TYPE_GASING)) g->forceInstantRailChange(on(3), t(3), V);
   bc.addGasedBall(on(4), t(4), V, b::SC_getBall(b::BALL_GREEN), 0);
   bc.addGhostBall(on(5), t(5), V, b::SC_getBall(b::BALL_BLUE), 0);
   bc.addMultiHitBall(on(6), t(6), V, b::SC_getBall(b::BALL_YELLOW), 3);
   bc.nextStoneMode = 1;
-  bc.spawnBall_final_ii(on(9), V, b::TYPE_STONE);
-  bc.addUnstableBall(on(10), t(10), V, b::SC_getBall(b::BALL_RED));
+  if (go_ball* s = bc.spawnBall_final_ii(on(8), V, b::TYPE_STONE)) s->forceInstantRailChange(on(8), t(8), V);
+  if (auto* u = static_cast<go_unstableBall*>(bc.addUnstableBall(on(10), t(10), V, b::SC_getBall(b::BALL_RED))))
+    u->endMs = G_gaC->gameMs + UNSTABLE_MS;
 }
 
 void sc_dev_balls::prePaint() {

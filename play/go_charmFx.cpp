@@ -159,6 +159,10 @@ go_charmFx_base::go_charmFx_base(charmFxShared& s) : shared(s), createdMs(now())
 
 go_charmFx_base::~go_charmFx_base() { shared.release(); }
 
+ps_container* go_charmFx_base::custom() const {
+  return G_psC && shared.custom && G_psC->topCustom == shared.custom ? shared.custom : nullptr;
+}
+
 // -- more energy -----------------------------------------------------------------------------
 
 go_charmFx_moreEnergy::go_charmFx_moreEnergy() : go_charmFx_base(SC_res) {
@@ -227,14 +231,14 @@ void go_charmFx_spMoreTime::prePaint() {
 go_charmFx_moreSp::go_charmFx_moreSp() : go_charmFx_base(SC_res), nextEmitMs(now()) {}
 
 void go_charmFx_moreSp::prePaint() {
-  if (deleted || !shared.custom) return;
+  if (deleted || !custom()) return;
   const int t = now();
   auto emit = [&](int life, float spin) {
     resetNext(PS_OPT_COLORRAMP | PS_OPT_ROTATION | PS_OPT_ZOOM, t + life, 62, 1, iconPos);
     ps_particle::SC_setColorRamp({255, 255, 255, 255}, {255, 255, 255, 0}, t + 100, t + life);
     setZoom(20, 550, t, t + life);
     setSpin(rand01() * 6.2832f, (rand01() * 2 - 1) * spin);
-    shared.custom->addParticle();
+    custom()->addParticle();
   };
   if (t > createdMs + PREFXMS) {
     for (int i = 0; i < 10; ++i) emit(400 + randMs(400), 0.002f);
@@ -261,14 +265,14 @@ void go_charmFx_noMaskAttack::ballsBadHit(int a, int b) {
 
 void go_charmFx_noMaskAttack::prePaint() {
   const int t = now();
-  if (deleted || pulsesLeft <= 0 || t < nextPulseMs || !shared.custom) return;
+  if (deleted || pulsesLeft <= 0 || t < nextPulseMs || !custom()) return;
   nextPulseMs += 110;
   const ut_color c = ball_color::SC_COLOR_RAYBALL_FORCEFIELD[colours[pulsesLeft % 2 ? 0 : 1]];
   --pulsesLeft;
   resetNext(PS_OPT_COLORRAMP | PS_OPT_ZOOM, t + 700, 21, 1, iconPos);
   ps_particle::SC_setColorRamp(c, withAlpha(c, 0), t + 150, t + 700);
   setZoom(5, 100 + rand01() * 30, t, t + 700);
-  shared.custom->addParticle();
+  custom()->addParticle();
 }
 
 // -- slow balls, slow generator, more of one colour ----------------------------------------------
@@ -293,7 +297,7 @@ void go_charmFx_slowBalls::addedBall(int colour) {
 void go_charmFx_slowBalls::prePaint() {
   angle += 0.002f * float(frameMs());
   if (deleted || !emitsAfterNewBall(lastBallMs, 3)) return;
-  emitStar(shared.custom, {iconPos, 45 + rand01() * 4.5f, 2000 + randMs(1000), 300,
+  emitStar(custom(), {iconPos, 45 + rand01() * 4.5f, 2000 + randMs(1000), 300,
                            withAlpha(jitter(ball_color::SC_COLOR_NORMAL[lastColour], 0.3f), 68), 300,
                            angle + rand01() * 0.1f, 0.002f + rand01() * 0.0004f, 10});
 }
@@ -306,7 +310,7 @@ void go_charmFx_slowGenerator::addedBall(int colour) {
 }
 
 void go_charmFx_slowGenerator::prePaint() {
-  if (deleted || !shared.custom || !emitsAfterNewBall(lastBallMs, 1)) return;
+  if (deleted || !custom() || !emitsAfterNewBall(lastBallMs, 1)) return;
   const int t = now();
   const int death = t + 2000 + randMs(1000);
   resetNext(PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_ROTATION | PS_OPT_ZOOM, death, 63 + randMs(9), 1, iconPos);
@@ -315,7 +319,7 @@ void go_charmFx_slowGenerator::prePaint() {
   setZoom(2, 50, t, t + 600 + randMs(600));
   ps_opt_speed::SC_nP_speed = {(rand01() * 2 - 1) * 0.015f, -0.04f + rand01() * 0.05f};
   setSpin(rand01() * 6.2832f, (rand01() * 2 - 1) * 0.0003f);
-  shared.custom->addParticle();
+  custom()->addParticle();
 }
 
 go_charmFx_moreOf1color::go_charmFx_moreOf1color(int colour) : go_charmFx_base(SC_res), chosenColour(colour) {}
@@ -328,7 +332,7 @@ void go_charmFx_moreOf1color::addedBall(int colour) {
 
 void go_charmFx_moreOf1color::prePaint() {
   if (deleted || lrand48() % 15 != 0) return;
-  emitStar(shared.custom, {iconPos, 30 + rand01() * 15, 2000 + randMs(1000), 1500,
+  emitStar(custom(), {iconPos, 30 + rand01() * 15, 2000 + randMs(1000), 1500,
                            withAlpha(jitter(ball_color::SC_COLOR_NORMAL[chosenColour], 0.5f), 136), 1000,
                            rand01() * 6.2832f, (rand01() * 2 - 1) * 0.0003f, 10});
 }
@@ -350,14 +354,14 @@ bool go_charmFx_1colorMorePower::ballsMatched(int typeA, int colourA, int typeB,
 }
 
 void go_charmFx_1colorMorePower::prePaint() {
-  if (deleted || !shared.custom || now() > lastMatchMs + 2000) return;
+  if (deleted || !custom() || now() > lastMatchMs + 2000) return;
   const ut_color c = jitter(ball_color::SC_COLOR_NORMAL[effectColour], 0.5f);
   if (super) {
     if (!G_gaC || G_gaC->state != RUNNING) return;
-    emitStar(shared.custom, {iconPos + disc() * 25, 35 + rand01() * 17.5f, 2000 + randMs(1000), 1500, c, 1000,
+    emitStar(custom(), {iconPos + disc() * 25, 35 + rand01() * 17.5f, 2000 + randMs(1000), 1500, c, 1000,
                              rand01() * 6.2832f, (rand01() * 2 - 1) * 0.0005f, 20});
   } else if (lrand48() % 10 == 0) {
-    emitStar(shared.custom, {iconPos + disc() * 5, 35 + rand01() * 17.5f, 2000 + randMs(1000), 1500,
+    emitStar(custom(), {iconPos + disc() * 5, 35 + rand01() * 17.5f, 2000 + randMs(1000), 1500,
                              withAlpha(c, 153), 1000, rand01() * 6.2832f, (rand01() * 2 - 1) * 0.0002f, 10});
   }
 }
@@ -374,7 +378,7 @@ void go_charmFx_moreScore::scored(int score, int popUps) {
 
 void go_charmFx_moreScore::prePaint() {
   const int t = now();
-  if (deleted || pulsesLeft <= 0 || t < nextPulseMs || !shared.custom) return;
+  if (deleted || pulsesLeft <= 0 || t < nextPulseMs || !custom()) return;
   nextPulseMs += 350;
   --pulsesLeft;
   const float s = std::min(200.0f, 100 + float(lastScore - 1000) * 0.025f);
@@ -384,7 +388,7 @@ void go_charmFx_moreScore::prePaint() {
     ps_particle::SC_setColorRamp({255, 255, 255, 170}, {255, 255, 255, 0}, t + 450, t + 1000);
     setZoom(5, k ? s / 2 : s, t, t + 1000);
     setSpin(rand01() * 6.2832f, k ? -spin : spin);
-    shared.custom->addParticle();
+    custom()->addParticle();
   }
 }
 

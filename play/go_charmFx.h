@@ -40,6 +40,10 @@ class go_charmFx_base : public go_base {
  public:
   explicit go_charmFx_base(charmFxShared& shared);
   ~go_charmFx_base() override;
+  // Effects end with their scene.
+  void preSceneEnd() override { deleteAtFrameEnd(); }
+  // The class's particle container while it is the one the particle system paints.
+  ps_container* custom() const;
   charmFxShared& shared;
   int createdMs;
   vecf2 iconPos;
@@ -52,7 +56,6 @@ class go_charmFx_moreEnergy : public go_charmFx_base {
   go_charmFx_moreEnergy();
   ~go_charmFx_moreEnergy() override;
   void prePaint() override;
-  void preSceneEnd() override { deleteAtFrameEnd(); }
   void gameLevel_playFinished() override;
   void finish();
   int state = 0;

@@ -32,16 +32,14 @@ void go_gasedBall::prePaint() {
   const int t = now();
   switch (mode) {
     case MODE_START:
-      shake.randomIncrements(15000, 100, 200);
-      shake.amplitude = 2.0f;
+      shake.restart(15000, 100, 200, 2.0f);
       setMode(MODE_GASED);
       break;
     case MODE_GASED:
       shake.step(frameMs(), shake.amplitude, ut_fnTable::NOISE);
       pfx_step(2);
       if (t >= endMs - LAST_MS) {
-        shake.randomIncrements(40000, 100, 500);
-        shake.amplitude = 3.5f;
+        shake.restart(40000, 100, 500, 3.5f);
         setMode(MODE_LAST);
       }
       break;

@@ -99,6 +99,13 @@ void go_gasingBall::detectBalls(const vecf2& p) {
     if (!b->deleted) b->deleteAtFrameEnd();
 }
 
+void go_gasingBall::gasStep(int sparkleOneIn) {
+  checkBallDetectors();
+  pfx_gas();
+  shake.step(frameMs(), shake.amplitude, ut_fnTable::NOISE);
+  pfx_step(sparkleOneIn);
+}
+
 void go_gasingBall::prePaint() {
   if (deleted) return;
   go_ball::prePaint();
@@ -106,15 +113,11 @@ void go_gasingBall::prePaint() {
   const int t = now();
   switch (mode) {
     case MODE_START:
-      shake.randomIncrements(5000, 100, 50);
-      shake.amplitude = 3.0f;
+      shake.restart(5000, 100, 50, 3.0f);
       setMode(MODE_ACTIVE);
       break;
     case MODE_ACTIVE:
-      checkBallDetectors();
-      pfx_gas();
-      shake.step(frameMs(), shake.amplitude, ut_fnTable::NOISE);
-      pfx_step(4);
+      gasStep(4);
       if (t >= endMs - FADE_MS) {
         shake.amplitude = 3.5f;
         setMode(MODE_FADING);
@@ -122,10 +125,7 @@ void go_gasingBall::prePaint() {
       }
       break;
     case MODE_FADING:
-      checkBallDetectors();
-      pfx_gas();
-      shake.step(frameMs(), shake.amplitude, ut_fnTable::NOISE);
-      pfx_step(2);
+      gasStep(2);
       if (t > endMs - SHRINK_MS) setSpriteZoom(std::max(0.0f, 1 - float(t - (endMs - SHRINK_MS)) / SHRINK_MS));
       if (t > endMs - 800) pfx_step(1);
       if (t > endMs) {

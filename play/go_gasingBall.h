@@ -44,6 +44,8 @@ class go_gasingBall : public go_ball {
   int nextPuffMs;
 
  private:
+  // A frame of the active and fading modes: gas points, a puff, the shake and sparkles.
+  void gasStep(int sparkleOneIn);
   float spriteZoom() const;
   void setSpriteZoom(float z);
 };

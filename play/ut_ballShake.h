@@ -26,6 +26,11 @@ struct ut_ballShake {
     incr[0] = base + stepSize * int(lrand48() % n);
     incr[1] = base + stepSize * int(lrand48() % n);
   }
+  // New random increments and a new amplitude.
+  void restart(int base, int stepSize, int n, float a) {
+    randomIncrements(base, stepSize, n);
+    amplitude = a;
+  }
 
   dy_displaced body;
   uint32_t phase[2] = {};

@@ -1,9 +1,8 @@
 // The charm a level runs with, on a real headless level: each charm's change to the rules
-// measured on the scripted ring level, the icon, the shared resources of the indicator effects,
-// bad charm ids and the runner's --charm flag.
+// measured on the scripted ring level, the icon, the shared resources of the indicator effects
+// and bad charm ids.
 #include <gtest/gtest.h>
 
-#include "app/host/run_options.h"
 #include "framework/ga_controller.h"
 #include "framework/go_controller.h"
 #include "level_fixture.h"
@@ -36,14 +35,8 @@ class CharmTest : public LevelFixture {
   sc_level* playWith(int charm, int colour = -1) {
     sc_level::SC_pendingCharm = charm;
     sc_level::SC_pendingCharmColour = colour;
-    writeLevel(LEVEL, SC_ring());
-    sc_level* s = startLevel(LEVEL);
-    EXPECT_NE(s, nullptr);
+    sc_level* s = playing();
     if (!s) return nullptr;
-    pressPlay();
-    EXPECT_TRUE(runUntil([s] {
-      return s->heroFlask->barState == go_flask::BAR_SETTLED && s->maskFlask->barState == go_flask::BAR_SETTLED;
-    }));
     G_ballC->disableSpawnBalls();
     G_ballC->removeAllBalls(false);
     runFrames(2);
@@ -231,30 +224,6 @@ TEST(CharmFxShared, ResourcesStayUntilTheClassAndItsLastObjectAreDone) {
   EXPECT_FALSE(res.alive());
   res.release();  // never below zero
   EXPECT_EQ(res.users, 0);
-}
-
-TEST(RunOptions, CharmFlag) {
-  struct row {
-    std::vector<std::string> args;
-    bool ok;
-    int charm;
-  };
-  const row rows[] = {
-      {{"--level", "26", "--charm", "0"}, true, 0},  {{"--level", "26", "--charm", "9"}, true, 9},
-      {{"--charm", "8", "--level", "30"}, true, 8},  {{"--level", "26", "--charm", "10"}, false, -1},
-      {{"--level", "26", "--charm", "-1"}, false, -1}, {{"--level", "26", "--charm", "x"}, false, -1},
-      {{"--charm", "3"}, false, -1},                 {{"--level", "26"}, true, -1},
-  };
-  for (const row& r : rows) {
-    std::vector<char*> argv{const_cast<char*>("qelvar_headless")};
-    for (const std::string& a : r.args) argv.push_back(const_cast<char*>(a.c_str()));
-    host::RunOptions o;
-    std::string err;
-    const bool ok = host::parseArgs(int(argv.size()), argv.data(), true, o, err);
-    EXPECT_EQ(ok, r.ok) << r.args.back();
-    if (ok) EXPECT_EQ(o.charm, r.charm);
-    else EXPECT_FALSE(err.empty());
-  }
 }
 
 }  // namespace

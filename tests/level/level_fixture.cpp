@@ -8,6 +8,7 @@
 #include "framework/sc_controller.h"
 #include "levels/ph_progress.h"
 #include "levels/sc_level.h"
+#include "play/go_flask.h"
 #include "screens/sc_initMenu.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +75,19 @@ void LevelFixture::pressPlay() {
     if (s->mode == sc_level::MODE_PRELEVEL) s->doEvent(sc_level::EV_PLAY, 0, nullptr);
     return s->mode == sc_level::MODE_INGAME;
   }));
+}
+
+sc_level* LevelFixture::playing() {
+  writeLevel(LEVEL, SC_ring());
+  sc_level* s = startLevel(LEVEL);
+  EXPECT_NE(s, nullptr);
+  if (!s) return nullptr;
+  pressPlay();
+  // The flasks fill up first.
+  EXPECT_TRUE(runUntil([s] {
+    return s->heroFlask->barState == go_flask::BAR_SETTLED && s->maskFlask->barState == go_flask::BAR_SETTLED;
+  }));
+  return s;
 }
 
 ut_levelFile LevelFixture::SC_ring() { return sc_dev_rails::SC_makeRecords(); }

@@ -33,6 +33,8 @@ class LevelFixture : public HeadlessFixture {
   bool runUntil(const std::function<bool()>& done, int maxFrames = 1500);
   // From the pre-level dialog to play running.
   void pressPlay();
+  // The ring level started and in play, its flasks filled (null when it did not start).
+  sc_level* playing();
   std::string currentSceneName() const;
 
   // A playable network: two two-way switches on a ring closed by a portal pair.
