@@ -1,8 +1,9 @@
 #pragma once
 // Debug scene of the balls and the level's gauges: every ball kind rolling in its atlas frames
 // (the colour-blind skins below their colours), the hero's and the mask's flasks taking hits, and
-// a score counter counting up under a stream of score pop-ups. Back or space returns to the first
-// menu.
+// a score counter counting up under a stream of score pop-ups, and every special ball rolling
+// round a ring of rails (collisions off, so each shows its own look and timers). Back or space
+// returns to the first menu.
 #include <vector>
 
 #include "framework/dy_base.h"
@@ -10,7 +11,9 @@
 
 namespace qvt {
 
+class ball_controller;
 class ball_materials;
+class gu_railSpline;
 class dr_spriteInterp_t0anim_t1fixed;
 class go_base;
 class go_flask;
@@ -48,9 +51,12 @@ class sc_dev_balls : public sc_base {
     int frames = 1, wraps = 1;
   };
   void addRow(ball_materials* m, const std::vector<ball_specs*>& kinds, float y, int firstColumn);
+  void addSpecialBalls();
   void release();
 
   std::vector<ballPicture*> balls_;
+  ball_controller* specialBalls_ = nullptr;
+  std::vector<gu_railSpline*> ring_;
   int nextHitMs_ = 0;
   int nextPopupMs_ = 0;
   int popups_ = 0;

@@ -13,6 +13,7 @@
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
 #include "play/go_score.h"
+#include "play/go_charm.h"
 #include "rails/go_railPortal.h"
 #include "rails/go_railSwitch_n2.h"
 #include "rails/go_railSwitch_n3.h"
@@ -43,6 +44,7 @@ ga_controller_ii::ga_controller_ii(int fixedStepMs, const char* firstScene, floa
   ut_sand::SC_init();
   ut_sand::initialSystemCheck();
   userPayState = new ut_userPayState();
+  go_charm::SC_init();
   eng::log("Init game controller ii II");
 }
 

@@ -74,6 +74,10 @@ class sc_level : public sc_base {
 
   // The next level's parameters, as the world map prepares them before it loads this scene.
   static inline ut_nextLevelParams SC_NL;
+  // The charm the next play runs with (a go_charm id; 99 none) and its chosen ball colour
+  // (-1: the level's first colour).
+  static inline int SC_pendingCharm = 99;
+  static inline int SC_pendingCharmColour = -1;
   static inline std::string SC_NL_backItxFile;
   static inline std::string SC_NL_loadingTip;
   static inline int SC_NNLL_maskId = 0;
@@ -125,6 +129,11 @@ class sc_level : public sc_base {
   std::string levelFileName;
   std::string backItxFileName;
   int charmState = 14;
+  int playCharm = 99;  // the charm of the current play
+  // The pending charm becomes the play's charm object; at the end of play it springs away.
+  void startCharm();
+  void finishCharm();
+  int charmForAnalytics() const;
   bool flaskBarEmptied = false;
   int mode = MODE_NONE;
   int resumeAtRealMs = 0;

@@ -19,6 +19,8 @@
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
+#include "play/go_bonusGui.h"
+#include "play/go_charmInGame.h"
 #include "play/go_flask.h"
 #include "play/go_flyBall.h"
 #include "play/go_mask.h"
@@ -32,7 +34,6 @@
 namespace qvt {
 
 namespace {
-constexpr int NO_CHARM = 9;  // the analytics' charm id for none
 constexpr float PAUSE_DIALOG_DY = 50;
 }  // namespace
 
@@ -61,6 +62,29 @@ void sc_level::showEconomyHud() {
   new go_userPayItems(G_drC->getPosFromCorner(go_userPayItems::SC_BASEPOS_TL, dr_controller::CORNER_MINX_MINY), 300);
 }
 
+int sc_level::charmForAnalytics() const {
+  return playCharm == go_charm::CHARM_NONE ? go_charm::CHARM_NOCHARM : playCharm;
+}
+
+void sc_level::startCharm() {
+  if (go_charmInGame* old = go_charmInGame::SC_inGameCharm) {
+    old->springFinish();
+    go_charmInGame::SC_inGameCharm = nullptr;
+  }
+  playCharm = go_charmInGame::SC_validInGameCharm(SC_pendingCharm);
+  if (playCharm == go_charm::CHARM_NONE) return;
+  int colour = SC_pendingCharmColour;
+  if (colour < 0) colour = G_ballC->normalSpecs.empty() ? 0 : G_ballC->normalSpecs.front()->color;
+  auto* charm = new go_charmInGame(playCharm, colour);
+  go_charmInGame::SC_inGameCharm = charm;
+  charm->start();
+}
+
+void sc_level::finishCharm() {
+  if (go_charmInGame* c = go_charmInGame::SC_inGameCharm) c->springFinish();
+  go_charmInGame::SC_inGameCharm = nullptr;
+}
+
 void sc_level::startGamePlay() {
   charmState = preGameDlg ? preGameDlg->getState() : 0;
   if (preGameDlg) preGameDlg->springFinish();
@@ -84,8 +108,10 @@ void sc_level::startGamePlay() {
   }
   G_railSplineC->activateMouseCallbacks();
   G_ballC->removeAllBalls(false);
+  startCharm();
   G_ballC->scLevel_reset();
   go_railSwitch::SC_switchesClickedThisLevel = 0;
+  if (!G_inGameGui) new go_bonusGui(go_bonusGui::MODE_CORNER);
 
   if (G_musicC) {
     G_musicC->playSong(1);
@@ -173,7 +199,7 @@ void sc_level::try_finalBallBonus() {
                        type == ball_specs::TYPE_GASING;
   const vecf2 at = ball->position();
   new go_flyBall(rainbow ? ball_specs::SC_getBall(ball_specs::BALL_RAINBOW) : ball->specs, at, go_mask::SC_currMask, 0);
-  const int bonus = SC_finalBallBonus(false);
+  const int bonus = SC_finalBallBonus(go_charmInGame::SC_active(go_charm::CHARM_MORESCORE) != nullptr);
   new go_scoreShow(bonus, at, {255, 255, 255, 255}, 0);
   if (G_gaC->levelScore) G_gaC->levelScore->setScoreRel(bonus);
   G_ballC->removeBall(ball);
@@ -181,6 +207,7 @@ void sc_level::try_finalBallBonus() {
 }
 
 void sc_level::finishGamePlay(bool saveStats) {
+  finishCharm();
   if (pauseButton) pauseButton->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
   pauseButton = nullptr;
   G_railSplineC->deactivateMouseCallbacks();
@@ -236,8 +263,8 @@ bool sc_level::saveLevelStats() {
   const bool newBest = SC_storeRun(*stats.getLevelDataFromCache(id), r);
   if (G_boxFlurry) {
     const box_flurry::levelFacts facts = stats.getFlurryFacts(id);
-    if (opened) G_boxFlurry->flurry_levelOpened(id, &facts, NO_CHARM, charmState);
-    G_boxFlurry->flurry_levelFinished(id, won ? 0 : 1, &facts, lastTotal, NO_CHARM, charmState);
+    if (opened) G_boxFlurry->flurry_levelOpened(id, &facts, charmForAnalytics(), charmState);
+    G_boxFlurry->flurry_levelFinished(id, won ? 0 : 1, &facts, lastTotal, charmForAnalytics(), charmState);
   }
   eng::GameServices& services = eng::Services::instance().gameServices;
   if (services.isSignedIn())
@@ -283,7 +310,7 @@ void sc_level::endFromPauseMenu() {
   G_railSplineC->deactivateMouseCallbacks();
   mode = MODE_LOST;
   const int score = G_gaC->levelScore ? G_gaC->levelScore->targetScore : 0;
-  if (G_boxFlurry) G_boxFlurry->flurry_levelFinished(SC_NL.levelId, 2, nullptr, score, NO_CHARM, charmState);
+  if (G_boxFlurry) G_boxFlurry->flurry_levelFinished(SC_NL.levelId, 2, nullptr, score, charmForAnalytics(), charmState);
   finishGamePlay(false);
 }
 

@@ -11,9 +11,20 @@
 #include "play/ball_materials.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
+#include "play/go_bonusGui.h"
+#include "play/go_charmFx.h"
+#include "play/go_charmInGame.h"
+#include "play/go_fireBall.h"
 #include "play/go_flyBall.h"
+#include "play/go_gasedBall.h"
+#include "play/go_gasingBall.h"
+#include "play/go_ghostBall.h"
+#include "play/go_goodBombBall.h"
+#include "play/go_multiHitBall.h"
+#include "play/go_rainbowBall.h"
 #include "play/go_rayBall.h"
-#include "play/ph_playStandIns.h"
+#include "play/go_stoneBall.h"
+#include "play/go_unstableBall.h"
 #include "rails/gu_railSpline.h"
 #include "rails/gu_railSplineController.h"
 #include "rails/ut_railSpline.h"
@@ -45,6 +56,9 @@ ball_controller::ball_controller(bool spawnEnabled) {
   go_ball::SC_init();
   go_flyBall::SC_init();
   go_rayBall::SC_initSfx();
+  go_multiHitBall::SC_init();
+  go_stoneBall::SC_init();
+  go_unstableBall::SC_init();
   reset_lastHitBonus();
 }
 
@@ -53,6 +67,9 @@ ball_controller::~ball_controller() {
   go_ball::SC_finish();
   go_flyBall::SC_finish();
   go_rayBall::SC_finishSfx();
+  go_multiHitBall::SC_finish();
+  go_stoneBall::SC_finish();
+  go_unstableBall::SC_finish();
   clearBallMaterials();
   if (G_ballC == this) G_ballC = nullptr;
   if (G_railRiders == this) G_railRiders = nullptr;
@@ -89,6 +106,11 @@ void ball_controller::prePaint() {
   }
   clockMs += G_gaC ? G_gaC->frameMs : 16;
   checkCollisions_intersections();
+  if (nextSpawnAtMs < clockMs && moreSpBallsPreFx) {
+    moreSpBallsPreFx = false;
+    nextSpawnAtMs += go_charmFx_moreSp::PREFXMS;
+    new go_charmFx_moreSp();
+  }
   if (nextSpawnAtMs < clockMs) {
     if (burstCount > 0) {
       --burstCount;
@@ -150,6 +172,7 @@ void ball_controller::scLevel_reset() {
   lastHitScore = -1;
   strictSpawnRule = true;
   antiAttackCounter = 1;
+  moreSpBallsPreFx = false;
   initBallGenProb();
   nextSpawnAtMs = FIRST_SPAWN_MS;
   reset_lastHitBonus();
@@ -180,8 +203,9 @@ void ball_controller::addAvailableBall(int ballId) {
 
 void ball_controller::initBallGenProb() {
   weightSum = 0;
+  const go_charmInGame* more = go_charmInGame::SC_active(go_charm::CHARM_MOREOFONECOLOR);
   for (ball_specs* s : normalSpecs) {
-    s->weight = 1.0f;
+    s->weight = more && s->color == more->chosenColour ? go_charmInGame::SC_MOREOF1COLORFACTOR : 1.0f;
     weightSum += s->weight;
   }
 }
@@ -261,40 +285,41 @@ go_ball* ball_controller::listBall(go_ball* b) {
 
 go_ball* ball_controller::addBall(ut_railSpline* rail, float t, float speed, ball_specs* specs, bool springIn) {
   if (!rail || !specs || refuseWhenFull()) return nullptr;
+  if (specs->type == ball_specs::TYPE_FIRE) return listBall(new go_fireBall(speed, rail, t, FIRE_MS));
+  if (specs->type == ball_specs::TYPE_RAINBOW) return listBall(new go_rainbowBall(speed, rail, t));
   return listBall(new go_ball(go_ball::NT_PLAIN, specs, speed, rail, t, springIn));
 }
 
 go_ball* ball_controller::addBombBall(ut_railSpline* rail, float t, float speed, ball_specs* specs) {
   if (!rail || !specs || refuseWhenFull()) return nullptr;
   forcedNextSpecs = specs;
-  return listBall(new go_ball(go_ball::NT_GOODBOMB, specs, speed, rail, t, true));
+  return listBall(new go_goodBombBall(specs, speed, rail, t, bombLifetimeMs(1)));
 }
 
 go_ball* ball_controller::addUnstableBall(ut_railSpline* rail, float t, float speed, ball_specs* specs) {
   if (!rail || !specs || refuseWhenFull()) return nullptr;
   forcedNextSpecs = specs;
-  return listBall(new go_ball(go_ball::NT_UNSTABLE, specs, speed, rail, t, true));
+  return listBall(new go_unstableBall(specs, speed, rail, t, UNSTABLE_MS));
 }
 
-go_ball* ball_controller::addMultiHitBall(ut_railSpline* rail, float t, float speed, ball_specs* specs, int) {
+go_ball* ball_controller::addMultiHitBall(ut_railSpline* rail, float t, float speed, ball_specs* specs, int hits) {
   if (!rail || !specs || refuseWhenFull()) return nullptr;
-  return listBall(new go_ball(go_ball::NT_MULTIHIT, specs, speed, rail, t, true));
+  return listBall(new go_multiHitBall(specs, speed, rail, t, hits));
 }
 
 go_ball* ball_controller::addGhostBall(ut_railSpline* rail, float t, float speed, ball_specs* specs, float frame) {
   if (!rail || !specs || refuseWhenFull()) return nullptr;
-  go_ball* b = listBall(new go_ball(go_ball::NT_GHOST, specs, speed, rail, t, false));
-  if (b->sprite) b->sprite->frameF = frame;
-  return b;
+  return listBall(new go_ghostBall(specs, speed, rail, t, frame));
 }
 
 go_ball* ball_controller::addGasedBall(ut_railSpline* rail, float t, float speed, ball_specs* specs, float frame) {
   if (!rail || !specs || refuseWhenFull()) return nullptr;
   forcedNextSpecs = specs;
-  go_ball* b = listBall(new go_ball(go_ball::NT_GASED, specs, speed, rail, t, false));
-  if (b->sprite) b->sprite->frameF = frame;
-  return b;
+  return listBall(new go_gasedBall(specs, speed, rail, t, GAS_MS, frame));
 }
+
+int ball_controller::fireLifetimeMs(float k) const { return int(k * 30000 * 0.05f / std::max(ballSpeed, 0.001f)); }
+int ball_controller::bombLifetimeMs(float k) const { return int(k * 45000 * 0.05f / std::max(ballSpeed, 0.001f)); }
 
 // -- queries -----------------------------------------------------------------------------------
 
@@ -424,7 +449,12 @@ int ball_controller::getNextBallDelayMs() const {
   if (nextBallTimers.empty()) return DEFAULT_DELAY_MS;
   const size_t n = size_t(countBallsForGenerator());
   const int a = std::max(1, n < nextBallTimers.size() ? nextBallTimers[n] : nextBallTimers.back());
-  return a + int(lrand48() % a) - a / 2;
+  return SC_slowGeneratorDelay(a + int(lrand48() % a) - a / 2);
+}
+
+int ball_controller::SC_slowGeneratorDelay(int d) {
+  if (!go_charmInGame::SC_active(go_charm::CHARM_SLOWGENERATOR)) return d;
+  return d + int(float(d) * (go_charmInGame::SC_SLOWGENERATORFACTOR - 1));
 }
 
 ball_specs* ball_controller::getRandColorForNormalBall() const {
@@ -471,38 +501,39 @@ go_ball* ball_controller::spawnBall_final_ii(ut_railSpline* rail, float speed, i
   if (refuseWhenFull()) return nullptr;
   using S = ball_specs;
   constexpr float T0 = 0.5f;
+  if (go_charmInGame::SC_active(go_charm::CHARM_SLOWBALLS)) speed *= go_charmInGame::SC_SLOWBALLSFACTOR;
+  const float k = go_charmInGame::SC_active(go_charm::CHARM_SPMORETIME) ? go_charmInGame::SC_SPMORETIME_FACTOR : 1.0f;
   auto colour = [this] { return getRandColorForNormalBall(); };
   go_ball* b = nullptr;
+  ball_specs* c = nullptr;
   switch (type) {
-    case S::TYPE_RAINBOW:
-    case S::TYPE_FIRE:
-      b = new go_ball(go_ball::NT_PLAIN, S::SC_getBall(type == S::TYPE_FIRE ? S::BALL_FIRE : S::BALL_RAINBOW), speed,
-                      rail, T0, true);
-      break;
+    case S::TYPE_RAINBOW: b = new go_rainbowBall(speed, rail, T0); break;
+    case S::TYPE_FIRE: b = new go_fireBall(speed, rail, T0, fireLifetimeMs(k)); break;
     case S::TYPE_STONE:
-      b = new go_ball(go_ball::NT_PLAIN, S::SC_getBall(S::BALL_STONE), speed, rail, T0, true);
+      b = new go_stoneBall(nextSpecialArg, nextStoneMode, speed, rail, T0, STONE_MS);
       nextSpecialArg = -1;
       break;
     case S::TYPE_GASING:
-      b = new go_ball(go_ball::NT_PLAIN, S::SC_getBall(S::BALL_GAS), speed, rail, T0, true);
+      b = new go_gasingBall(nextSpecialArg, nextGasingMode, speed, rail, T0, GAS_MS);
       nextSpecialArg = -1;
       break;
     case S::TYPE_GOODBOMB:
     case S::TYPE_UNSTABLE:
     case S::TYPE_MULTIHIT:
     case S::TYPE_GHOST:
-    case S::TYPE_GASED: {
-      ball_specs* c = colour();
+    case S::TYPE_GASED:
+      c = colour();
       if (!c) break;
-      static constexpr int NORMAL_TYPE_OF[] = {0, 0, 0, go_ball::NT_GOODBOMB, 0, go_ball::NT_UNSTABLE,
-                                               go_ball::NT_MULTIHIT, go_ball::NT_GHOST, go_ball::NT_GASED};
-      b = new go_ball(NORMAL_TYPE_OF[type], c, speed, rail, T0, type != S::TYPE_GHOST);
+      if (type == S::TYPE_GOODBOMB) b = new go_goodBombBall(c, speed, rail, T0, bombLifetimeMs(k));
+      else if (type == S::TYPE_UNSTABLE) b = new go_unstableBall(c, speed, rail, T0, UNSTABLE_MS);
+      else if (type == S::TYPE_MULTIHIT) b = new go_multiHitBall(c, speed, rail, T0, nextMultiHits > 0 ? nextMultiHits : 2);
+      else if (type == S::TYPE_GHOST) b = new go_ghostBall(c, speed, rail, T0, 0);
+      else b = new go_gasedBall(c, speed, rail, T0, GAS_MS, 0);
       if (type != S::TYPE_MULTIHIT && type != S::TYPE_GHOST) forcedNextSpecs = c;
       if (type == S::TYPE_MULTIHIT) nextMultiHits = -1;
       break;
-    }
-    default: {
-      ball_specs* c = forcedNextSpecs;
+    default:
+      c = forcedNextSpecs;
       forcedNextSpecs = nullptr;
       if (!c) {
         c = colour();
@@ -512,7 +543,6 @@ go_ball* ball_controller::spawnBall_final_ii(ut_railSpline* rail, float speed, i
       lastSpawnedSpecs[1] = lastSpawnedSpecs[0];
       lastSpawnedSpecs[0] = c;
       b = new go_ball(go_ball::NT_PLAIN, c, speed, rail, T0, true);
-    }
   }
   if (!b) {
     eng::log("Ball spawn skipped: the scene has no ball colours");
@@ -521,9 +551,9 @@ go_ball* ball_controller::spawnBall_final_ii(ut_railSpline* rail, float speed, i
   listBall(b);
   lastSpawnedBall = b;
   if (otherColorCount > 0 && !normalSpecs.empty()) {
-    ball_specs* c = nullptr;
-    for (int i = 0; i < 50 && (!c || (b->specs->type == S::TYPE_NORMAL && c == b->specs)); ++i) c = colour();
-    forcedNextSpecs = c;
+    ball_specs* other = nullptr;
+    for (int i = 0; i < 50 && (!other || (b->specs->type == S::TYPE_NORMAL && other == b->specs)); ++i) other = colour();
+    forcedNextSpecs = other;
     --otherColorCount;
   }
   if (!(type == S::TYPE_STONE && nextStoneMode == 0)) {
@@ -531,7 +561,26 @@ go_ball* ball_controller::spawnBall_final_ii(ut_railSpline* rail, float speed, i
     b->pfx_start_hollowGlow();
     b->sfx_start();
   }
+  charm_addedBall(b);
   return b;
+}
+
+void ball_controller::charm_addedBall(go_ball* b) {
+  go_charmInGame* charm = go_charmInGame::SC_inGameCharm;
+  if (!charm || charm->finished) return;
+  const int colour = b->colorIndex();
+  switch (charm->charm) {
+    case go_charm::CHARM_SPMORETIME: charm->spMoreTime_checkIfAnySpBall(); break;
+    case go_charm::CHARM_SLOWBALLS: charm->slowBalls_addedBall(colour); break;
+    case go_charm::CHARM_SLOWGENERATOR: charm->slowGenerator_addedBall(colour); break;
+    case go_charm::CHARM_MOREOFONECOLOR: charm->moreOf1color_addedBall(colour); break;
+    default: break;
+  }
+}
+
+void ball_controller::currentBalls_revertFromGhost() {
+  for (go_ball* b : std::vector<go_ball*>(balls))
+    if (auto* g = dynamic_cast<go_ghostBall*>(b); g && !g->deleted) g->startRevertToNormalBall();
 }
 
 // -- operations on all balls -------------------------------------------------------------------
@@ -592,6 +641,9 @@ void ball_controller::removeBall(go_ball* ball) {
     if (m == ball) m = nullptr;
   if (lastSpawnedBall == ball) lastSpawnedBall = nullptr;
   finishAllIntersectionsWithBall(ball);
+  if (go_charmInGame* charm = go_charmInGame::SC_active(go_charm::CHARM_SPMORETIME);
+      charm && G_gaC && G_gaC->state == ga_controller::ST_RUNNING)
+    charm->spMoreTime_checkIfAnySpBall();
 }
 
 void ball_controller::removeBallIfExists(go_ball* ball) {

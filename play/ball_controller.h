@@ -81,6 +81,9 @@ class ball_controller : public gu_railRiders {
                             COLOR_FAST = 0xffbbbbff, COLOR_SPECIAL = 0xff8ad1ff;
   static constexpr int SPECIAL_BONUS = 5000;
   static constexpr int FIRE_RAINBOW_REPEAT_MS = 1500;
+  // Lifetimes of the special balls placed directly (the generator's fire and bomb balls live
+  // longer the slower the level's balls).
+  static constexpr int FIRE_MS = 30000, UNSTABLE_MS = 20000, GAS_MS = 25000, STONE_MS = 50000;
 
   struct switchAndBall {
     go_ball* ball;
@@ -149,6 +152,10 @@ class ball_controller : public gu_railRiders {
   // Generator steps.
   int countBallsForGenerator() const;
   int getNextBallDelayMs() const;
+  // The next-ball delay, longer while the slow-generator charm runs.
+  static int SC_slowGeneratorDelay(int d);
+  int fireLifetimeMs(float k) const;
+  int bombLifetimeMs(float k) const;
   ball_specs* getRandColorForNormalBall() const;
   bool checkIfCompatibleBallsAvailable(const go_ball* ball) const;
   ball_specs* checkIfForcedSpecsDynamic(ball_specs* specs) const;
@@ -161,6 +168,7 @@ class ball_controller : public gu_railRiders {
   void setBallsAcceleration(float a);
   void allBalls_setSpeedModule(float m);
   void currentBalls_convertToGhost();
+  void currentBalls_revertFromGhost();
   void switchBallsDirectionAtRail(ut_railSpline* rail);
   void switchBallsAtRails(ut_railSpline* a, ut_railSpline* b);
   void moveBallsFromRailToRail(ut_railSpline* from, ut_railSpline* to);
@@ -189,6 +197,9 @@ class ball_controller : public gu_railRiders {
   static bool SC_railsTouch(const ut_railSpline* a, const ut_railSpline* b);
   void collideBalls(go_ball* first, go_ball* second);
   void goodHit(go_ball* first, go_ball* second);
+  // What a collision asks of a special ball itself (ball_outcome::e_op).
+  void specialBallOp(go_ball* ball, int op, int arg, go_ball* other);
+  void onecolorMoreDamage_ballsMatched_score(go_ball* a);
   // The good-hit projectile of a ball kind from a point after a delay, and the bad-hit ray.
   void launchFlyBall(int kind, const vecf2& from, int delayMs);
   void launchRayBall(go_ball* first, go_ball* second);
@@ -241,6 +252,8 @@ class ball_controller : public gu_railRiders {
   int maxGoodHitsInARow = 0;
   int badHitsInARow = 0;
   int antiAttackCounter = 1;
+  // The more-special-balls charm earned a ball: the next spawn waits for its burst.
+  bool moreSpBallsPreFx = false;
   int goodHitsCount = 0;
   int lastHitScore = -1;
   int scoreShowCount = 0;
@@ -254,6 +267,8 @@ class ball_controller : public gu_railRiders {
 
  private:
   go_ball* listBall(go_ball* b);
+  // The charm hears of every new ball of the generator.
+  void charm_addedBall(go_ball* b);
   bool refuseWhenFull() const;
   // The free-end walk ahead of a ball over up to `maxType1` switch rails; clears what it passes.
   void walkAhead(const go_ball& b, int maxType1, int strictUpTo, int twoSidesUpTo);

@@ -6,13 +6,20 @@
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
-#include "play/go_mask.h"
+#include "play/go_bonusGui.h"
+#include "play/go_charmFx.h"
+#include "play/go_charmInGame.h"
+#include "play/go_fireBall.h"
 #include "play/go_flask.h"
-#include "play/go_rayBall.h"
 #include "play/go_flyBall.h"
+#include "play/go_goodBombBall.h"
+#include "play/go_mask.h"
+#include "play/go_multiHitBall.h"
+#include "play/go_rayBall.h"
 #include "play/go_score.h"
 #include "play/go_scoreShow.h"
-#include "play/ph_playStandIns.h"
+#include "play/go_stoneBall.h"
+#include "play/go_unstableBall.h"
 #include "rails/go_railSwitch.h"
 #include "rails/ut_railSpline.h"
 #include "render/dr_spriteInterp.h"
@@ -396,7 +403,7 @@ void ball_controller::applyOutcome(const ball_outcome& o, go_ball* pair[2]) {
     launchFlyBall(kind, pair[f.from]->dy.getPos(), f.delayMs);
   }
   for (int i = 0; i < o.nOps; ++i)
-    ph_specialBallOp(pair[o.ops[i].ball], o.ops[i].op, o.ops[i].arg, o.ops[i].other >= 0 ? pair[o.ops[i].other] : nullptr);
+    specialBallOp(pair[o.ops[i].ball], o.ops[i].op, o.ops[i].arg, o.ops[i].other >= 0 ? pair[o.ops[i].other] : nullptr);
   if (o.spawnType >= 0) {
     go_ball* on = pair[o.spawnOnRailOf];
     spawnBall_final_ii(on->rail, on->currentSpeed, o.spawnType);
@@ -405,6 +412,41 @@ void ball_controller::applyOutcome(const ball_outcome& o, go_ball* pair[2]) {
     scoreAndShow(SPECIAL_BONUS, pair[o.bonusScoreAt]->dy.getPos(), ut_color::fromPacked(COLOR_SPECIAL));
   for (int i = 0; i < 2; ++i)
     if (o.removed[i]) pair[i]->deleteAtFrameEnd();
+}
+
+void ball_controller::specialBallOp(go_ball* ball, int op, int arg, go_ball* other) {
+  using O = ball_outcome;
+  switch (op) {
+    case O::OP_EXPLODE:
+      if (auto* bomb = dynamic_cast<go_goodBombBall*>(ball)) bomb->explodeMe(arg);
+      else if (auto* unstable = dynamic_cast<go_unstableBall*>(ball)) unstable->explodeMe(arg);
+      break;
+    case O::OP_ONE_HIT_LESS:
+      if (auto* m = dynamic_cast<go_multiHitBall*>(ball)) m->try_setOneHitLess(other);
+      break;
+    case O::OP_ONE_HIT_LESS_TWO:
+      if (auto* m = dynamic_cast<go_multiHitBall*>(ball))
+        if (auto* n = dynamic_cast<go_multiHitBall*>(other)) m->try_setOneHitLess_twoMultiHit(n);
+      break;
+    case O::OP_CRUSHED_A_BALL:
+      if (auto* stone = dynamic_cast<go_stoneBall*>(ball)) stone->try_crushedABall(other);
+      break;
+    case O::OP_STONE_FINISH:
+      if (auto* stone = dynamic_cast<go_stoneBall*>(ball);
+          stone && stone->mode != go_stoneBall::MODE_CRUMBLING && stone->mode != go_stoneBall::MODE_GONE)
+        stone->finishMe();
+      break;
+    case O::OP_STONE_FINISH_COLLISIONS:
+      if (auto* stone = dynamic_cast<go_stoneBall*>(ball)) stone->finishMe_finishCollisions();
+      break;
+    case O::OP_MEGA_HIT:
+      if (auto* fire = dynamic_cast<go_fireBall*>(ball)) fire->megaHit();
+      break;
+    case O::OP_RECHARGE_TIME:
+      if (auto* fire = dynamic_cast<go_fireBall*>(ball)) fire->rechargeTime();
+      break;
+    default: break;
+  }
 }
 
 // -- hits --------------------------------------------------------------------------------------
@@ -430,9 +472,18 @@ void ball_controller::goodHit(go_ball* p, go_ball* q) {
   if (G_gaC && G_gaC->levelScore) {
     computeAndShowLastHitScore(p->dy.getPos(), true);
     G_gaC->levelScore->setScoreRel(lastHitScore);
+    if (go_charmInGame* c = go_charmInGame::SC_active(go_charm::CHARM_MORESCORE))
+      c->moreScore_scored(lastHitScore, scoreShowCount);
   }
   if (bonusBallTypesCount > 0) {
-    const int n = checkIfBonusBall_lastHitBonus();
+    int n = checkIfBonusBall_lastHitBonus();
+    go_charmInGame* more = go_charmInGame::SC_active(go_charm::CHARM_MORESPBALLS);
+    if (more && goodHitsInARow > 0 && goodHitsInARow % go_charmInGame::SC_MORESPBALLS_NUMBALLSINAROW == 0 &&
+        more->moreSpBalls_getShotsLeft() > 0) {
+      ++n;
+      more->moreSpBalls_decShotsLeft();
+      moreSpBallsPreFx = true;
+    }
     if (n > 0) {
       makeBonusBall(n);
       p->sfx_bonus(n);
@@ -442,6 +493,14 @@ void ball_controller::goodHit(go_ball* p, go_ball* q) {
   p->sfx_good(goodHitsInARow);
   if (G_inGameGui) G_inGameGui->updateBallBonus();
   ++goodHitsCount;
+  if (go_charmInGame* c = go_charmInGame::SC_active(go_charm::CHARM_ONECOLORMOREDAMAGE))
+    c->onecolorMoreDamage_ballsMatched(p, q);
+}
+
+void ball_controller::onecolorMoreDamage_ballsMatched_score(go_ball* a) {
+  if (lastHitScore <= 0) return;
+  computeAndShowLastHitScore(a->dy.getPos(), true);
+  if (G_gaC && G_gaC->levelScore) G_gaC->levelScore->setScoreRel(lastHitScore);
 }
 
 bool ball_controller::badHit(go_ball* p, go_ball* q) {
@@ -453,7 +512,17 @@ bool ball_controller::badHit(go_ball* p, go_ball* q) {
   reset_lastHitBonus();
   launchRayBall(p, q);
   const int n = badHitsInARow++;
-  if (go_mask* mask = go_mask::SC_currMask) {
+  go_charmInGame* anti = go_charmInGame::SC_active(go_charm::CHARM_ANTIATTACK);
+  go_mask* mask = go_mask::SC_currMask;
+  if (anti) {
+    // The charm holds every attack back; the shield mask still strikes on every third bad hit.
+    if (mask && mask->mask == ANTIATTACK_MASK) {
+      if (antiAttackCounter % 3 == 0) mask->attack(1);
+    } else {
+      anti->noMaskAttack_ballsBadHit(p, q);
+    }
+    ++antiAttackCounter;
+  } else if (mask) {
     if (mask->mask == ANTIATTACK_MASK) {
       mask->attack(1);
     } else if (n >= 1) {
@@ -505,10 +574,11 @@ void ball_controller::reset_lastHitBonus() {
 
 void ball_controller::computeAndShowLastHitScore(const vecf2& pos, bool newHit) {
   const int k = goodHitsInARow;
-  const int a = go_score::SC_round25(float(275 * (k - 1) + BASE_SCORE));
-  const int b = go_score::SC_round25(float(sameColorInARow * 2000));
-  const int c = go_score::SC_round25(float(noMovedSwitchInARow * 3000));
-  const int d = go_score::SC_round25(float(fastInARow * 4000));
+  const float f = go_charmInGame::SC_scoreFactor();
+  const int a = go_score::SC_round25(float(275 * (k - 1) + BASE_SCORE) * f);
+  const int b = go_score::SC_round25(float(sameColorInARow * 2000) * f);
+  const int c = go_score::SC_round25(float(noMovedSwitchInARow * 3000) * f);
+  const int d = go_score::SC_round25(float(fastInARow * 4000) * f);
   lastHitScore = a + b + c + d;
   if (newHit) scoreShowCount = 0;
   auto popUp = [&](int value, uint32_t colour) {
@@ -522,7 +592,7 @@ void ball_controller::computeAndShowLastHitScore(const vecf2& pos, bool newHit) 
 }
 
 void ball_controller::scoreAndShow(int amount, const vecf2& pos, ut_color color) {
-  const int value = go_score::SC_round25(float(amount));
+  const int value = go_score::SC_round25(float(amount) * go_charmInGame::SC_scoreFactor());
   new go_scoreShow(value, pos, color, go_scoreShow::MULTISCORE_DELAY_MS * scoreShowCount);
   if (G_gaC && G_gaC->levelScore) G_gaC->levelScore->setScoreRel(value);
   ++scoreShowCount;

@@ -18,7 +18,7 @@
 #include "play/ball_materials.h"
 #include "play/ball_specs.h"
 #include "play/go_mask.h"
-#include "play/ph_playStandIns.h"
+#include "play/ut_mask_eyes.h"
 #include "rails/go_railPortal.h"
 #include "rails/ut_railSpline.h"
 #include "render/dr_bitmap.h"
@@ -264,6 +264,39 @@ bool go_ball::SC_getCountsAsBallInBallGenerator(const go_ball* b) {
 bool go_ball::SC_getCountsAsBallInBallGenerator(int requestedType) {
   return requestedType != ball_specs::TYPE_STONE && requestedType != ball_specs::TYPE_UNSTABLE &&
          requestedType != ball_specs::TYPE_GASING;
+}
+
+vecf2 go_ball::velocity() const { return *rail->shape->getNormalizedTangent(t) * currentSpeed; }
+
+bool go_ball::SC_levelInPlay() { return sceneMode() == 3; }
+
+void go_ball::eyesFollow(int ms) {
+  ut_mask_eyes* eyes = go_mask::SC_getCurrEyes();
+  if (!eyes) return;
+  ut_mask_eyes::SC_nL_dyOwner = this;
+  ut_mask_eyes::SC_nL_dyBase = &dy;
+  ut_mask_eyes::SC_nL_ms = ms;
+  eyes->lookAt(ut_mask_eyes::LOOK_FOLLOW_BASE_40);
+}
+
+void go_ball::eyesLookAtMe(int ms) {
+  ut_mask_eyes* eyes = go_mask::SC_getCurrEyes();
+  if (!eyes) return;
+  ut_mask_eyes::SC_nL_pos = dy.getPos();
+  ut_mask_eyes::SC_nL_ms = ms;
+  eyes->lookAt(ut_mask_eyes::LOOK_POS_GAME_TIMED);
+}
+
+void go_ball::eyesStop() {
+  if (ut_mask_eyes* eyes = go_mask::SC_getCurrEyes()) eyes->stopLooking(this);
+}
+
+void go_ball::SC_backShock(float strength, int riseMs, int holdMs, int fallMs) {
+  if (dr_backBmp* back = G_drC ? G_drC->getBackBmp() : nullptr) back->effect_shock(strength, 0, riseMs, holdMs, fallMs);
+}
+
+void go_ball::moveSpriteTo(dy_base& d) {
+  if (sprite) sprite = sprite->recreateWithNewDy__dr_spriteInterp_t0anim_t1fixed_cropable(d);
 }
 
 // -- sounds ------------------------------------------------------------------------------------

@@ -77,6 +77,18 @@ class go_ball : public go_base {
   int colorIndex() const;
   vecf2& position() { return dy.getPos(); }
 
+  // The ball's velocity along its rail (units per ms).
+  vecf2 velocity() const;
+  // The level scene is in play (scene mode 3).
+  static bool SC_levelInPlay();
+  // The special balls' requests to the current mask's eyes, and a shake of the background.
+  void eyesFollow(int ms);
+  void eyesLookAtMe(int ms);
+  void eyesStop();
+  static void SC_backShock(float strength, int riseMs, int holdMs, int fallMs);
+  // The ball's picture moves to another position holder (a shaking copy of its body).
+  void moveSpriteTo(dy_base& d);
+
   void sfx_start();
   void sfx_good(int k);
   void sfx_bonus(int n);
@@ -112,6 +124,7 @@ class go_ball : public go_base {
   void pfx_intersectingCross(bool anchored);
 
   int normalType;
+  bool multiHit = false;  // a multi-hit ball, even once down to its last hit
   int createdAtMs;
   int graceEndMs;
   dr_spriteInterp_t0anim_t1fixed_cropable* spritePortal = nullptr;

@@ -8,6 +8,7 @@
 #include "framework/ps_controller.h"
 #include "framework/ps_particle.h"
 #include "framework/ut_fnTable.h"
+#include "play/ball_pfx.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
 #include "rails/ut_railSpline.h"
@@ -16,39 +17,12 @@ namespace qvt {
 
 namespace {
 
+using namespace ball_pfx;
+
 // Deadlines that never expire; they tag a ball's attached particles.
 constexpr int TAG_BLINK = 0x7ffffc17;
 constexpr int TAG_SHADOW = 0x7ffffc16;
 constexpr float SIZE = go_ball::SC_BMP_DRAW_SIZE.x;
-
-int now() { return G_gaC ? G_gaC->gameMs : 0; }
-float rand01() { return ma_randomFloat(1.0f); }
-int randMs(int n) { return int(lrand48() % n); }
-
-ut_color withAlpha(ut_color c, unsigned char a) {
-  c.a = a;
-  return c;
-}
-ut_color turbulent(ut_color c, float k) {
-  c.addTurbulence(k);
-  return c;
-}
-
-void resetNext(int optSet, int deadline, ps_ma_uvType uv, float halfSize, const vecf2& pos, dy_base* anchor) {
-  ps_particle::SC_nP_optSet = optSet;
-  ps_opt_base::SC_nP_delete_or_callBack_atMs = deadline;
-  ps_opt_base::SC_nP_uvType = uv;
-  ps_opt_base::SC_nP_halfSize = halfSize;
-  ps_opt_base::SC_nP_position = pos;
-  ps_opt_base::SC_nP_dy = anchor;
-  ps_opt_base::SC_nP_callBack = nullptr;
-}
-
-void setNoise(unsigned incr, float scale) {
-  ps_opt_noise::SC_nP_functionIncr = {incr, incr};
-  ps_opt_noise::SC_nP_functionPos = {unsigned(lrand48()), unsigned(lrand48())};
-  ps_opt_noise::SC_nP_scale = {scale, scale};
-}
 
 // Two rings that grow and shrink over ms, faded out from now + 100.
 void rings(const go_ball& b, ps_ma_uvType uv, int ms, float big, bool anchored, ut_color c) {
@@ -76,7 +50,8 @@ void forTagged(dy_base* d, Fn fn) {
 void go_ball::SC_pfx_blinkAndShadowStart(dy_base* d, ball_specs* specs, int shadowType, int blinkType, int fadeInMs) {
   if (!G_psC) return;
   const int t = now();
-  const int c = specs->color >= 0 && specs->color < ball_color::COLOR_COUNT ? specs->color : ball_color::COLOR_WHITE;
+  const int c =
+      specs && specs->color >= 0 && specs->color < ball_color::COLOR_COUNT ? specs->color : ball_color::COLOR_WHITE;
   auto add = [&](ps_container* into, ut_color col) {
     if (fadeInMs) ps_particle::SC_setColorRamp(withAlpha(col, 0), col, t, t + fadeInMs);
     else ps_opt_base::SC_nP_color = col;

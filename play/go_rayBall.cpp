@@ -15,6 +15,8 @@
 #include "play/ball_color.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
+#include "play/go_charmFx.h"
+#include "play/go_charmInGame.h"
 #include "play/go_flask.h"
 #include "play/go_flyBall.h"
 #include "play/go_mask.h"
@@ -65,7 +67,14 @@ go_rayBall::go_rayBall(ball_specs* first, ball_specs* second, const vecf2& a, co
   init_makeBmp(first == second && a == b);
   pfx_forceFieldStart();
   if (sfxRayLoop) rayLoop = sfxRayLoop->start_volRel_pitch_pan(255, 1, sfx_base::SC_getPanFromXScreenPos(a.x, 0.6f));
-  if (go_flask::SC_currHeroFlask) go_flask::SC_currHeroFlask->preHit();
+  // The more-energy charm takes the level's first ray on its icon; the flask loses nothing.
+  if (go_charmInGame* c = go_charmInGame::SC_active(go_charm::CHARM_MOREENERGY); c && c->moreEnergy_getShotsLeft() > 0) {
+    c->moreEnergy_decShotsLeft();
+    toCharm = true;
+    charmPos = c->iconPos();
+  } else if (go_flask::SC_currHeroFlask) {
+    go_flask::SC_currHeroFlask->preHit();
+  }
   activateCallback(GO_CB_PREPAINT);
 }
 
@@ -190,7 +199,7 @@ void go_rayBall::step_charging() {
   look(ut_mask_eyes::LOOK_POS_GAME_20, startPos);
   sfx_base::SC_setPan(rayLoop, sfx_base::SC_getPanFromXScreenPos(startPos.x, 0.6f));
   if (nowMs() - createdMs < CHARGE_MS) return;
-  const vecf2 target = go_flask::SC_currHeroFlask->getRayTargetPos();
+  const vecf2 target = toCharm ? charmPos : go_flask::SC_currHeroFlask->getRayTargetPos();
   for (int i = 0; i < 2; ++i)
     rays[i] = new ut_dr_ray(ball_color::SC_COLOR_RAYBALL_RAY[colors[i]], startPos, target, RAY_MS_PER_POINT);
   state = ST_RAYS_GROWING;
@@ -200,6 +209,12 @@ void go_rayBall::step_raysGrowing(go_flask& flask) {
   look(ut_mask_eyes::LOOK_POS_GAME_20, rays[0]->tip);
   sfx_base::SC_setPan(rayLoop, sfx_base::SC_getPanFromXScreenPos(rays[0]->tip.x, 0.6f));
   if (rays[0]->state == ut_dr_ray::ST_GROWING) return;
+  if (toCharm) {
+    charmGlow = new go_charmFx_moreEnergy();
+    reachedMs = nowMs();
+    state = ST_WAIT_FLASK;
+    return;
+  }
   flaskTargetEnergy = flask.targetEnergy;
   lastShownEnergy = flask.shownEnergy;
   flask.hit();
@@ -218,6 +233,13 @@ void go_rayBall::step_raysGrowing(go_flask& flask) {
 
 void go_rayBall::step_waitFlask(go_flask& flask) {
   look(ut_mask_eyes::LOOK_POS_GAME_30, rays[0]->tip);
+  if (toCharm) {
+    if (nowMs() - reachedMs < CHARM_GLOW_MS) return;
+    if (charmGlow) charmGlow->finish();
+    charmGlow = nullptr;
+    push();
+    return;
+  }
   const float shown = flask.shownEnergy;
   const bool settled = shown == lastShownEnergy || shown <= flaskTargetEnergy - flask.energyPerHit;
   lastShownEnergy = shown;

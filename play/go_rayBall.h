@@ -58,6 +58,12 @@ class go_rayBall : public go_base_dynamic {
   float flaskTargetEnergy = 0, lastShownEnergy = -1;
   float zoom = 1;
   eng::AudioChannel rayLoop, actionLoop;
+  // A ray taken by the more-energy charm flies to its icon and lights a glow there.
+  static constexpr int CHARM_GLOW_MS = 1000;
+  bool toCharm = false;
+  vecf2 charmPos;
+  class go_charmFx_moreEnergy* charmGlow = nullptr;
+  int reachedMs = 0;
 
  private:
   void init_dynamics(const vecf2& a, const vecf2& b);

@@ -119,6 +119,8 @@ class dr_controller {
   // Shared materials, made by the constructor and deleted by the destructor.
   static dr_material* SC_systemGui_mat;
   static dr_material* SC_systemGame_mat;
+  // The game atlas's size in texels; its frames are given in texels of it.
+  static constexpr vecf2 SC_systemGame_textureSz{1024, 1024};
   static dr_material* SC_gameSystem_mat_archivlocked;
   static dr_material* SC_mat_particlesAdd;
   static dr_material* SC_mat_particlesBlend;

@@ -9,6 +9,7 @@
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
 #include "levels/sc_level.h"
+#include "play/go_charm.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/director.h"
 #include "platform/fileutils.h"
@@ -46,6 +47,7 @@ bool chooseFirstScene(const RunOptions& o, std::string& err) {
       return false;
     }
     co_control::SC_firstSceneName = "level";
+    sc_level::SC_pendingCharm = o.charm >= 0 ? o.charm : go_charm::CHARM_NONE;
     return true;
   }
   if (o.scene.empty()) {

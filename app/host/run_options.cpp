@@ -6,6 +6,7 @@
 #include "app/host/game_rooms.h"
 #include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
+#include "play/go_charm.h"
 
 namespace qvt::host {
 
@@ -35,7 +36,7 @@ std::string usage(bool headless) {
   if (!headless) return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]";
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
          "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
-         "                       [--level N] [--utc MS]";
+         "                       [--level N [--charm ID]] [--utc MS]";
 }
 
 bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
@@ -81,6 +82,10 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       const auto r = std::from_chars(v.data(), v.data() + v.size(), o.utcMs);
       if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o.utcMs < 0)
         return err = "bad --utc '" + v + "' (milliseconds since 1970-01-01 UTC)", false;
+    } else if (headless && a == "--charm") {
+      if (!value(v)) return false;
+      if (!toInt(v, o.charm, 0, go_charm::CHARM_NOCHARM))
+        return err = "bad --charm '" + v + "' (a charm a level can run with, 0 to 9)", false;
     } else if (headless && a == "--shot") {
       if (!value(v)) return false;
       const size_t c = v.find(':');
@@ -95,6 +100,7 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
     }
   }
   if (o.level >= 0 && !o.scene.empty()) return err = "--level and --scene cannot be combined", false;
+  if (o.charm >= 0 && o.level < 0) return err = "--charm needs --level", false;
   // Frames run from 0 to frames - 1; a later shot would never be taken.
   for (const Shot& s : o.shots)
     if (s.frame >= o.frames)

@@ -24,6 +24,8 @@ struct RunOptions {
   int level = -1;
   // The wall clock at start, ms since 1970-01-01 UTC; -1: the virtual clock's own instant.
   long long utcMs = -1;
+  // The charm the level runs with (0 to 9), chosen in place of the pre-level dialog; -1 none.
+  int charm = -1;
 };
 
 // Parses argv; false with a message in error on bad arguments.

@@ -85,6 +85,19 @@ void LevelFixture::hitUntilEmpty(go_flask* f) {
   }
 }
 
+sc_level* LevelFixture::playing() {
+  writeLevel(LEVEL, SC_ring());
+  sc_level* s = startLevel(LEVEL);
+  EXPECT_NE(s, nullptr);
+  if (!s) return nullptr;
+  pressPlay();
+  // The flasks fill up first.
+  EXPECT_TRUE(runUntil([s] {
+    return s->heroFlask->barState == go_flask::BAR_SETTLED && s->maskFlask->barState == go_flask::BAR_SETTLED;
+  }));
+  return s;
+}
+
 ut_levelFile LevelFixture::SC_ring() { return sc_dev_rails::SC_makeRecords(); }
 
 }  // namespace qvt::test

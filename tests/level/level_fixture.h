@@ -35,6 +35,8 @@ class LevelFixture : public HeadlessFixture {
   bool runUntil(const std::function<bool()>& done, int maxFrames = 1500);
   // From the pre-level dialog to play running.
   void pressPlay();
+  // The ring level started and in play, its flasks filled (null when it did not start).
+  sc_level* playing();
   std::string currentSceneName() const;
   // The level's record as the progress file holds it now.
   static ut_levelStats::da_levelData storedRecord(e_levelId id);

@@ -1,4 +1,5 @@
-// The star rule, the rule that stores a run in its level's record and the runner's --level flag.
+// The star rule, the rule that stores a run in its level's record and the runner's --level and
+// --charm flags.
 #include <gtest/gtest.h>
 
 #include "app/host/run_options.h"
@@ -61,6 +62,7 @@ TEST(RunOptions, LevelFlag) {
     std::vector<std::string> args;
     bool ok;
     int level;
+    int charm = -1;
   };
   const row rows[] = {
       {{"--level", "26"}, true, 26},
@@ -72,6 +74,12 @@ TEST(RunOptions, LevelFlag) {
       {{"--level", "x"}, false, -1},
       {{"--level"}, false, -1},
       {{"--level", "30", "--scene", "map"}, false, -1},
+      {{"--level", "26", "--charm", "0"}, true, 26, 0},
+      {{"--charm", "9", "--level", "30"}, true, 30, 9},
+      {{"--level", "26", "--charm", "10"}, false, -1},  // not a charm a level runs with
+      {{"--level", "26", "--charm", "-1"}, false, -1},
+      {{"--level", "26", "--charm", "x"}, false, -1},
+      {{"--charm", "3"}, false, -1},  // without a level
   };
   for (const row& r : rows) {
     std::vector<char*> argv{const_cast<char*>("qelvar_headless")};
@@ -80,8 +88,12 @@ TEST(RunOptions, LevelFlag) {
     std::string err;
     const bool ok = host::parseArgs(int(argv.size()), argv.data(), true, o, err);
     EXPECT_EQ(ok, r.ok) << r.args[0] << " " << (r.args.size() > 1 ? r.args[1] : "");
-    if (ok) EXPECT_EQ(o.level, r.level);
-    else EXPECT_FALSE(err.empty());
+    if (ok) {
+      EXPECT_EQ(o.level, r.level);
+      EXPECT_EQ(o.charm, r.charm);
+    } else {
+      EXPECT_FALSE(err.empty());
+    }
   }
 }
 

@@ -44,18 +44,6 @@ struct playWatcher : go_base {
 
 class LevelSceneTest : public LevelFixture {
  protected:
-  sc_level* playing() {
-    writeLevel(LEVEL, SC_ring());
-    sc_level* s = startLevel(LEVEL);
-    EXPECT_NE(s, nullptr);
-    if (!s) return nullptr;
-    pressPlay();
-    // The flasks fill up first.
-    EXPECT_TRUE(runUntil([s] {
-      return s->heroFlask->barState == go_flask::BAR_SETTLED && s->maskFlask->barState == go_flask::BAR_SETTLED;
-    }));
-    return s;
-  }
   bool reachesPostLevel(sc_level* s) {
     return runUntil([s] { return s->mode == sc_level::MODE_POSTLEVEL; });
   }

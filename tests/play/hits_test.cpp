@@ -2,7 +2,6 @@
 // resolve in a frame.
 #include "framework/go_controller.h"
 #include "play/go_mask.h"
-#include "play/ph_playStandIns.h"
 #include "play_fixture.h"
 #include "rails/go_railSwitch.h"
 

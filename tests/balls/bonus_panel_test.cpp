@@ -1,0 +1,97 @@
+// The ball-bonus panel on a headless game: the run counter, the bonus icons' springs, the ball
+// of a same-colour run and the no-moved-switch icon.
+#include <memory>
+
+#include "balls_fixture.h"
+#include "framework/gui_buttonList.h"
+#include "framework/gui_stringList.h"
+#include "play/ball_controller.h"
+#include "play/ball_specs.h"
+#include "play/go_bonusGui.h"
+#include "rails/go_railSwitch.h"
+#include "render/dr_bitmap.h"
+
+namespace qvt::test {
+namespace {
+
+class BonusPanel : public BallsFixture {
+ protected:
+  void SetUp() override {
+    BallsFixture::SetUp();
+    startProbe();
+    balls = std::make_unique<ball_controller>(false);
+    for (int id : {ball_specs::BALL_RED, ball_specs::BALL_BLUE, ball_specs::BALL_GREEN}) balls->addAvailableBall(id);
+    balls->makeBallMaterials();
+    panel = new go_bonusGui(go_bonusGui::MODE_FIXED);
+    runMs(3000);  // the icons have sprung in
+  }
+  void TearDown() override {
+    panel->deleteAtFrameEnd();
+    game->runFrame();
+    balls.reset();
+    BallsFixture::TearDown();
+  }
+  void hit(int inARow, int sameColour, int noMoved, int fast, int colour = ball_specs::BALL_RED) {
+    balls->goodHitsInARow = inARow;
+    balls->sameColorInARow = sameColour;
+    balls->noMovedSwitchInARow = noMoved;
+    balls->fastInARow = fast;
+    balls->lastHitColor = colour;
+    panel->updateBallBonus();
+  }
+  bool springing(int icon) const { return panel->iconSpring[icon].running; }
+  std::unique_ptr<ball_controller> balls;
+  go_bonusGui* panel = nullptr;
+};
+
+TEST_F(BonusPanel, TheCounterFollowsTheRunAndEveryTenthHitSpringsTheFirstIcon) {
+  EXPECT_EQ(G_inGameGui, panel);
+  ASSERT_NE(panel->counter, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(panel->icons[i], nullptr);
+    EXPECT_FLOAT_EQ(panel->icons[i]->zoom.x, 1.0f);
+  }
+  for (int k = 1; k <= 20; ++k) {
+    runMs(100);
+    const int lastSpring = panel->iconSpring[0].startMs;
+    hit(k, 0, 0, 0);
+    EXPECT_EQ(panel->counter->text, std::to_string(k));
+    EXPECT_EQ(panel->iconSpring[0].startMs != lastSpring, k == 10 || k == 20) << k;
+  }
+  // A bad hit after a run ends it: back to 0.
+  hit(0, 0, 0, 0);
+  EXPECT_EQ(panel->counter->text, "0");
+  EXPECT_EQ(panel->shownCount, 0);
+}
+
+TEST_F(BonusPanel, ASameColourRunShowsItsBallAndTheThirdHitSpringsTheSecondIcon) {
+  hit(1, 0, 0, 0);
+  EXPECT_EQ(panel->ballShown, go_bonusGui::NO_BALL);
+  hit(2, 1, 0, 0, ball_specs::BALL_BLUE);
+  EXPECT_EQ(panel->ballShown, ball_specs::BALL_BLUE);
+  EXPECT_NE(panel->ballSprite, nullptr);
+  EXPECT_FALSE(springing(1));
+  hit(3, 2, 0, 0, ball_specs::BALL_BLUE);
+  EXPECT_TRUE(springing(1));
+  hit(4, 0, 0, 0, ball_specs::BALL_RED);
+  EXPECT_EQ(panel->ballShown, go_bonusGui::NO_BALL);
+  EXPECT_EQ(panel->ballSprite, nullptr);
+}
+
+TEST_F(BonusPanel, TheNoMovedSwitchIconDimsWhenASwitchMoves) {
+  hit(1, 0, 1, 0);
+  EXPECT_TRUE(panel->noMovedLit);
+  runMs(3000);
+  EXPECT_NEAR(panel->noMovedIcon->zoom, 1.0f, 0.01f);
+  panel->clearNoMovedSwBallBonus();
+  EXPECT_FALSE(panel->noMovedLit);
+  runMs(3000);
+  EXPECT_NEAR(panel->noMovedIcon->zoom, 0.0f, 0.01f);
+  // Fast runs spring all three icons.
+  runMs(3000);
+  hit(2, 0, 0, 2);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(springing(i)) << i;
+}
+
+}  // namespace
+}  // namespace qvt::test
