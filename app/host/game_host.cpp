@@ -9,6 +9,7 @@
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
 #include "levels/sc_level.h"
+#include "story/sc_st_base.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/director.h"
 #include "platform/fileutils.h"
@@ -46,6 +47,11 @@ bool chooseFirstScene(const RunOptions& o, std::string& err) {
       return false;
     }
     co_control::SC_firstSceneName = "level";
+    return true;
+  }
+  if (o.chapter >= 0) {
+    // The story scene returns to the first menu when the chapter ends.
+    co_control::SC_firstSceneName = sc_st_base::SC_handOverChapter(o.chapter);
     return true;
   }
   if (o.scene.empty()) {

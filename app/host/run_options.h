@@ -22,6 +22,8 @@ struct RunOptions {
   int stepMs = 16;
   // A game level slot to start as the map would, passing its pre-level dialog with play; -1 none.
   int level = -1;
+  // A story chapter to play as the chapter book would start it; -1 none.
+  int chapter = -1;
 };
 
 // Parses argv; false with a message in error on bad arguments.
