@@ -14,6 +14,7 @@
 #include "framework/sc_controller.h"
 #include "render/dr_controller.h"
 #include "story/go_storyChapter.h"
+#include "story/sc_st01_bookshop.h"
 #include "story/sc_st_base.h"
 #include "story/sc_st_generic.h"
 #include "support/game_fixture.h"
@@ -23,8 +24,8 @@ namespace {
 
 // The chapters the map's story slots and the chapter book hand over to the story scenes.
 std::vector<int> storyChapters() {
-  std::vector<int> c;
-  for (int i = 4; i <= 25; ++i) c.push_back(i);
+  std::vector<int> c = {1};
+  for (int i = 4; i <= 26; ++i) c.push_back(i);
   c.push_back(40);
   return c;
 }
@@ -55,8 +56,11 @@ TEST_P(ChapterPlay, PlaysToItsEndPressingContinue) {
   // Progress: the line shown, the chapter's state and the scene's act step.
   auto progress = [&] {
     const auto* s = dynamic_cast<sc_st_generic*>(G_scC->currentScene);
+    auto* b = dynamic_cast<sc_st01_bookshop*>(G_scC->currentScene);
+    const vecf2 walkers = b ? b->actors[0].pos.getPos() + b->actors[1].pos.getPos() : vecf2{};
     return std::tuple{G_storyChapter ? G_storyChapter->getCurrLineIndex() : -2,
-                      G_storyChapter ? G_storyChapter->getState() : -2, s ? s->getStep() : -1};
+                      G_storyChapter ? G_storyChapter->getState() : -2, s ? s->getStep() : -1,
+                      b ? b->getHeroStep() * 1000 + b->getSheStep() : -1, walkers.x, walkers.y};
   };
   auto last = progress();
   int stillMs = 0, presses = 0;
