@@ -51,7 +51,9 @@ sc_st01_bookshop::~sc_st01_bookshop() {
 }
 
 void sc_st01_bookshop::makeBackground() {
-  G_drC->createBackBitmap(dr_backBmp::BMP_FILLSCREEN, "img/story/bookshop_back.png", true);
+  // No blended copy over the walkers: the bundle's picture is opaque everywhere, and its copy
+  // (drawn above the walkers' level) would hide them.
+  G_drC->createBackBitmap(dr_backBmp::BMP_FILLSCREEN, "img/story/bookshop_back.png", false);
   G_drC->setColClear(ut_color::fromPacked(0xff003300));
   if (chapterId == FIRST_CHAPTER) {
     actors[4].pos.setPos({450, 400});
