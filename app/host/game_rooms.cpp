@@ -19,6 +19,7 @@
 #include "levels/sc_level.h"
 #include "screens/sc_initMenu.h"
 #include "story/sc_st01_bookshop.h"
+#include "story/sc_st_book.h"
 #include "story/sc_st_generic.h"
 
 namespace qvt::host {
@@ -43,7 +44,8 @@ void installGame() {
   scene<sc_level>("level");
   scene<sc_st01_bookshop>("st01_bookshop");
   scene<sc_st_generic>("st_generic");
-  for (const char* story : {"st_book", "st_tutorial", "st_tutorial_ii",
+  scene<sc_st_book>("st_book");
+  for (const char* story : { "st_tutorial", "st_tutorial_ii",
                             "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
     placeholder(story, 1);
   for (const char* screen : {"map", "pachinko", "options", "archiv"}) placeholder(screen, 1);
