@@ -47,12 +47,17 @@ void setAlpha(dr_bitmapColored* b, int a) {
 
 go_blowBase::go_blowBase() { activateCallback(GO_CB_PREPAINT); }
 
-go_blowBase::~go_blowBase() { finishAll(); }
+go_blowBase::~go_blowBase() { releaseSlot(); }
 
 void go_blowBase::preDelete() { finishAll(); }
 
 void go_blowBase::finishAll() {
   deactivateCallback_safeRecall(GO_CB_PREPAINT);
+  releaseSlot();
+}
+
+// Without touching the callbacks: the destructor runs after the controller forgot the object.
+void go_blowBase::releaseSlot() {
   if (container) {
     if (G_psC && G_psC->bottomBlendExtra == container) G_psC->bottomBlendExtra = nullptr;
     delete container;
@@ -64,8 +69,9 @@ void go_blowBase::finishAll() {
 void go_blowBase::takeSlot(int n) {
   if (running && running != this) {
     eng::log("blow: a new blow ends the one still running");
-    running->finishAll();
-    running->deleteAtFrameEnd();
+    go_blowBase* old = running;
+    old->finishAll();
+    old->deleteAtFrameEnd();
   }
   running = this;
   container = new ps_container(std::max(n, 1), 0);

@@ -39,12 +39,14 @@ class go_blowBase : public go_base {
   static std::vector<ut_sample> SC_samplePicture(const char* file, float scale, int count);
 
   ps_container* getContainer() const { return container; }
+  int getPhaseMs() const { return phaseMs; }
   static go_blowBase* SC_running() { return running; }
 
  protected:
   // A container of exactly n particles in the extra slot (ending the effect that held it).
   void takeSlot(int n);
   void finishAll();
+  void releaseSlot();
   ps_particle_base* particle(int i) const;
   // The noise offset of a particle for its current phases and scale.
   static vecf2 noiseOffset(const ps_particle_base& p);
