@@ -41,6 +41,32 @@ void setAlpha(dr_bitmapColored* b, int a) {
   if (b) b->color.a = uint8_t(std::clamp(a, 0, 255));
 }
 
+// A still dot of the blow at pos, fading in along its colour ramp, with still noise (the swirl
+// comes later); the zoom ramp only when zoomEnd > 0.
+void addDot(ps_container* c, const vecf2& pos, float half, int deadline, ut_color from, ut_color to, int rampStart,
+            int rampEnd, int zoomStart, int zoomEnd) {
+  ps_particle::SC_nP_optSet = PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_NOISE | (zoomEnd > 0 ? PS_OPT_ZOOM : 0);
+  ps_opt_base::SC_nP_uvType = go_blowBase::UV;
+  ps_opt_base::SC_nP_halfSize = half;
+  ps_opt_base::SC_nP_dy = nullptr;
+  ps_opt_base::SC_nP_callBack = nullptr;
+  ps_opt_base::SC_nP_position = pos;
+  ps_opt_base::SC_nP_delete_or_callBack_atMs = deadline;
+  ps_opt_speed::SC_nP_speed = {0, 0};
+  if (zoomEnd > 0) ps_particle::SC_setZoomRamp({3, 3}, {0, 0}, zoomStart, zoomEnd);
+  ps_particle::SC_setColorRamp(from, to, rampStart, rampEnd);
+  ps_opt_noise::SC_nP_functionTable = noiseTable();
+  ps_opt_noise::SC_nP_functionPos = {uint32_t(lrand48()), uint32_t(lrand48())};
+  ps_opt_noise::SC_nP_functionIncr = {0, 0};
+  ps_opt_noise::SC_nP_scale = {0, 0};
+  c->addParticle();
+}
+
+ut_color transparent(ut_color c) {
+  c.a = 0;
+  return c;
+}
+
 }  // namespace
 
 // --- the shared part ---------------------------------------------------------------------------
@@ -121,16 +147,25 @@ int go_blowBmp_forestFinish::moveTime() const { return 3000 + rnd(1200); }
 int go_blowBmp_forestFinish::nextSwirlMs() const { return 2100 + rnd(600); }
 int go_blowBmp_masterFinalDarkness::moveTime() const { return 1500 + rnd(2000); }
 
-void go_blowBmp::fillBmpMap(const char* file, float scale, int n) {
-  points.clear();
-  for (const ut_sample& s : SC_samplePicture(file, scale, n)) {
-    ut_bmpMapPoint pt;
+namespace {
+// The dots of a picture with their release delays and the times they start to fly.
+template <typename MoveTime>
+void fillPoints(const char* file, float scale, int n, std::vector<go_blowBmp::ut_bmpMapPoint>& out,
+                MoveTime moveTime) {
+  out.clear();
+  for (const go_blowBase::ut_sample& s : go_blowBase::SC_samplePicture(file, scale, n)) {
+    go_blowBmp::ut_bmpMapPoint pt;
     pt.offset = s.offset;
     pt.color = s.color;
     pt.swirlMs = 500 + rnd(1500);
     pt.moveMs = moveTime();
-    points.push_back(pt);
+    out.push_back(pt);
   }
+}
+}  // namespace
+
+void go_blowBmp::fillBmpMap(const char* file, float scale, int n) {
+  fillPoints(file, scale, n, points, [this] { return moveTime(); });
 }
 
 void go_blowBmp::startBlow(const char* file, float scale, int n, const vecf2& centre, dr_bitmapColored* fade,
@@ -142,19 +177,9 @@ void go_blowBmp::startBlow(const char* file, float scale, int n, const vecf2& ce
   takeSlot(count);
   clockMs = 0;
   for (const ut_bmpMapPoint& pt : points) {
-    ps_particle::SC_nP_optSet = PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_NOISE | PS_OPT_ZOOM;
-    ps_opt_base::SC_nP_uvType = UV;
-    ps_opt_base::SC_nP_halfSize = 1;
-    ps_opt_base::SC_nP_position = centre + pt.offset;
-    ps_opt_base::SC_nP_delete_or_callBack_atMs = 7500;
-    ps_opt_speed::SC_nP_speed = {0, 0};
-    ps_particle::SC_setZoomRamp({3, 3}, {0, 0}, 6000 - rnd(1800), 7500);
-    ps_particle::SC_setColorRamp({pt.color.r, pt.color.g, pt.color.b, 0}, brightened(pt.color), 0, 500 + rnd(2000));
-    ps_opt_noise::SC_nP_functionTable = noiseTable();
-    ps_opt_noise::SC_nP_functionPos = {uint32_t(lrand48()), uint32_t(lrand48())};
-    ps_opt_noise::SC_nP_functionIncr = {0, 0};
-    ps_opt_noise::SC_nP_scale = {0, 0};
-    container->addParticle();
+    // Times on the effect's own clock.
+    addDot(container, centre + pt.offset, 1, 7500, transparent(pt.color), brightened(pt.color), 0, 500 + rnd(2000),
+           6000 - rnd(1800), 7500);
   }
   phaseMs = 0;
   if (count == 0) deleteAtFrameEnd();
@@ -226,15 +251,7 @@ void go_blowBmp::prePaint() {
 // --- go_blowBlowBmp ------------------------------------------------------------------------------
 
 void go_blowBlowBmp::fillBmpMap(const char* file, float scale, int n, std::vector<ut_bmpMapPoint>& out) {
-  out.clear();
-  for (const ut_sample& s : SC_samplePicture(file, scale, n)) {
-    ut_bmpMapPoint pt;
-    pt.offset = s.offset;
-    pt.color = s.color;
-    pt.swirlMs = 500 + rnd(1500);
-    pt.moveMs = 3000 + rnd(1800);
-    out.push_back(pt);
-  }
+  fillPoints(file, scale, n, out, [] { return 3000 + rnd(1800); });
 }
 
 void go_blowBlowBmp::startBlow(const char* file1, float scale1, dr_bitmapColored* fadeOut, const char* file2,
@@ -251,19 +268,8 @@ void go_blowBlowBmp::startBlow(const char* file1, float scale1, dr_bitmapColored
   takeSlot(count);
   const int now = G_gaC->gameMs;
   for (int i = 0; i < count; ++i) {
-    ps_particle::SC_nP_optSet = PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_NOISE | PS_OPT_ZOOM;
-    ps_opt_base::SC_nP_uvType = UV;
-    ps_opt_base::SC_nP_halfSize = 1;
-    ps_opt_base::SC_nP_position = centre + points1[size_t(i)].offset;
-    ps_opt_base::SC_nP_delete_or_callBack_atMs = now + 9500;
-    ps_opt_speed::SC_nP_speed = {0, 0};
-    ps_particle::SC_setZoomRamp({3, 3}, {0, 0}, now + 8000 - rnd(1800), now + 9500);
-    ps_particle::SC_setColorRamp(points1[size_t(i)].color, points2[size_t(i)].color, now + 2500, now + 7000);
-    ps_opt_noise::SC_nP_functionTable = noiseTable();
-    ps_opt_noise::SC_nP_functionPos = {uint32_t(lrand48()), uint32_t(lrand48())};
-    ps_opt_noise::SC_nP_functionIncr = {0, 0};
-    ps_opt_noise::SC_nP_scale = {0, 0};
-    container->addParticle();
+    addDot(container, centre + points1[size_t(i)].offset, 1, now + 9500, points1[size_t(i)].color,
+           points2[size_t(i)].color, now + 2500, now + 7000, now + 8000 - rnd(1800), now + 9500);
   }
   phaseMs = 0;
   if (count == 0) {
@@ -335,19 +341,9 @@ void go_blowBmp_ii::startBlow(const char* file, float scale, int n, const vecf2&
   takeSlot(count);
   const int now = G_gaC->gameMs;
   for (const ut_bmpMapPoint& pt : points) {
-    ps_particle::SC_nP_optSet = PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_NOISE;
-    ps_opt_base::SC_nP_uvType = UV;
-    ps_opt_base::SC_nP_halfSize = 3;
-    ps_opt_base::SC_nP_position = centre + pt.offset;
-    ps_opt_base::SC_nP_delete_or_callBack_atMs = now + 500000;
-    ps_opt_speed::SC_nP_speed = {0, 0};
-    ps_particle::SC_setColorRamp({pt.color.r, pt.color.g, pt.color.b, 0}, brightened(pt.color), now,
-                                 now + 500 + rnd(2000));
-    ps_opt_noise::SC_nP_functionTable = noiseTable();
-    ps_opt_noise::SC_nP_functionPos = {uint32_t(lrand48()), uint32_t(lrand48())};
-    ps_opt_noise::SC_nP_functionIncr = {0, 0};
-    ps_opt_noise::SC_nP_scale = {0, 0};
-    container->addParticle();
+    // It lives until the object goes.
+    addDot(container, centre + pt.offset, 3, now + 500000, transparent(pt.color), brightened(pt.color), now,
+           now + 500 + rnd(2000), 0, 0);
   }
   phaseMs = 0;
   if (count == 0) {
