@@ -169,56 +169,52 @@ void sc_st01_bookshop::blowWalker(ut_story_actor& walker, const char* picture) {
   blowSounds();
 }
 
+// Segment numbers are the route file's own: each walk starts where the one before ended.
 void sc_st01_bookshop::heroSteps() {
   ut_story_actor& w = actors[0];
   if (heroStep < 0 || w.isMoving()) return;
-  const int o = heroOffset;
   switch (heroStep) {
     case 0:
       G_gaC->setHiSpeedMode();
       w.show();
       w.flipHorizontal();
-      chain(w, heroPath, 0 + o, 5, 0.000375f);
+      chain(w, heroPath, 0, 5, 0.000375f);
       actors[2].show();
       actors[2].flipHorizontal();
       actors[2].linkToDy(&w.pos, {-30, 22});
       heroStep = 3;
-      heroOffset = 2;
       break;
     case 3:
-      chain(w, heroPath, 5 + o, 4, 0.00075f);
+      chain(w, heroPath, 5, 4, 0.00075f);
       heroStep = 9;
-      heroOffset = 0;
       break;
     case 9:
       w.flipHorizontal();
-      chain(w, heroPath, 9 + o, 4, 0.00075f);
+      chain(w, heroPath, 9, 4, 0.00075f);
       actors[2].unlinkFromDy();
       actors[2].hide();
       heroStep = 14;
-      heroOffset = -1;
       break;
     case 14:
       w.flipHorizontal();
-      chain(w, heroPath, 13 + o, 2, 0.0009f);
+      chain(w, heroPath, 13, 2, 0.0009f);
       heroStep = 16;
       break;
     case 16:
       w.flipHorizontal();
-      chain(w, heroPath, 15 + o, 6, 0.00075f);
+      chain(w, heroPath, 15, 6, 0.00075f);
       pfx_magicBookStart(actors[4].pos.getPos(), 450, 0.02f);
       heroStep = 20;
-      heroOffset = 1;
       break;
     case 20:
       actors[3].changeDrawLevel(83);
       actors[3].linkToDy(&w.pos, {30, 22});
-      chain(w, heroPath, 21 + o, 4, 0.00075f);
+      chain(w, heroPath, 21, 4, 0.00075f);
       actors[4].show();
       heroStep = 24;
       break;
     case 24:
-      chain(w, heroPath, 25 + o, 4, 0.000825f);
+      chain(w, heroPath, 25, 4, 0.000825f);
       heroStep = 28;
       break;
     case 28:
@@ -232,15 +228,14 @@ void sc_st01_bookshop::heroSteps() {
       heroStep = -1;
       break;
     case 29:
-      chain(w, heroPath, 29 + o, 5, 0.000375f);
+      chain(w, heroPath, 29, 5, 0.000375f);
       G_gaC->setHiSpeedMode();
       heroStep = 32;
-      heroOffset = 2;
       break;
     case 32:
       actors[5].flipHorizontal();
       actors[5].linkToDy(&w.pos, {-30, 22});
-      chain(w, heroPath, std::min(34, HERO_SEGMENTS - 4), 4, 0.000375f);
+      chain(w, heroPath, 34, 4, 0.000375f);
       heroStep = 36;
       break;
     case 36:

@@ -35,7 +35,6 @@ class sc_st01_bookshop : public sc_st_base {
   ut_story_actor actors[ut_story_actor::NUM_ACTORS];
   ut_svgImage svg;
   const ut_svgPath* heroPath = nullptr;
-  int heroOffset = 0;
   const ut_svgPath* shePath = nullptr;
   int heroStep = -1, sheStep = -1, bookClock = -1;
   ut_kineMover propMover;
