@@ -45,8 +45,8 @@ void installGame() {
   scene<sc_st01_bookshop>("st01_bookshop");
   scene<sc_st_generic>("st_generic");
   scene<sc_st_book>("st_book");
-  for (const char* story : { "st_tutorial", "st_tutorial_ii",
-                            "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
+  for (const char* story :
+       {"st_tutorial", "st_tutorial_ii", "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
     placeholder(story, 1);
   for (const char* screen : {"map", "pachinko", "options", "archiv"}) placeholder(screen, 1);
   scene<sc_initMenu>("initMenu");
