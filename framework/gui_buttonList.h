@@ -59,6 +59,8 @@ class gui_buttonList : public gui_element_base {
   static constexpr int SC_NUM_LOOKS = 77;
   // Half size of the round "blue back" buttons; the dialog's close button is 1.2 times it.
   static constexpr float SC_BLUBACK_PAINTRADI = 20.0f;
+  // Border radius of the big yellow buttons.
+  static constexpr float SC_YELBTN_PAINTRADI = 40.0f;
   // At most this many visible quads per list and frame: their vertex numbers must fit 16 bits.
   static constexpr int MAX_PAINTED = 4096;
   static constexpr int VERTICES_PER_BUTTON = 16, INDICES_PER_BUTTON = 36;

@@ -206,13 +206,19 @@ void la_controller::storyChapter_init(e_chapterType type, int chapter) {
   const size_t startLen = std::strlen(start);
   static constexpr char END[] = "[END]";
   const std::string file = storyChapter_getFileName(type, chapter);
-  bool inside = false;
+  static constexpr char NEXT[] = "[CH ";
+  bool inside = false, ended = false;
   for (const std::string& line : la_readLines(file.c_str())) {
     if (!inside) {
       inside = line.compare(0, startLen, start) == 0;
       continue;
     }
-    if (line.compare(0, sizeof END - 1, END) == 0) break;
+    if (line.compare(0, sizeof END - 1, END) == 0) {
+      ended = true;
+      break;
+    }
+    // A chapter that lacks its end marker stops where the next one begins.
+    if (line.compare(0, sizeof NEXT - 1, NEXT) == 0) break;
     std::string l = line;
     for (int m = 1; m <= 15; ++m) {
       char token[16];
@@ -221,6 +227,7 @@ void la_controller::storyChapter_init(e_chapterType type, int chapter) {
     }
     chapterLines_.push_back(std::move(l));
   }
+  if (inside && !ended) eng::log("la_controller: chapter %d of %s has no [END] line", chapter, file.c_str());
 }
 
 void la_controller::storyChapter_finish() { chapterLines_.clear(); }

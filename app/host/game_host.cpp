@@ -10,6 +10,7 @@
 #include "framework/sc_controller.h"
 #include "levels/sc_level.h"
 #include "play/go_charm.h"
+#include "story/sc_st_base.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/director.h"
 #include "platform/fileutils.h"
@@ -48,6 +49,11 @@ bool chooseFirstScene(const RunOptions& o, std::string& err) {
     }
     co_control::SC_firstSceneName = "level";
     sc_level::SC_pendingCharm = o.charm >= 0 ? o.charm : go_charm::CHARM_NONE;
+    return true;
+  }
+  if (o.chapter >= 0) {
+    // The story scene returns to the first menu when the chapter ends.
+    co_control::SC_firstSceneName = sc_st_base::SC_handOverChapter(o.chapter);
     return true;
   }
   if (o.scene.empty()) {

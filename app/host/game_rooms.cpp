@@ -18,6 +18,9 @@
 #include "levels/ga_levels.h"
 #include "levels/sc_level.h"
 #include "screens/sc_initMenu.h"
+#include "story/sc_st01_bookshop.h"
+#include "story/sc_st_book.h"
+#include "story/sc_st_generic.h"
 
 namespace qvt::host {
 
@@ -39,8 +42,11 @@ void installGame() {
   scene<sc_test1>("test1");
   placeholder("edit", 2);
   scene<sc_level>("level");
-  for (const char* story : {"st01_bookshop", "st_generic", "st_book", "st_tutorial", "st_tutorial_ii",
-                            "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
+  scene<sc_st01_bookshop>("st01_bookshop");
+  scene<sc_st_generic>("st_generic");
+  scene<sc_st_book>("st_book");
+  for (const char* story :
+       {"st_tutorial", "st_tutorial_ii", "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
     placeholder(story, 1);
   for (const char* screen : {"map", "pachinko", "options", "archiv"}) placeholder(screen, 1);
   scene<sc_initMenu>("initMenu");

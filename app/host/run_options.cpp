@@ -33,10 +33,11 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string usage(bool headless) {
-  if (!headless) return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]";
+  if (!headless)
+    return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME] [--chapter N]";
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
          "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
-         "                       [--level N [--charm ID]] [--utc MS]";
+         "                       [--level N [--charm ID]] [--utc MS] [--chapter N]";
 }
 
 bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
@@ -86,6 +87,9 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       if (!value(v)) return false;
       if (!toInt(v, o.charm, 0, go_charm::CHARM_NOCHARM))
         return err = "bad --charm '" + v + "' (a charm a level can run with, 0 to 9)", false;
+    } else if (a == "--chapter") {
+      if (!value(v)) return false;
+      if (!toInt(v, o.chapter, 1, 99)) return err = "bad --chapter '" + v + "' (a story chapter, 1 to 99)", false;
     } else if (headless && a == "--shot") {
       if (!value(v)) return false;
       const size_t c = v.find(':');
@@ -101,6 +105,8 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
   }
   if (o.level >= 0 && !o.scene.empty()) return err = "--level and --scene cannot be combined", false;
   if (o.charm >= 0 && o.level < 0) return err = "--charm needs --level", false;
+  if (o.chapter >= 0 && (o.level >= 0 || !o.scene.empty()))
+    return err = "--chapter cannot be combined with --level or --scene", false;
   // Frames run from 0 to frames - 1; a later shot would never be taken.
   for (const Shot& s : o.shots)
     if (s.frame >= o.frames)

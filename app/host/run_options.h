@@ -26,6 +26,8 @@ struct RunOptions {
   long long utcMs = -1;
   // The charm the level runs with (0 to 9), chosen in place of the pre-level dialog; -1 none.
   int charm = -1;
+  // A story chapter to play as the chapter book would start it; -1 none.
+  int chapter = -1;
 };
 
 // Parses argv; false with a message in error on bad arguments.

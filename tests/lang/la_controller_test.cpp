@@ -130,7 +130,7 @@ TEST_F(LangTest, ChaptersAreReadBetweenTheirMarkers) {
   put("en/la_en_story.txt",
       "[CH 3] not this one\nwrong\n[END]\n"
       "[CH 03] The title is ignored\n  __MASK01__ meets __MASK15__ and __MASK01__ \n\nline two\n"
-      "[END] of three\n[CH 04]\nfour a\n[END]\n[CH 05]\nfive runs to the end\n");
+      "[END] of three\n[CH 04]\nfour a\n[END]\n[CH 06]\nsix lacks its end\n[CH 05]\nfive runs to the end\n");
   put("en/la_en_tutorial.txt", "[CH 51]\nmenu line\n[END]\n");
   L lang(L::e_language_en);
   lang.storyChapter_init(L::e_chapterType_story, 3);
@@ -142,9 +142,19 @@ TEST_F(LangTest, ChaptersAreReadBetweenTheirMarkers) {
   EXPECT_EQ(lang.storyChapter_getLine(2), "four a");
   EXPECT_EQ(lang.storyChapter_getLine(3), "");
   lang.storyChapter_finish();
-  lang.storyChapter_init(L::e_chapterType_story, 5);
-  EXPECT_EQ(lang.storyChapter_getNumLines(), 1);
-  lang.storyChapter_finish();
+  {
+    logs.clear();
+    lang.storyChapter_init(L::e_chapterType_story, 5);
+    EXPECT_EQ(lang.storyChapter_getNumLines(), 1);
+    lang.storyChapter_finish();
+    // Without its end marker a chapter stops at the next chapter, with one log line.
+    lang.storyChapter_init(L::e_chapterType_story, 6);
+    ASSERT_EQ(lang.storyChapter_getNumLines(), 1);
+    EXPECT_EQ(lang.storyChapter_getLine(0), "six lacks its end");
+    lang.storyChapter_finish();
+    EXPECT_EQ(logs.size(), 2u);
+    EXPECT_TRUE(logged("chapter 6 of lang/en/la_en_story.txt has no [END] line"));
+  }
   lang.storyChapter_init(L::e_chapterType_story, 7);
   EXPECT_EQ(lang.storyChapter_getNumLines(), 0);
   lang.storyChapter_init(L::e_chapterType_menu, 51);

@@ -1,0 +1,462 @@
+#include "story/go_storyChapter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/ga_controller.h"
+#include "framework/gen_mouse_controller.h"
+#include "framework/goGui_button.h"
+#include "framework/goGui_dialog.h"
+#include "framework/go_controller.h"
+#include "framework/gofx_delayedDelete.h"
+#include "framework/gui_buttonList.h"
+#include "framework/gui_controller.h"
+#include "framework/gui_stringList.h"
+#include "framework/la_gt.h"
+#include "framework/sc_base.h"
+#include "framework/sc_controller.h"
+#include "platform/log.h"
+#include "render/dr_controller.h"
+
+namespace qvt {
+
+go_storyChapter* G_storyChapter = nullptr;
+
+namespace {
+
+// Where the pachinko screen shows its prize; its chapter's character and dialog stand by it.
+constexpr float PACHINKO_PRICE_X = 200;
+constexpr int LOOK_OTHER = 9;
+constexpr int LOOK_RIOT_FIRST = 74, LOOK_RIOT_SECOND = 75;
+constexpr float DIALOG_BORDER = 44;
+constexpr vecf2 DIALOG_MARGIN1{40, 30}, DIALOG_MARGIN2{30, 35};
+constexpr int DIALOG_TYPING_DELAY_MS = 500;
+
+}  // namespace
+
+go_storyChapter::go_storyChapter(la_controller::e_chapterType type, int id, float baseY)
+    : chapterId(id), chapterType(type) {
+  BASE_YPOS = baseY;
+  G_storyChapter = this;
+  std::vector<std::string> source;
+  if (G_langC) {
+    G_langC->storyChapter_init(type, id);
+    for (int i = 0; i < G_langC->storyChapter_getNumLines(); ++i) source.push_back(G_langC->storyChapter_getLine(i));
+    G_langC->storyChapter_finish();
+  }
+  if (source.empty()) eng::log("chapter: chapter %d (type %d) has no lines", id, int(type));
+  ut_parsedChapter parsed;
+  parseStory(source, parsed);
+  lines = std::move(parsed.lines);
+  events = std::move(parsed.events);
+  for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p) {
+    const ut_castRequest& r = parsed.cast[size_t(p)];
+    if (!r.present) continue;
+    addPersonage(p, r.mask, r.level);
+    personages[size_t(p)]->pos = r.pos;
+    for (int e = 0; e < go_cast::NUM_EXPR; ++e)
+      if (r.exprs[size_t(e)] && e != go_cast::NORMAL) personages[size_t(p)]->cast->enableExpression(e, r.level);
+  }
+  for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p) {
+    ut_personageInfo* info = personages[size_t(p)];
+    if (!info || p == go_cast::ENEMY || p == go_cast::ENEMY2) continue;
+    if (info->pos == POS_R || info->pos == POS_RB) info->cast->setHorizontalFlip(true);
+  }
+  createContinueButton();
+  activateCallback(GO_CB_PREPAINT);
+}
+
+go_storyChapter::~go_storyChapter() {
+  for (ut_personageInfo*& info : personages) {
+    delete info;
+    info = nullptr;
+  }
+  if (G_storyChapter == this) G_storyChapter = nullptr;
+}
+
+void go_storyChapter::addPersonage(int personage, int mask, e_dr_level level) {
+  auto* info = new ut_personageInfo;
+  const vecf2 at{100 + float(drand48()) * 900, 100 + float(drand48()) * 500};
+  info->cast = new go_cast(personage, mask, at);
+  info->level = level;
+  info->cast->enableExpression(go_cast::NORMAL, level);
+  personages[size_t(personage)] = info;
+}
+
+void go_storyChapter::createContinueButton() {
+  const vecf2 at = chapterType == la_controller::e_chapterType_menu
+                       ? vecf2{G_drC->viewMaxX - 190, G_drC->viewMaxY - 70}
+                       : vecf2{561, G_drC->viewMaxY - 50};
+  const std::string caption = G_langC ? G_langC->getGT(gt_BTN_CONTINUE) : std::string("Continue");
+  continueButton = new goGui_button(EV_CONTINUE, at, {100, 35}, 35, caption, {1, 1}, goGui_button::SC_guiButtonList,
+                                    goGui_button::SC_guiStringList_bold);
+  continueButton->setHalfSz({(continueButton->getTextPaintWidth() + 70) / 2, 35});
+  continueButton->setBtnSpringFx(2.8f, 1.6f, 1.0f, 0.5f);
+  continueButton->setStrSpringFx(2.0f, 1.0f, 2.0f, 1.3f);
+  continueButton->setAutoHighight(true);
+}
+
+bool go_storyChapter::dialogAlive(goGui_dialog* d) const {
+  return d && G_goC->doesObjectStillExists(d) && !d->deleted;
+}
+
+void go_storyChapter::forgetDeadDialogs() {
+  for (ut_personageInfo* info : personages) {
+    if (!info) continue;
+    if (info->dialog && !dialogAlive(info->dialog)) info->dialog = nullptr;
+    if (info->lastDialog && !dialogAlive(info->lastDialog)) info->lastDialog = nullptr;
+  }
+}
+
+// --- places --------------------------------------------------------------------------------
+
+vecf2 go_storyChapter::getPersonageBasePos(int personage) const {
+  const ut_personageInfo* info = personage >= 0 && personage < go_cast::NUM_PERSONAGES ? personages[size_t(personage)] : nullptr;
+  const int pos = info ? info->pos : POS_NONE;
+  const bool mask = personage == go_cast::ENEMY || personage == go_cast::ENEMY2;
+  const float y = BASE_YPOS - (mask ? 90.0f : 30.0f);
+  switch (pos) {
+    case POS_L: return {261, y};
+    case POS_R: return {861, y};
+    case POS_LB: return {111, y};
+    case POS_RB: return {1011, y};
+    case POS_LOTO_PERSO: return {G_drC->viewMaxX - 190, y};
+    case POS_LOTO_PRICE: return {PACHINKO_PRICE_X + 120, y};
+    case POS_OPTIONS_PERSO: return {910, y - 10};
+    case POS_ARCHIEVEMENTS: return {900, y - 10};
+    default: return {561, y};
+  }
+}
+
+float go_storyChapter::dialogWidth(int pos) const {
+  switch (pos) {
+    case POS_LOTO_PERSO: return 260;
+    case POS_LOTO_PRICE: return 350;
+    case POS_OPTIONS_PERSO: return 460;
+    case POS_ARCHIEVEMENTS: return 370;
+    default: return 440;
+  }
+}
+
+vecf2 go_storyChapter::dialogPos(int personage) const {
+  const int pos = personages[size_t(personage)]->pos;
+  float x = 561;
+  switch (pos) {
+    case POS_L:
+    case POS_LB: x = 71; break;
+    case POS_R:
+    case POS_RB: x = 611; break;
+    case POS_LOTO_PERSO: x = G_drC->viewMaxX - 320; break;
+    case POS_LOTO_PRICE: x = PACHINKO_PRICE_X + 120; break;
+    case POS_OPTIONS_PERSO: x = 610; break;
+    case POS_ARCHIEVEMENTS: x = 700; break;
+    default: break;
+  }
+  float y = BASE_YPOS;
+  if (pos == POS_LB || pos == POS_RB) {
+    // Below the last dialog of the characters on the upper place of the same side.
+    const int upper = pos == POS_LB ? POS_L : POS_R;
+    for (const ut_personageInfo* info : personages) {
+      if (!info || info->pos != upper || !dialogAlive(info->lastDialog)) continue;
+      const bool open = info->lastDialog == info->dialog;
+      const float gap = open ? 25.0f : std::min(info->lastDialog->getHalfYSz(), 25.0f);
+      y = info->lastDialog->getBottomYPos() + gap;
+    }
+  }
+  return {x, y};
+}
+
+int go_storyChapter::dialogLook(int personage) const {
+  switch (personage) {
+    case go_cast::HERO: return 33;
+    case go_cast::SALESMAN: return 34;
+    case go_cast::MASTER: return 35;
+    case go_cast::SHE: return 36;
+    case go_cast::MAGUE:
+    case go_cast::RIOT:
+    case go_cast::ENEMY: return 37;
+    case go_cast::ENEMY2: return 38;
+    default: return LOOK_OTHER;
+  }
+}
+
+// --- the show ------------------------------------------------------------------------------
+
+void go_storyChapter::showStart() {
+  nextEvent = 0;
+  currLineIndex = 0;
+  for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p)
+    if (personages[size_t(p)]) personages[size_t(p)]->cast->forcePos_bigMove(getPersonageBasePos(p));
+  if (lines.empty()) {
+    state = ST_DONE;
+    return;
+  }
+  state = ST_SHOWING;
+  showCurrLine();
+}
+
+void go_storyChapter::showCurrLine() {
+  lineClock = 0;
+  processEvents();
+  const ut_lineInfo& line = lines[size_t(currLineIndex)];
+  if (line.speaker != go_cast::NO_SPEAKER && !line.text.empty()) {
+    ut_personageInfo* info = line.speaker >= 0 && line.speaker < go_cast::NUM_PERSONAGES
+                                 ? personages[size_t(line.speaker)]
+                                 : nullptr;
+    if (!info) {
+      eng::log("chapter %d: line %d has no character to speak it", chapterId, line.lineNumber);
+    } else if (dialogAlive(info->dialog)) {
+      info->dialog->setMessage(line.text, 0);
+    } else {
+      int look = dialogLook(line.speaker);
+      if (line.speaker == go_cast::RIOT) {
+        if (info->cast->hasExpression(go_cast::BAFFLED)) look = LOOK_RIOT_FIRST;
+        else if (info->cast->hasExpression(go_cast::MAGIC_PREP)) look = LOOK_RIOT_SECOND;
+      }
+      auto* d = new goGui_dialog(0, dialogPos(line.speaker), dialogWidth(info->pos), line.text, 0, dialogTextScale,
+                                 heroBordersGuiList, goGui_button::SC_guiStringList_normal, look, DIALOG_BORDER,
+                                 DIALOG_MARGIN1, DIALOG_MARGIN2, gui_stringList::ALIGN_LEFT);
+      d->setSpringFx(2.5f, 1.8f, 1.0f, 0.5f);
+      d->startSpringFx(SPRFX_DLG_APPEAR, 0);
+      if (d->text) {
+        d->text->setSpringFx(1.4f, 0.4f, 1.9f, 0.5f);
+        d->text->startSpringFx(SPRFX_STR_ZOOMIN, DIALOG_TYPING_DELAY_MS, msPerChar);
+      }
+      info->dialog = info->lastDialog = d;
+    }
+  }
+  advance = false;
+  lineDuration = line.text.empty() ? 0 : std::max(line.lineTime, MIN_LINE_MS);
+}
+
+void go_storyChapter::showShow() {
+  if (state == ST_NOTSTARTED || state == ST_DONE) return;
+  processEvents();
+  lineClock += G_gaC->frameMs;
+  if (state == ST_SHOWING && lineClock >= lineDuration && !advance) {
+    const ut_lineInfo& line = lines[size_t(currLineIndex)];
+    if (!line.waitsButton) {
+      advance = true;
+    } else if (!buttonDisabled) {
+      continueButton->setTextSpringDelay(220);
+      continueButton->setTextSpringCharToCharDelay(100);
+      continueButton->startSpringFx(SPRFX_BTN_APPEAR, 0);
+      continueButton->setAutoHighight(true);
+      state = ST_WAITING;
+    }
+  }
+  if (!advance) return;
+  advance = false;
+  if (currLineIndex + 1 < int(lines.size())) {
+    currLineIndex += 1;
+    state = ST_SHOWING;
+    showCurrLine();
+    return;
+  }
+  for (ut_personageInfo* info : personages)
+    if (info && dialogAlive(info->dialog)) {
+      info->dialog->startSpringFx(SPRFX_DLG_DISAPPEAR, 0);
+      info->dialog = nullptr;
+    }
+  state = ST_DONE;
+}
+
+void go_storyChapter::setDialogsPos() {
+  forgetDeadDialogs();
+  bool leftChanged = false, rightChanged = false;
+  bool leftSeen = false, rightSeen = false;
+  for (const ut_personageInfo* info : personages) {
+    if (!info || !info->lastDialog) continue;
+    if (info->pos != POS_L && info->pos != POS_R) continue;
+    const float bottom = info->lastDialog->getBottomYPos();
+    float& stored = info->pos == POS_L ? lastBottomLeft : lastBottomRight;
+    (info->pos == POS_L ? leftSeen : rightSeen) = true;
+    if (bottom != stored) {
+      stored = bottom;
+      (info->pos == POS_L ? leftChanged : rightChanged) = true;
+    }
+  }
+  // A dialog that vanished moves the lower ones back up.
+  if (!leftSeen && lastBottomLeft != -1.0f) {
+    lastBottomLeft = -1.0f;
+    leftChanged = true;
+  }
+  if (!rightSeen && lastBottomRight != -1.0f) {
+    lastBottomRight = -1.0f;
+    rightChanged = true;
+  }
+  if (!leftChanged && !rightChanged) return;
+  for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p) {
+    ut_personageInfo* info = personages[size_t(p)];
+    if (!info || !dialogAlive(info->dialog)) continue;
+    if ((info->pos == POS_LB && leftChanged) || (info->pos == POS_RB && rightChanged))
+      info->dialog->setPos(dialogPos(p));
+  }
+}
+
+void go_storyChapter::speedUpCurrentLines() {
+  if (state != ST_SHOWING) return;
+  for (ut_personageInfo* info : personages) {
+    if (!info || !dialogAlive(info->dialog) || !info->dialog->text) continue;
+    if (info->dialog->text->effect == SPRFX_STR_ZOOMIN) info->dialog->text->fastFinishSpringFx();
+  }
+  lineClock = std::max(lineClock, lineDuration - 100);
+  processEvents();
+}
+
+void go_storyChapter::processEvents() {
+  while (nextEvent < int(events.size())) {
+    const ut_eventInfo& e = events[size_t(nextEvent)];
+    const bool due = e.line < currLineIndex || (e.line == currLineIndex && e.time <= lineClock);
+    if (!due) return;
+    nextEvent += 1;
+    runEvent(e);
+    // An act may have ended the scene's chapter (closeAllAndDelete) or the scene itself.
+    if (deleted) return;
+  }
+}
+
+void go_storyChapter::runEvent(const ut_eventInfo& e) {
+  if (e.kind == EVENT_EXPRESSION) {
+    go_cast* c = getPersonage(e.personage);
+    if (!c) return;
+    const bool wasHidden = c->getExpression() == go_cast::EXPR_NONE;
+    c->setExpression(e.expr);
+    if (wasHidden) c->springZoomIn(2, 0.25f);
+  } else if (e.kind == EVENT_CLOSEDIALOG) {
+    closeDialog(e.personage);
+  } else if (e.kind >= EVENT_FIRST_ACT && e.kind <= EVENT_LAST_ACT) {
+    if (G_scC && G_scC->currentScene) G_scC->currentScene->doEvent(SC_actEvent(e.kind), 0, this);
+  }
+}
+
+void go_storyChapter::prePaint() {
+  showShow();
+  if (deleted) return;
+  setDialogsPos();
+  if (G_mouseC && G_mouseC->buttonState == 2) speedUpCurrentLines();
+}
+
+// --- the scene's operations --------------------------------------------------------------------
+
+void go_storyChapter::event_userContinueButton() {
+  advance = true;
+  continueButton->startSpringFx(SPRFX_BTN_HIDE, 0);
+  continueButton->setAutoHighight(true);
+}
+
+bool go_storyChapter::getIsLastLine() const {
+  return currLineIndex >= 0 && currLineIndex < int(lines.size()) && lines[size_t(currLineIndex)].lastLine;
+}
+
+bool go_storyChapter::isButtonShown() const { return continueButton && continueButton->clickable; }
+
+void go_storyChapter::disableContinueButton() {
+  buttonDisabled = true;
+  if (!continueButton) return;
+  continueButton->setAutoHighight(false);
+  continueButton->deactivateMouseCallback(MO_CB_CLICK | MO_CB_BUTTON | MO_CB_INOUT);
+}
+
+void go_storyChapter::enableContinueButton() {
+  buttonDisabled = false;
+  if (!continueButton) return;
+  continueButton->activateMouseCallback(MO_CB_CLICK | MO_CB_BUTTON | MO_CB_INOUT);
+  continueButton->setAutoHighight(true);
+}
+
+void go_storyChapter::closeDialog(int personage) {
+  ut_personageInfo* info = personage >= 0 && personage < go_cast::NUM_PERSONAGES ? personages[size_t(personage)] : nullptr;
+  if (!info || !dialogAlive(info->dialog)) return;
+  info->dialog->startSpringFx(SPRFX_DLG_DISAPPEAR, 0);
+  info->dialog = nullptr;
+  info->cast->springZoomOut(1, 0.8f);
+}
+
+void go_storyChapter::closeDialog_persoNoZoom(int personage) {
+  ut_personageInfo* info = personage >= 0 && personage < go_cast::NUM_PERSONAGES ? personages[size_t(personage)] : nullptr;
+  if (!info || !dialogAlive(info->dialog)) return;
+  info->dialog->startSpringFx(SPRFX_DLG_DISAPPEAR, 0);
+  info->dialog = nullptr;
+}
+
+void go_storyChapter::closeAllAndDelete() {
+  for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p) closeDialog(p);
+  if (continueButton) {
+    continueButton->setAutoHighight(false);
+    continueButton->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
+    continueButton = nullptr;
+  }
+  new gofx_delayedDelete(this, 1500);
+}
+
+go_cast* go_storyChapter::getPersonage(int personage) const {
+  if (personage < 0 || personage >= go_cast::NUM_PERSONAGES || !personages[size_t(personage)]) return nullptr;
+  return personages[size_t(personage)]->cast;
+}
+
+goGui_dialog* go_storyChapter::getPersonageDialogBox(int personage) const {
+  if (personage < 0 || personage >= go_cast::NUM_PERSONAGES || !personages[size_t(personage)]) return nullptr;
+  goGui_dialog* d = personages[size_t(personage)]->dialog;
+  return dialogAlive(d) ? d : nullptr;
+}
+
+void go_storyChapter::setPersonageExpression(int personage, int expr) {
+  if (go_cast* c = getPersonage(personage)) c->setExpression(expr);
+}
+
+goGui_dialog* go_storyChapter::createUtilityDialogBox(int personage, const std::string& text, int delayMs,
+                                                      int typingDelayMs) {
+  if (!getPersonage(personage)) return nullptr;
+  return createUtilityDialogBox(personage, text, delayMs, typingDelayMs, dialogPos(personage),
+                                dialogWidth(personages[size_t(personage)]->pos));
+}
+
+goGui_dialog* go_storyChapter::createUtilityDialogBox(int personage, const std::string& text, int delayMs,
+                                                      int typingDelayMs, const vecf2& pos, float width) {
+  auto* d = new goGui_dialog(0, pos, width, text, 0, dialogTextScale, heroBordersGuiList,
+                             goGui_button::SC_guiStringList_normal, dialogLook(personage), DIALOG_BORDER,
+                             DIALOG_MARGIN1, DIALOG_MARGIN2, gui_stringList::ALIGN_LEFT);
+  d->setSpringFx(2.5f, 1.8f, 1.0f, 0.5f);
+  d->startSpringFx(SPRFX_DLG_APPEAR, delayMs);
+  if (d->text) {
+    d->text->setSpringFx(1.4f, 0.4f, 1.9f, 0.5f);
+    d->text->startSpringFx(SPRFX_STR_ZOOMIN, delayMs + typingDelayMs, msPerChar);
+  }
+  return d;
+}
+
+void go_storyChapter::updateStoryLine(const char* oldText, const char* newText) {
+  if (!oldText || !newText) return;
+  for (ut_lineInfo& l : lines)
+    if (l.text == oldText) {
+      l.text = newText;
+      return;
+    }
+}
+
+// --- life ------------------------------------------------------------------------------------
+
+void go_storyChapter::preSceneEnd() { deleteAtFrameEnd(); }
+
+void go_storyChapter::preDelete() {
+  deactivateCallback_safeRecall(GO_CB_PREPAINT);
+  for (ut_personageInfo* info : personages)
+    if (info && info->cast) info->cast->deleteAtFrameEnd();
+}
+
+void go_storyChapter::SC_createHeroDialogsGui() {
+  SC_deleteHeroDialogsGui();
+  heroBordersGuiList = new gui_buttonList(gui_Controller::GUI_LEVEL_TOP, dr_controller::SC_systemGui_mat);
+  goGui_button::SC_recreate_guiStringList_normal();
+}
+
+void go_storyChapter::SC_deleteHeroDialogsGui() {
+  if (!heroBordersGuiList) return;
+  heroBordersGuiList->deleteAll();
+  if (G_guiC) G_guiC->deleteElement(heroBordersGuiList);
+  else delete heroBordersGuiList;
+  heroBordersGuiList = nullptr;
+}
+
+}  // namespace qvt

@@ -1,0 +1,167 @@
+#pragma once
+// Plays one chapter of a language file: the chapter's characters at their places, each line in a
+// typed dialog box beside its speaker, the timed events (expression changes, closed dialogs, acts
+// posted to the current scene) and the continue button. One chapter plays at a time
+// (G_storyChapter).
+//
+// A chapter line is a four-character speaker tag ("[HE]", "[01]", "[01_", "[__]" ...) followed by
+// text with bracket tokens anywhere in it and pause markup in parentheses; see parseStory.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/go_base.h"
+#include "framework/la_controller.h"
+#include "framework/ut_types.h"
+#include "render/dr_base.h"
+#include "story/go_cast.h"
+
+namespace qvt {
+
+class goGui_button;
+class goGui_dialog;
+class gui_buttonList;
+
+class go_storyChapter : public go_base {
+ public:
+  enum e_pos : int32_t {
+    POS_L = 0, POS_R = 1, POS_LB = 2, POS_RB = 3, POS_LOTO_PERSO = 5, POS_LOTO_PRICE = 6, POS_OPTIONS_PERSO = 7,
+    POS_ARCHIEVEMENTS = 8, POS_NONE = 9,
+  };
+  enum e_state : int32_t { ST_NOTSTARTED = 0, ST_SHOWING = 1, ST_WAITING = 2, ST_DONE = 3 };
+  enum e_eventKind : int32_t { EVENT_EXPRESSION = 0, EVENT_CLOSEDIALOG = 1, EVENT_FIRST_ACT = 2, EVENT_LAST_ACT = 80 };
+
+  static constexpr int EV_CONTINUE = 146;
+  static constexpr int MS_PER_CHAR = 10;
+  static constexpr int LINE_END_MS = 200;
+  static constexpr int MIN_LINE_MS = 1300;
+  static constexpr int DRAW_LEVEL = 81, DRAW_LEVEL_TOP = 82, DRAW_LEVEL_BOTTOM = 80;
+  // The pause glyph: drawn as nothing, typed like a character.
+  static constexpr char PAUSE_GLYPH = char(0xBE);
+  // Bounds of what a chapter line may ask for; beyond them the line is cut with a log line.
+  static constexpr int MAX_PAUSE = 200;          // glyphs of one pause markup
+  static constexpr size_t MAX_TEXT = 1023;       // characters of a line's text, pauses included
+  static constexpr int MAX_MASK_TAG = 15;
+
+  struct ut_lineInfo {
+    int lineNumber = 0;
+    int speaker = go_cast::UNKNOWN;
+    int mask = 999;
+    std::string text;
+    bool waitsButton = false;
+    bool lastLine = false;
+    int lineTime = 0;
+  };
+  struct ut_eventInfo {
+    int kind = 0;
+    int line = 0;
+    int time = 0;
+    int personage = go_cast::UNKNOWN;
+    int expr = go_cast::EXPR_NONE;
+  };
+  // What the parse asks of a character: whether it takes part, its mask, draw level, place and
+  // the expressions whose pictures it needs.
+  struct ut_castRequest {
+    bool present = false;
+    int mask = 999;
+    e_dr_level level = DRAW_LEVEL;
+    int pos = POS_NONE;
+    std::array<bool, go_cast::NUM_EXPR> exprs{};
+  };
+  struct ut_parsedChapter {
+    std::vector<ut_lineInfo> lines;
+    std::vector<ut_eventInfo> events;
+    std::array<ut_castRequest, go_cast::NUM_PERSONAGES> cast{};
+  };
+  struct ut_personageInfo {
+    go_cast* cast = nullptr;
+    goGui_dialog* dialog = nullptr;      // open dialog
+    goGui_dialog* lastDialog = nullptr;  // shown last, while it exists
+    int pos = POS_NONE;
+    e_dr_level level = DRAW_LEVEL;
+  };
+
+  // Act names in kind order from kind 2, and the scene event an act kind posts.
+  static const char* SC_actName(int kind);
+  static int SC_actEvent(int kind) { return kind <= 43 ? 146 + kind : 147 + kind; }
+  // The act kind of a scene event, or -1.
+  static int SC_actKindOfEvent(int event);
+
+  // Expands the pause markup of a line (bounded; problems are logged against the line number).
+  static std::string preProcessStoryLine(const std::string& line, int lineNumber);
+  // Parses chapter lines into lines, events and the characters they need.
+  static void parseStory(const std::vector<std::string>& source, ut_parsedChapter& out);
+
+  go_storyChapter(la_controller::e_chapterType type, int chapterId, float baseY);
+  ~go_storyChapter() override;
+
+  void preDelete() override;
+  void prePaint() override;
+  void preSceneEnd() override;
+
+  void showStart();
+  void event_userContinueButton();
+  bool getIsLastLine() const;
+  void disableContinueButton();
+  void enableContinueButton();
+  void forceNextLineShow() { advance = true; }
+  void closeDialog(int personage);
+  void closeDialog_persoNoZoom(int personage);
+  void closeAllAndDelete();
+  go_cast* getPersonage(int personage) const;
+  vecf2 getPersonageBasePos(int personage) const;
+  goGui_dialog* getPersonageDialogBox(int personage) const;
+  void setPersonageExpression(int personage, int expr);
+  goGui_dialog* createUtilityDialogBox(int personage, const std::string& text, int delayMs, int typingDelayMs);
+  goGui_dialog* createUtilityDialogBox(int personage, const std::string& text, int delayMs, int typingDelayMs,
+                                       const vecf2& pos, float width);
+  void updateStoryLine(const char* oldText, const char* newText);
+  bool isEmpty() const { return lines.empty(); }
+  int getState() const { return state; }
+  int getCurrLineIndex() const { return currLineIndex; }
+  bool isButtonShown() const;
+  goGui_button* getContinueButton() const { return continueButton; }
+
+  static void SC_createHeroDialogsGui();
+  static void SC_deleteHeroDialogsGui();
+
+  static inline float BASE_YPOS = 360;
+  static inline gui_buttonList* heroBordersGuiList = nullptr;
+
+  std::vector<ut_lineInfo> lines;
+  std::vector<ut_eventInfo> events;
+  int chapterId;
+  int chapterType;
+  int state = ST_NOTSTARTED;
+  int currLineIndex = -1;
+  vecf2 dialogTextScale{0.8f, 0.8f};
+  int msPerChar = MS_PER_CHAR;
+  int lineClock = 0;
+  int lineDuration = 0;
+  int nextEvent = 0;
+  bool advance = false;
+  goGui_button* continueButton = nullptr;
+  bool buttonDisabled = false;
+  float lastBottomLeft = -1.0f, lastBottomRight = -1.0f;
+  std::array<ut_personageInfo*, go_cast::NUM_PERSONAGES> personages{};
+
+ private:
+  void addPersonage(int personage, int mask, e_dr_level level);
+  void createContinueButton();
+  void showCurrLine();
+  void showShow();
+  void setDialogsPos();
+  void speedUpCurrentLines();
+  void processEvents();
+  void runEvent(const ut_eventInfo& e);
+  vecf2 dialogPos(int personage) const;
+  float dialogWidth(int pos) const;
+  int dialogLook(int personage) const;
+  bool dialogAlive(goGui_dialog* d) const;
+  void forgetDeadDialogs();
+};
+
+extern go_storyChapter* G_storyChapter;
+
+}  // namespace qvt
