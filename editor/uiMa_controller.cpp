@@ -22,9 +22,9 @@ constexpr float BORDER = 6;
 constexpr vecf2 CAPTION_SCALE{0.36f, 0.36f};
 constexpr vecf2 LABEL_SCALE{0.4f, 0.4f};
 
-goGui_button* newBox(e_scEvent event, const vecf2& centre, const vecf2& size, const std::string& caption, int look,
+goGui_button* newBox(e_scEvent event, const vecf2& corner, const vecf2& size, const std::string& caption, int look,
                      int pressedLook) {
-  auto* b = new goGui_button(event, centre, size * 0.5f, BORDER, caption, CAPTION_SCALE,
+  auto* b = new goGui_button(event, corner + size * 0.5f, size * 0.5f, BORDER, caption, CAPTION_SCALE,
                              goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_normal);
   b->setCosmeticStates(look, pressedLook, pressedLook);
   b->showNoSpring();
@@ -48,7 +48,7 @@ vecf2 uiMa_controller::place(const vecf2& p, bool gameArea) const {
 
 ut_guiString* uiMa_controller::addLabel(const std::string& text, const vecf2& pos, bool gameArea) {
   ut_guiString* s = goGui_button::SC_guiStringList_normal->addString(
-      text, place(pos, gameArea) - vecf2(20, 0), LABEL_SCALE, gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT);
+      text, place(pos, gameArea), LABEL_SCALE, gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT);
   labels_.push_back(s);
   return s;
 }
