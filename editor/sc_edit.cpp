@@ -10,6 +10,7 @@
 #include "editor/ed_railPortal.h"
 #include "editor/ed_railSwitch.h"
 #include "editor/ed_spline.h"
+#include "editor/sc_test5.h"
 #include "framework/co_control.h"
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
@@ -334,6 +335,7 @@ void sc_edit::onclick_bu_edit_load() {
     SC_setMessage("Can't open file");
     return;
   }
+  sc_test5::fileName = name;
   const auto it = std::find(scnFileNames.begin(), scnFileNames.end(), name);
   if (it != scnFileNames.end()) scnFileNamesPos = int(it - scnFileNames.begin());
   onclick_bu_edit_reset();
@@ -378,6 +380,8 @@ void sc_edit::onclick_bu_edit_go() {
     SC_setMessage("Bad file name: letters, digits, _ and - only");
     return;
   }
+  sc_test5::fileName = name;
+  sc_test5::numBallColors = std::atoi(colourCountField->text.c_str());
   const e_levelId id = ga_levels::SC_getGameLevelFromFileName_DBG(name.c_str());
   sc_level::SC_setNextLevel(id);
   // The level scene plays the file of the writable folder when there is one, else the bundle's.

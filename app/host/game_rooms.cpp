@@ -10,6 +10,7 @@
 #include "editor/sc_dev_play.h"
 #include "editor/sc_dev_rails.h"
 #include "editor/sc_edit.h"
+#include "editor/sc_test5.h"
 #include "framework/box_flurry.h"
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
@@ -39,6 +40,7 @@ void placeholder(const char* name, int type) {
 void installGame() {
   scene<sc_test1>("test1");
   scene<sc_edit>("edit");
+  scene<sc_test5>("test5");
   scene<sc_level>("level");
   for (const char* story : {"st01_bookshop", "st_generic", "st_book", "st_tutorial", "st_tutorial_ii",
                             "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})

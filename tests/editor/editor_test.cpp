@@ -12,6 +12,7 @@
 #include "editor/ed_railSwitch.h"
 #include "editor/ed_spline.h"
 #include "editor/sc_edit.h"
+#include "editor/sc_test5.h"
 #include "framework/ga_controller.h"
 #include "framework/gui_stringList.h"
 #include "framework/sc_controller.h"
@@ -60,6 +61,18 @@ class EditorTest : public HeadlessFixture {
   std::string writable(const std::string& rel) const { return options.dataDir + "/" + rel; }
   // A new rail between two points, away from everything else.
   ed_spline* rail(const vecf2& a, const vecf2& b) { return edit()->addSpline(a, b); }
+  // Every free side of a switch gets a rail leading outwards from it.
+  void railsOnFreeSides(ed_railSwitch_base* sw) {
+    for (int k = 1; k < sw->numCpoints(); ++k) {
+      if (sw->cp(k)->joined) continue;
+      const vecf2 side = sw->cp(k)->getPos();
+      const vecf2 out = side + (side - sw->getPos()) * 2.5f;
+      ed_spline* r = rail(out, out + vecf2(1, 1));
+      G_edC->setState_JOIN_B(r->cp(3));
+      G_edC->setState_JOIN_DO(sw->cp(k));
+      ASSERT_EQ(r->cp(3)->joined, sw->cp(k));
+    }
+  }
   // Join as the Join button and two presses do it.
   void join(ed_ut_controlPoint* a, ed_ut_controlPoint* b) {
     G_edC->setState_JOIN_A();
@@ -242,16 +255,7 @@ TEST_F(EditorTest, ALevelMadeInTheEditorIsPlayed) {
   // Every switch side gets a rail leading outwards; the two-way switch's second rail ends in
   // the first portal, and a rail leaves the second portal.
   for (ed_base* o : std::vector<ed_base*>(edit()->objects)) {
-    if (!ut_levelFile::SC_isSwitchTag(o->fileType)) continue;
-    auto* sw = static_cast<ed_railSwitch_base*>(o);
-    for (int k = 1; k < sw->numCpoints(); ++k) {
-      const vecf2 side = sw->cp(k)->getPos();
-      const vecf2 out = side + (side - sw->getPos()) * 2.5f;
-      ed_spline* r = rail(out, out + vecf2(1, 1));
-      G_edC->setState_JOIN_B(r->cp(3));
-      G_edC->setState_JOIN_DO(sw->cp(k));
-      ASSERT_EQ(r->cp(3)->joined, sw->cp(k));
-    }
+    if (ut_levelFile::SC_isSwitchTag(o->fileType)) railsOnFreeSides(static_cast<ed_railSwitch_base*>(o));
   }
   auto* pa = static_cast<ed_railPortal*>(edit()->objects[5]);
   auto* pb = static_cast<ed_railPortal*>(edit()->objects[6]);
@@ -279,6 +283,69 @@ TEST_F(EditorTest, ALevelMadeInTheEditorIsPlayed) {
   EXPECT_GE(level->loader->rails.size(), 23u);
   frames(120);
   EXPECT_EQ(G_scC->currentName, "level");
+}
+
+TEST_F(EditorTest, TheTestBedPlaysOnlyRailsAndTheSimpleSwitches) {
+  edit()->onclick_bu_edit_reset();
+  frames(2);
+  edit()->addAt(sc_edit::ST_ADD_N4, {300, 300});
+  edit()->addAt(sc_edit::ST_ADD_N3, {600, 300});
+  edit()->addAt(sc_edit::ST_ADD_N2, {300, 500});
+  edit()->addAt(sc_edit::ST_ADD_PORTAL, {600, 500});
+  auto* n4 = static_cast<ed_railSwitch_base*>(edit()->objects[0]);
+  auto* n3 = static_cast<ed_railSwitch_base*>(edit()->objects[1]);
+  ed_spline* r = rail({400, 200}, {500, 200});
+  G_edC->setState_JOIN_B(n4->cp(2));
+  G_edC->setState_JOIN_DO(r->cp(0));
+  G_edC->setState_JOIN_B(n3->cp(1));
+  G_edC->setState_JOIN_DO(r->cp(3));
+  railsOnFreeSides(n4);
+  railsOnFreeSides(n3);
+  railsOnFreeSides(static_cast<ed_railSwitch_base*>(edit()->objects[2]));
+  G_ma_uiC->setCaption(edit()->fileNameField, sc_test5::DEFAULT_LEVEL);
+  edit()->onclick_bu_edit_save();
+  ASSERT_EQ(sc_edit::SC_lastMessage, "File saved");
+
+  sc_test5::fileName.clear();
+  G_gaC->loadScene("test5");
+  for (int i = 0; i < 400 && G_scC->currentName != "test5"; ++i) frames(1);
+  settle();
+  auto* bed = dynamic_cast<sc_test5*>(G_scC->currentScene);
+  ASSERT_NE(bed, nullptr);
+  EXPECT_EQ(sc_test5::fileName, sc_test5::DEFAULT_LEVEL);
+  EXPECT_EQ(sc_test5::numBallColors, 2);
+  EXPECT_EQ(bed->loader->switches[0].size(), 1u);  // n4
+  EXPECT_EQ(bed->loader->switches[1].size(), 1u);  // n3
+  EXPECT_EQ(bed->loader->switches[4].size(), 0u);  // n2: not for this reader
+  EXPECT_EQ(bed->loader->portals.size(), 0u);
+  // The rail joined to both switches is built in two halves; five more lead out of them, and the
+  // two of the left-out two-way switch stay as rails.
+  EXPECT_EQ(bed->loader->rails.size(), 9u);
+  frames(30);
+
+  // E goes to the editor with the name less its last four characters.
+  key(eng::keyForLetter('e'));
+  for (int i = 0; i < 400 && G_scC->currentName != "edit"; ++i) frames(1);
+  settle();
+  EXPECT_EQ(sc_edit::toLoadSceneName, "ste");
+}
+
+TEST(TestBedDelays, TablesGiveTheirPairs) {
+  struct Case {
+    int speed;
+    bool exists;
+    int pairCount, size;
+  };
+  for (const Case& c : {Case{1, true, 3, 5}, Case{2, true, 3, 7}, Case{3, true, 4, 10}, Case{4, true, 4, 14},
+                        Case{0, false, 0, 0}, Case{5, false, 0, 0}}) {
+    int n = 0, size = 0;
+    const int* pairs = nullptr;
+    EXPECT_EQ(sc_test5::SC_delayTable(c.speed, n, size, pairs), c.exists) << c.speed;
+    if (!c.exists) continue;
+    EXPECT_EQ(n, c.pairCount);
+    EXPECT_EQ(size, c.size);
+    EXPECT_EQ(pairs[2 * (n - 1)], c.size);  // the last pair reaches the end of the table
+  }
 }
 
 }  // namespace
