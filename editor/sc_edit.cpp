@@ -285,18 +285,24 @@ void sc_edit::fillLevelFile(ut_levelFile& f) const {
   f.backLayerZoom = dr_sg_layer_background::SC_BACKLAYER_ZOOM;
 }
 
-void sc_edit::onclick_bu_edit_save() {
-  const std::string name = uiC_->getCaption(fileNameField);
+bool sc_edit::takeFileName(std::string& name) {
+  name = uiC_->getCaption(fileNameField);
   if (name.size() <= 2) {
     SC_setMessage("File name too short");
-    return;
+    return false;
   }
-  // The name becomes a file name under "scn/" of the writable folder and nothing else.
+  // The name becomes a file name under "scn/" and nothing else.
   if (!SC_isValidLevelName(name)) {
     SC_setMessage("Bad file name: letters, digits, _ and - only");
-    return;
+    return false;
   }
   toLoadSceneName = name;
+  return true;
+}
+
+void sc_edit::onclick_bu_edit_save() {
+  std::string name;
+  if (!takeFileName(name)) return;
   ut_levelFile f;
   fillLevelFile(f);
   const std::string path = levelPath(name);
@@ -315,16 +321,8 @@ void sc_edit::onclick_bu_edit_save() {
 }
 
 void sc_edit::onclick_bu_edit_load() {
-  const std::string name = uiC_->getCaption(fileNameField);
-  if (name.size() <= 2) {
-    SC_setMessage("File name too short");
-    return;
-  }
-  if (!SC_isValidLevelName(name)) {
-    SC_setMessage("Bad file name: letters, digits, _ and - only");
-    return;
-  }
-  toLoadSceneName = name;
+  std::string name;
+  if (!takeFileName(name)) return;
   const std::string path = levelPath(name);
   // The writable folder's file, else the bundle's of that name.
   const ut_file::e_PATH where = ut_file::SC_checkFileExists(path.c_str(), ut_file::e_PATH_writable)
@@ -506,7 +504,10 @@ void sc_edit::keyPressed(int keyCode) {
     case 'j': moveObject(edC_->selected, {-1, 0}); break;
     case 'k': moveObject(edC_->selected, {0, 1}); break;
     case 'l': moveObject(edC_->selected, {1, 0}); break;
-    case 'r': sc_level::SC_NL.levelId = ga_levels::SC_getGameLevelFromFileName_DBG(fileNameField->text.c_str()); break;
+    case 'r':
+      sc_level::SC_NL.levelId = ga_levels::SC_getGameLevelFromFileName_DBG(fileNameField->text.c_str());
+      rebuildBackground();
+      break;
     case 't':
     case 'y':
     case 'u': changeBackLayer(keyCode, shift, ctrl); break;
@@ -522,11 +523,19 @@ void sc_edit::changeBackLayer(int keyCode, bool shift, bool ctrl) {
     zoom.x += 0.001f * sign * (ctrl ? 10 : 1);
     zoom.y = zoom.x;
     SC_setMessage("Back zoom " + uiMa_controller::SC_formatFloat(zoom.x, 3));
-    return;
+  } else {
+    float& v = keyCode == eng::keyForLetter('t') ? disp.x : disp.y;
+    v += 0.001f * sign * (ctrl ? 15 : 1);
+    SC_setMessage("Back disp " + uiMa_controller::SC_formatFloat(v, 3));
   }
-  float& v = keyCode == eng::keyForLetter('t') ? disp.x : disp.y;
-  v += 0.001f * sign * (ctrl ? 15 : 1);
-  SC_setMessage("Back disp " + uiMa_controller::SC_formatFloat(v, 3));
+  rebuildBackground();
+}
+
+void sc_edit::rebuildBackground() {
+  // The level background of the current level's mask shows where the picture layer now lies.
+  G_drC->deleteBackBitmap();
+  G_drC->createBackBitmap(dr_backBmp::BACK_LEVEL, "03_4_normal_02",
+                          go_mask::SC_getItxFileName(ga_levels::SC_getLevelMask(sc_level::SC_NL.levelId)), true);
 }
 
 bool sc_edit::moveObject(ed_base* o, const vecf2& delta) {

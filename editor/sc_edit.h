@@ -103,6 +103,8 @@ class sc_edit : public sc_base, public gen_mouse {
 
  private:
   void buildPanel();
+  // The name in the file-name field when it may name a level file (else a message and false).
+  bool takeFileName(std::string& name);
   void fillScnFileNames();
   void deleteAllObjects();
   void loadRecords(const ut_levelFile& f);
@@ -114,6 +116,7 @@ class sc_edit : public sc_base, public gen_mouse {
   void autoMake_currSplineGroupsUsed();
   std::vector<ed_spline*> splines() const;
   void changeBackLayer(int key, bool shift, bool ctrl);
+  void rebuildBackground();
 
   ed_controller* edC_ = nullptr;
   uiMa_controller* uiC_ = nullptr;

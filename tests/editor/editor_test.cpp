@@ -3,6 +3,7 @@
 // written shows, and a small level made in the editor that the level scene then plays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -142,6 +143,34 @@ TEST_F(EditorTest, JoinsAndDetachesControlPoints) {
   G_edC->setState_DETACH_DO();
   EXPECT_EQ(sc_edit::SC_lastMessage, "No spline selected");
   EXPECT_EQ(s->cp(3)->joined, sw->cp(2));
+}
+
+TEST_F(EditorTest, ADirectedJoinLaysARailBetweenTwoClickedEnds) {
+  auto* sw = new ed_railSwitch_n2({300, 560});
+  edit()->objects.push_back(sw);
+  auto* portal = new ed_railPortal(vecf2(700, 560));
+  edit()->objects.push_back(portal);
+  frames(2);
+  const size_t before = edit()->objects.size();
+  key(eng::keyForLetter('d'));
+  EXPECT_EQ(G_edC->state, ed_controller::DIRECTEDJOIN_A);
+  tap(sw->cp(2)->getPos());
+  EXPECT_EQ(G_edC->state, ed_controller::DIRECTEDJOIN_B);
+  tap(portal->cp(0)->getPos());
+  frames(2);
+  ASSERT_EQ(edit()->objects.size(), before + 1);
+  auto* s = dynamic_cast<ed_spline*>(edit()->objects.back());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->cp(0)->joined, sw->cp(2));
+  EXPECT_EQ(s->cp(3)->joined, portal->cp(0));
+  // The handles leave along the objects' directions, 0.4 of the span away.
+  const vecf2 span = s->cp(3)->getPos() - s->cp(0)->getPos();
+  for (int h : {1, 2}) {
+    const vecf2 d = s->cp(h)->getPos() - s->cp(h == 1 ? 0 : 3)->getPos();
+    EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), 0.4f * std::sqrt(span.x * span.x + span.y * span.y), 0.01f) << h;
+  }
+  EXPECT_EQ(G_edC->state, ed_controller::DIRECTEDJOIN_A);
+  EXPECT_EQ(sc_edit::SC_lastMessage, "Select First point for directed join");
 }
 
 TEST_F(EditorTest, MovingASwitchDragsTheJoinedRailEnd) {
