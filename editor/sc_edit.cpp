@@ -285,6 +285,19 @@ void sc_edit::fillLevelFile(ut_levelFile& f) const {
   f.backLayerZoom = dr_sg_layer_background::SC_BACKLAYER_ZOOM;
 }
 
+int sc_edit::SC_fileSize(const ut_levelFile& f) {
+  // The data version, each record's tag and body, the end tag and the background layer's two points.
+  constexpr int INT = 4, POINT_BLOCK = 28, SPLINE_BODY = 125, SWITCH_HEAD = 12, PORTAL_BODY = 44, BACK_LAYER = 16;
+  int size = INT + INT + BACK_LAYER;
+  for (const ut_levelFile::recordRef& r : f.getRecordOrder()) {
+    size += INT;
+    if (r.tag == ed_fileId_spline) size += SPLINE_BODY;
+    else if (r.tag == ed_fileId_portal) size += PORTAL_BODY;
+    else size += SWITCH_HEAD + POINT_BLOCK * ut_levelFile::SC_getNumControlPoints(r.tag);
+  }
+  return size;
+}
+
 bool sc_edit::takeFileName(std::string& name) {
   name = uiC_->getCaption(fileNameField);
   if (name.size() <= 2) {
@@ -310,9 +323,10 @@ void sc_edit::onclick_bu_edit_save() {
     SC_setMessage("Can't save file " + path);
     return;
   }
-  // Saved means written and read back whole.
+  // Saved means written whole and read back.
   ut_levelFile back;
-  if (!back.load(path.c_str(), ut_file::e_PATH_writable) || back.getRecordOrder().size() != f.getRecordOrder().size()) {
+  if (ut_file::SC_getFileSize(path.c_str(), ut_file::e_PATH_writable) != SC_fileSize(f) ||
+      !back.load(path.c_str(), ut_file::e_PATH_writable) || back.getRecordOrder().size() != f.getRecordOrder().size()) {
     SC_setMessage("Saved file does not read back: " + path);
     return;
   }

@@ -60,6 +60,8 @@ class sc_edit : public sc_base, public gen_mouse {
   // Whether a typed level name may become a file name: 3 to 79 letters, digits, '_' or '-'.
   static bool SC_isValidLevelName(const std::string& name);
   static void SC_setMessage(const std::string& text);
+  // The size in bytes of a level file of the current version with these records.
+  static int SC_fileSize(const ut_levelFile& f);
 
   // The file name shown when the editor opens, and the last one loaded or saved.
   static inline std::string toLoadSceneName = "01_4_simple_a_03";

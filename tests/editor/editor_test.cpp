@@ -173,6 +173,36 @@ TEST_F(EditorTest, ADirectedJoinLaysARailBetweenTwoClickedEnds) {
   EXPECT_EQ(sc_edit::SC_lastMessage, "Select First point for directed join");
 }
 
+TEST_F(EditorTest, DraggingASwitchCentreCarriesTheJoinedRail) {
+  ed_spline* s = rail({300, 300}, {420, 300});
+  auto* sw = new ed_railSwitch_n2({600, 300});
+  edit()->objects.push_back(sw);
+  frames(2);
+  join(s->cp(3), sw->cp(1));
+  const vecf2 endBefore = s->cp(3)->getPos(), handleBefore = s->cp(2)->getPos(), swBefore = sw->getPos();
+  // A drag faster than the point's box is wide: the point keeps up with the pointer.
+  const vecf2 from = G_drC->getGameAreaCoordinatesToScreen(sw->getPos());
+  game->touchDown(from.x, from.y);
+  frames(1);
+  for (int i = 1; i <= 5; ++i) {
+    game->touchMove(from.x + 12.0f * float(i), from.y + 6.0f * float(i));
+    frames(1);
+  }
+  game->touchUp(from.x + 60, from.y + 30);
+  frames(2);
+  EXPECT_EQ(G_edC->selected, sw);
+  const vecf2 moved = sw->getPos() - swBefore;
+  EXPECT_GT(moved.x, 40);
+  EXPECT_GT(moved.y, 20);
+  EXPECT_FLOAT_EQ(s->cp(3)->getPos().x, sw->cp(1)->getPos().x);
+  EXPECT_FLOAT_EQ(s->cp(3)->getPos().y, sw->cp(1)->getPos().y);
+  // The rail end drags its handle along.
+  EXPECT_NEAR(s->cp(2)->getPos().x - handleBefore.x, s->cp(3)->getPos().x - endBefore.x, 0.01f);
+  EXPECT_FALSE(sw->cp(0)->dragging);
+  // The panel shows where the switch now stands.
+  EXPECT_EQ(G_edC->rPanel[0]->text, uiMa_controller::SC_formatFloat(sw->getPos().x, 2));
+}
+
 TEST_F(EditorTest, MovingASwitchDragsTheJoinedRailEnd) {
   ed_spline* s = rail({300, 300}, {420, 300});
   auto* sw = new ed_railSwitch_n2({600, 300});
