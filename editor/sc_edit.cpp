@@ -509,6 +509,7 @@ void sc_edit::keyPressed(int keyCode) {
       edC_->setState_DETACH_DO();
       onclick_bu_edit_delete();
       break;
+    case 'm': reorderGroups(shift, ctrl); break;
     case 'f': moveAll({shift ? -1.0f : 1.0f, 0}, false, false, false); break;
     case 'g': moveAll({0, shift ? -1.0f : 1.0f}, false, false, false); break;
     case 'h': moveAll({shift ? -0.001f : 0.001f, 0}, true, false, false); break;
@@ -664,6 +665,41 @@ void sc_edit::autoMake_currSplineGroupsUsed() {
     ++groups;
   }
   currNumSplineGroups = groups;
+}
+
+void sc_edit::reorderGroups(bool shift, bool ctrl) {
+  int swaps = 0, lowest = 100, highest = -1;
+  auto splineAt = [](const ed_ut_controlPoint* p) {
+    return p->joined && p->joined->getParentType() == ed_fileId_spline ? static_cast<ed_spline*>(p->joined->parent)
+                                                                        : nullptr;
+  };
+  auto along = [ctrl](const vecf2& p) { return ctrl ? p.y : p.x; };
+  for (ed_base* o : objects) {
+    if (!ut_levelFile::SC_isSwitchTag(o->fileType)) continue;
+    for (int i = 0; i < o->numCpoints(); ++i) {
+      for (int j = 0; j < o->numCpoints(); ++j) {
+        ed_spline* si = splineAt(o->cp(i));
+        ed_spline* sj = splineAt(o->cp(j));
+        if (i == j || !si || !sj) continue;
+        const int e = si->group, f = sj->group;
+        lowest = std::min({lowest, e, f});
+        highest = std::max({highest, e, f});
+        const vecf2 pi = o->cp(i)->getPos(), pj = o->cp(j)->getPos();
+        const bool test = shift ? along(sj->cp(0)->getPos()) < along(si->cp(0)->getPos()) &&
+                                      along(si->cp(3)->getPos()) > along(sj->cp(3)->getPos())
+                                : (pi.x > pj.x && pi.y > pj.y) || (pi.x - pj.x) + (pi.y - pj.y) > 5;
+        if (e >= f || !test) continue;
+        for (ed_spline* s : splines()) {
+          if (s->group == e) s->group = f;
+          else if (s->group == f) s->group = e;
+        }
+        ++swaps;
+      }
+    }
+  }
+  G_ma_uiC->setCaption(edC_->rPanel[0], swaps);
+  G_ma_uiC->setCaption(edC_->rPanel[1], highest < 0 ? 0 : lowest);
+  G_ma_uiC->setCaption(edC_->rPanel[2], highest < 0 ? 0 : highest);
 }
 
 void sc_edit::preSceneEnd() {

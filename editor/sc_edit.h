@@ -84,6 +84,8 @@ class sc_edit : public sc_base, public gen_mouse {
   void onTextFieldEvent_tfs_rpanel(uiMa_controller::textField* field);
   void splitSpline();
   void rotateN6(bool back);
+  // Orders the groups of the rails at each switch by where they meet it.
+  void reorderGroups(bool shift, bool ctrl);
   void setEditState(int s);
   // Adds what the add state asks for at a position (what a click in that state does next frame).
   void addAt(int state, const vecf2& pos);

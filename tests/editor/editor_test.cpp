@@ -203,6 +203,35 @@ TEST_F(EditorTest, DraggingASwitchCentreCarriesTheJoinedRail) {
   EXPECT_EQ(G_edC->rPanel[0]->text, uiMa_controller::SC_formatFloat(sw->getPos().x, 2));
 }
 
+TEST_F(EditorTest, SplittingARailKeepsItsJoins) {
+  ed_spline* a = rail({300, 300}, {600, 300});
+  auto* sw = new ed_railSwitch_n2({200, 300});
+  edit()->objects.push_back(sw);
+  auto* portal = new ed_railPortal(vecf2(700, 300));
+  edit()->objects.push_back(portal);
+  frames(2);
+  join(a->cp(0), sw->cp(2));
+  join(a->cp(3), portal->cp(0));
+  G_edC->setSelected(a);
+  a->updateShape();
+  sh_spline whole = a->shape.spline;
+  const vecf2 middle = *whole.getTCoords(0.5f);
+  key(eng::keyForLetter('s'));
+  EXPECT_EQ(sc_edit::SC_lastMessage, "Split ok");
+  auto* b = dynamic_cast<ed_spline*>(edit()->objects.back());
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(b, a);
+  EXPECT_EQ(a->cp(0)->joined, sw->cp(2));
+  EXPECT_EQ(a->cp(3)->joined, b->cp(0));
+  EXPECT_EQ(b->cp(3)->joined, portal->cp(0));
+  EXPECT_EQ(b->group, a->group);
+  // Both halves meet at the curve's middle.
+  for (const vecf2& p : {a->cp(3)->getPos(), b->cp(0)->getPos()}) {
+    EXPECT_NEAR(p.x, middle.x, 0.01f);
+    EXPECT_NEAR(p.y, middle.y, 0.01f);
+  }
+}
+
 TEST_F(EditorTest, MovingASwitchDragsTheJoinedRailEnd) {
   ed_spline* s = rail({300, 300}, {420, 300});
   auto* sw = new ed_railSwitch_n2({600, 300});
