@@ -52,6 +52,7 @@ bool sc_level::SC_setNextLevel(e_levelId id) {
   const char* file = ga_levels::SC_getGameLevelFileName(id);
   if (!file || std::string(file) == ga_levels::NO_FILE) return false;
   SC_NL = ut_nextLevelParams();
+  SC_NL_editedLevel.clear();
   ut_levelSpecs::SC_setLevelSpecs(id, SC_NL);
   SC_NL_backItxFile = go_mask::SC_getItxFileName(ga_levels::SC_getLevelMask(id));
   return true;
@@ -116,7 +117,8 @@ void sc_level::makeBackground() {
   new ball_controller(true);
   setLevelParams();
   loader = std::make_unique<ut_levelLoad>();
-  if (!loader->loadLevel(levelFileName.c_str(), go_railSwitch::MODE_PLAY) || loader->rails.empty()) {
+  const ut_file::e_PATH where = SC_NL_editedLevel.empty() ? ut_file::e_PATH_asset : ut_file::e_PATH_writable;
+  if (!loader->loadLevel(levelFileName.c_str(), go_railSwitch::MODE_PLAY, where) || loader->rails.empty()) {
     eng::log("sc_level: level \"%s\" cannot be played, back to the first menu", levelFileName.c_str());
     loader->clearAll();
     refused = true;
@@ -140,7 +142,7 @@ void sc_level::setLevelParams() {
   G_ballC->setEnabledBonusBalls(true, true, true);
   if (SC_NL.ballsSpeed < 0) setDefaultLevelParams();
   const char* file = ga_levels::SC_getGameLevelFileName(SC_NL.levelId);
-  levelFileName = file ? file : ga_levels::NO_FILE;
+  levelFileName = !SC_NL_editedLevel.empty() ? SC_NL_editedLevel : file ? file : ga_levels::NO_FILE;
   backItxFileName = SC_NL_backItxFile;
   for (int i = 0; i < SC_NL.numBallSpecs && i < ut_nextLevelParams::MAX_BALL_SPECS; ++i)
     G_ballC->addAvailableBall(SC_NL.ballSpecs[i]);

@@ -79,6 +79,9 @@ class sc_level : public sc_base {
   static inline int SC_pendingCharm = 99;
   static inline int SC_pendingCharmColour = -1;
   static inline std::string SC_NL_backItxFile;
+  // A level file of the writable folder played instead of the catalogue's (the editor's play
+  // button sets it; choosing a level of the catalogue clears it).
+  static inline std::string SC_NL_editedLevel;
   static inline std::string SC_NL_loadingTip;
   static inline int SC_NNLL_maskId = 0;
   // The loading screen's view of the next level: its mask, the eyes and the tip.

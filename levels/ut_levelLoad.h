@@ -56,6 +56,11 @@ class ut_levelLoad {
     int32_t joinedToType = 0;
     int32_t joinedToCpNumber = 0;
   };
+  // A switch of the record's kind at angle 0 with its adjacent rails in side order (null for a tag
+  // that is no switch kind).
+  static go_railSwitch* SC_newSwitch(int tag, const vecf2& pos, ut_railSpline* const* adjacent,
+                                     go_railSwitch::e_mode mode);
+
   struct rail_toCreate {
     gu_railSpline* rail = nullptr;
     bool isBallSpawner = false;
@@ -85,9 +90,6 @@ class ut_levelLoad {
   static void joinRailsToRails(std::vector<rail_toCreate>& rs);
   void createPortals(const ut_levelFile& file, const std::vector<rail_toCreate>& rs, go_railSwitch::e_mode mode);
   void createSwitches(const std::vector<rSwitch_toCreate>& ss, go_railSwitch::e_mode mode);
-  // A switch of the record's kind at angle 0 with its adjacent rails in side order.
-  static go_railSwitch* SC_newSwitch(int tag, const vecf2& pos, ut_railSpline* const* adjacent,
-                                     go_railSwitch::e_mode mode);
   void chooseSpawnRails(const std::vector<rail_toCreate>& rs);
 };
 

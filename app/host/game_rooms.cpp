@@ -9,6 +9,8 @@
 #include "editor/sc_dev_mask.h"
 #include "editor/sc_dev_play.h"
 #include "editor/sc_dev_rails.h"
+#include "editor/sc_edit.h"
+#include "editor/sc_test5.h"
 #include "framework/box_flurry.h"
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
@@ -40,7 +42,8 @@ void placeholder(const char* name, int type) {
 
 void installGame() {
   scene<sc_test1>("test1");
-  placeholder("edit", 2);
+  scene<sc_edit>("edit");
+  scene<sc_test5>("test5");
   scene<sc_level>("level");
   scene<sc_st01_bookshop>("st01_bookshop");
   scene<sc_st_generic>("st_generic");

@@ -30,6 +30,10 @@ int mapKey(SDL_Keycode k) {
     case SDLK_UP: return KEY_UP_ARROW;
     case SDLK_DOWN: return KEY_DOWN_ARROW;
     case SDLK_SPACE: return KEY_SPACE;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return KEY_MINUS;
+    case SDLK_PERIOD:
+    case SDLK_KP_PERIOD: return KEY_PERIOD;
     default: return KEY_NONE;
   }
 }

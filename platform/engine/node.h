@@ -102,6 +102,8 @@ enum KeyCode : int {
   KEY_UP_ARROW = 28,
   KEY_DOWN_ARROW = 29,
   KEY_SPACE = 59,
+  KEY_MINUS = 73,   // with Shift: '_'
+  KEY_PERIOD = 74,
   KEY_0 = 76,  // KEY_0 .. KEY_9 are consecutive
   KEY_A = 124,  // KEY_A .. KEY_Z are consecutive, one code per letter in either case
 };
