@@ -12,6 +12,7 @@
 #include "play/go_flyBall.h"
 #include "play/go_score.h"
 #include "play/go_scoreShow.h"
+#include "play/go_maskShield.h"
 #include "play/ph_playStandIns.h"
 #include "rails/go_railSwitch.h"
 #include "rails/ut_railSpline.h"
@@ -455,7 +456,7 @@ bool ball_controller::badHit(go_ball* p, go_ball* q) {
   const int n = badHitsInARow++;
   if (go_mask* mask = go_mask::SC_currMask) {
     if (mask->mask == ANTIATTACK_MASK) {
-      mask->attack(1);
+      if (!go_maskShield::SC_currShield) mask->attack(1);
     } else if (n >= 1) {
       mask->attack(n);
     } else if (go_mask::SC_attackRandom_factor > 0 && lrand48() % go_mask::SC_attackRandom_factor == 0) {

@@ -9,6 +9,7 @@
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
 #include "levels/sc_level.h"
+#include "play/go_mat_base.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/director.h"
 #include "platform/fileutils.h"
@@ -40,6 +41,10 @@ bool setupFolders(const RunOptions& o, const char* argv0, std::string& err) {
 
 namespace {
 bool chooseFirstScene(const RunOptions& o, std::string& err) {
+  sc_level::SC_debugAttackKind = o.attackKind;
+  sc_level::SC_debugAttackLevel = o.attackLevel;
+  if (o.attackKind != 0 && !go_mat_base::SC_isBuilt(o.attackKind))
+    eng::log("--attack %s: that attack is not built yet", go_mat_base::SC_getName(o.attackKind));
   if (o.level >= 0) {
     if (!sc_level::SC_setNextLevel(o.level)) {
       err = "level slot " + std::to_string(o.level) + " is not a game level";

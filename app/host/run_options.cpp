@@ -6,6 +6,7 @@
 #include "app/host/game_rooms.h"
 #include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
+#include "play/go_mat_base.h"
 
 namespace qvt::host {
 
@@ -24,6 +25,25 @@ bool isPlayableLevel(int id) {
          std::strcmp(ga_levels::SC_getGameLevelFileName(id), ga_levels::NO_FILE) != 0;
 }
 
+std::string attackNames() {
+  std::string names;
+  for (int k = go_mat_base::MAT_NONE + 1; k < go_mat_base::MAT_COUNT; ++k) {
+    names += names.empty() ? "" : ", ";
+    names += go_mat_base::SC_getName(k);
+  }
+  return names;
+}
+
+// NAME or NAME:LEVEL, the level 1 to 4 (1 when not given).
+bool parseAttack(const std::string& s, int& kind, int& level) {
+  const size_t c = s.find(':');
+  kind = go_mat_base::SC_getKind(s.substr(0, c).c_str());
+  level = 1;
+  if (c != std::string::npos && !toInt(s.substr(c + 1), level, go_mat_base::MIN_LEVEL, go_mat_base::MAX_LEVEL))
+    return false;
+  return kind != go_mat_base::MAT_NONE;
+}
+
 bool parseSize(const std::string& s, int& w, int& h) {
   const size_t x = s.find('x');
   return x != std::string::npos && toInt(s.substr(0, x), w, 16, 8192) && toInt(s.substr(x + 1), h, 16, 8192);
@@ -35,7 +55,7 @@ std::string usage(bool headless) {
   if (!headless) return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]";
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
          "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
-         "                       [--level N] [--utc MS]";
+         "                       [--level N [--attack NAME[:LEVEL]]] [--utc MS]";
 }
 
 bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
@@ -81,6 +101,10 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       const auto r = std::from_chars(v.data(), v.data() + v.size(), o.utcMs);
       if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o.utcMs < 0)
         return err = "bad --utc '" + v + "' (milliseconds since 1970-01-01 UTC)", false;
+    } else if (headless && a == "--attack") {
+      if (!value(v)) return false;
+      if (!parseAttack(v, o.attackKind, o.attackLevel))
+        return err = "bad --attack '" + v + "' (NAME[:LEVEL], LEVEL 1 to 4; names: " + attackNames() + ")", false;
     } else if (headless && a == "--shot") {
       if (!value(v)) return false;
       const size_t c = v.find(':');
@@ -101,6 +125,7 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       return err = "--shot frame " + std::to_string(s.frame) + " is past the last frame (" +
                    std::to_string(o.frames - 1) + ")",
              false;
+  if (o.attackKind != 0 && o.level < 0) return err = "--attack needs --level", false;
   return true;
 }
 

@@ -24,6 +24,9 @@ struct RunOptions {
   int level = -1;
   // The wall clock at start, ms since 1970-01-01 UTC; -1: the virtual clock's own instant.
   long long utcMs = -1;
+  // With --level: an attack (go_mat_base::e_mat) that starts as soon as play does, and its level.
+  int attackKind = 0;
+  int attackLevel = 1;
 };
 
 // Parses argv; false with a message in error on bad arguments.
