@@ -31,21 +31,19 @@ constexpr int OUTSIDE_PLAY_LIFE_MS = 300;
 struct kindInfo {
   const char* name;
   bool oneObject;  // one object with the level as its argument, else one object per level
-  int (*make)(go_mask* mask, int level);
+  go_mat_base* (*make)(go_mask* mask, int level);
   void (*init)();
   void (*finish)();
 };
 
 template <typename T>
-int makeWithLevel(go_mask* m, int level) {
-  new T(m, level);
-  return 1;
+go_mat_base* makeWithLevel(go_mask* m, int level) {
+  return new T(m, level);
 }
 
 template <typename T>
-int makeOne(go_mask* m, int) {
-  new T(m);
-  return 1;
+go_mat_base* makeOne(go_mask* m, int) {
+  return new T(m);
 }
 
 // The kinds in e_mat order; a kind without a maker is not part of the game yet.
@@ -94,9 +92,8 @@ int go_mat_base::SC_attack(go_mask* m, int kind, int level) {
   }
   eng::log("mask attack %s at level %d starts", k.name, level);
   const int n = k.oneObject ? 1 : level;
-  int made = 0;
-  for (int i = 0; i < n; ++i) made += k.make(m, level);
-  return made;
+  for (int i = 0; i < n; ++i) k.make(m, level)->kind = kind;
+  return n;
 }
 
 void go_mat_base::SC_initMat(int kind) {
@@ -109,6 +106,10 @@ void go_mat_base::SC_finishMat(int kind) {
 
 go_mat_base::go_mat_base(go_mask* m) : mask(m) {
   if (!inPlay()) new gofx_delayedDelete(this, OUTSIDE_PLAY_LIFE_MS);
+}
+
+go_mat_base::~go_mat_base() {
+  if (kind != MAT_NONE) eng::log("mask attack %s finished", SC_getName(kind));
 }
 
 int32_t go_mat_base::nowMs() { return G_gaC ? G_gaC->gameMs : 0; }

@@ -45,10 +45,12 @@ class go_mat_base : public go_base_dynamic {
   static void SC_pfx_screenFlash(ut_color c, int ms);
 
   explicit go_mat_base(go_mask* mask);
+  ~go_mat_base() override;
 
   void preSceneEnd() override { deleteAtFrameEnd(); }
 
   go_mask* mask;  // not owned
+  int kind = MAT_NONE;  // set by SC_attack, for the log
 
  protected:
   static int32_t nowMs();

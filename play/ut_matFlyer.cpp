@@ -33,6 +33,12 @@ void ut_matFlyer::create(go_mask* mask, const vecf2& at, float freqHz, float dam
   bd.linearDamping = FREE_DAMPING;
   bd.position = {at.x * G2P, at.y * G2P};
   body = G_dyC->CreateBody(&bd);
+  // Without fixtures the body would have no mass and no spring could move it: a unit mass.
+  b2MassData md;
+  md.mass = 1;
+  md.center = {0, 0};
+  md.I = 0;
+  body->SetMassData(&md);
   dy.body = body;
   if (b2Body* m = mask ? mask->getBody() : nullptr) {
     spring = makeSpring(body, m, body->GetPosition(), bd.position, freqHz, dampingRatio);
