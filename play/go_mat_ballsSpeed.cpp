@@ -7,12 +7,12 @@
 #include "play/go_ball.h"
 #include "play/go_ballTrail.h"
 #include "play/go_mask.h"
-#include "play/ut_mask_eyes.h"
 
 namespace qvt {
 
 namespace {
 constexpr int START_MS = 3000, AIM_MS = 200, HOLD_MS = 2000, FADE_MS = 800, GLOW_RAMP_MS = 300;
+constexpr int BACK_FADE_IN_MS = 3000;
 constexpr int TRAIL_COPIES = 10, TRAIL_FADE_MS = 2500, TRAIL_INTERVAL_MS = 350;
 const ut_color GLOW{255, 255, 255, 85};
 }  // namespace
@@ -36,49 +36,22 @@ void go_mat_ballsSpeed::SC_finish() {
 int go_mat_ballsSpeed::SC_ballsFor(int level) { return level == 1 ? 3 : level == 2 ? 5 : level == 3 ? 7 : 8; }
 
 go_mat_ballsSpeed::go_mat_ballsSpeed(go_mask* m, int level)
-    : go_mat_base(m), modeMs(nowMs()), ballsLeft(SC_ballsFor(level)), laser(46, DR_LWF_12, 22, true) {
-  activateCallback(GO_CB_PREPAINT);
-}
-
-void go_mat_ballsSpeed::preDelete() {
-  deactivateCallback_safeRecall(GO_CB_PREPAINT);
-  stopLaserLoop();
-  if (SC_sfx_backLoop && backId >= 0) SC_sfx_backLoop->removeGenerator_safeRecall(backId);
-  backId = -1;
-  laser.off();
-  ut_matMaskGlow::end(GLOW_MARKER);
-  if (ut_mask_eyes* eyes = go_mask::SC_getCurrEyes()) eyes->stopLooking(this);
-  releaseMask();
-}
-
-void go_mat_ballsSpeed::setMode(int m) {
-  mode = m;
-  modeMs = nowMs();
-}
-
-bool go_mat_ballsSpeed::ballAlive() const { return ball && G_ballC && G_ballC->ballExists(ball) && !ball->deleted; }
-
-void go_mat_ballsSpeed::stopLaserLoop() {
-  sfx_base::SC_stop(laserLoop);
-  laserLoop = {};
-}
+    : go_mat_ballLaser(m, SC_ballsFor(level), DR_LWF_12, 22, GLOW_MARKER) {}
 
 void go_mat_ballsSpeed::prePaint() {
   if (!maskIsAlive()) {
     deleteAtFrameEnd();
     return;
   }
-  const int32_t inMode = nowMs() - modeMs;
   switch (mode) {
     case MODE_WAIT:
-      if (!holdMask()) break;
+      if (!startHolding(SC_sfx_backLoop, BACK_FADE_IN_MS)) break;
       ut_matMaskGlow::add(mask, GLOW_MARKER, 93, GLOW, 120, 0, 0.008f);
       ut_matMaskGlow::add(mask, GLOW_MARKER, 93, GLOW, 120, 0, 0.006f);
-      if (SC_sfx_backLoop) backId = SC_sfx_backLoop->try_addGenerator(0, 3000, nullptr);
       setMode(MODE_START);
       break;
     case MODE_START:
-      if (inMode > START_MS) setMode(MODE_PICK);
+      if (inMode() > START_MS) setMode(MODE_PICK);
       break;
     case MODE_PICK: {
       go_ball* b = G_ballC ? G_ballC->try_getRandomNormalBall_collisionFree_twoSides(2, 2) : nullptr;
@@ -98,7 +71,7 @@ void go_mat_ballsSpeed::prePaint() {
       }
       laser.aim(mask, ball->position());
       if (mode == MODE_AIM) {
-        if (inMode > AIM_MS) setMode(MODE_CHANGE);
+        if (inMode() > AIM_MS) setMode(MODE_CHANGE);
         break;
       }
       changeSpeed();
@@ -109,26 +82,17 @@ void go_mat_ballsSpeed::prePaint() {
         laser.aim(mask, ball->position());
         sfx_base::SC_setPan(laserLoop, panAt(ball->position().x, 0.7f));
       }
-      if (inMode > HOLD_MS || !ballAlive()) {
+      if (inMode() > HOLD_MS || !ballAlive()) {
         laser.off();
         stopLaserLoop();
         setMode(MODE_NEXT);
       }
       break;
     case MODE_NEXT:
-      ut_matMaskGlow::rampTo(mask, GLOW_MARKER, GLOW, false, GLOW_RAMP_MS);
-      ball = nullptr;
-      if (--ballsLeft > 0) {
-        setMode(MODE_PICK);
-        break;
-      }
-      ut_matMaskGlow::rampTo(mask, GLOW_MARKER, {255, 255, 255, 0}, true, FADE_MS);
-      if (SC_sfx_backLoop && backId >= 0) SC_sfx_backLoop->removeGenerator(backId, 0, FADE_MS);
-      backId = -1;
-      setMode(MODE_FADE);
+      setMode(nextBall(SC_sfx_backLoop, FADE_MS) ? MODE_PICK : MODE_FADE);
       break;
     case MODE_FADE:
-      if (inMode > FADE_MS) setMode(MODE_END);
+      if (inMode() > FADE_MS) setMode(MODE_END);
       break;
     case MODE_END:
       deleteAtFrameEnd();

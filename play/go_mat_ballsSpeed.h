@@ -1,19 +1,14 @@
 #pragma once
 // The ball-speed attack: the mask holds one ball after the other in a laser and makes it faster
 // (or slower); each treated ball leaves a fading trail and is never treated again.
-#include <cstdint>
-
-#include "platform/audio/audio_channel.h"
-#include "play/go_mat_base.h"
-#include "play/ut_matLaser.h"
+#include "play/go_mat_ballLaser.h"
 
 namespace qvt {
 
-class go_ball;
 class sfx_loop;
 class sfx_sharedLoop;
 
-class go_mat_ballsSpeed : public go_mat_base {
+class go_mat_ballsSpeed : public go_mat_ballLaser {
  public:
   enum e_mode { MODE_WAIT = 0, MODE_START, MODE_PICK, MODE_AIM, MODE_CHANGE, MODE_HOLD, MODE_NEXT, MODE_FADE,
                 MODE_END, MODE_DONE };
@@ -30,22 +25,11 @@ class go_mat_ballsSpeed : public go_mat_base {
   go_mat_ballsSpeed(go_mask* mask, int level);
 
   void prePaint() override;
-  void preDelete() override;
+  void preDelete() override { release(SC_sfx_backLoop); }
   void gameLevel_playFinished() override { deleteAtFrameEnd(); }
 
-  int mode = MODE_WAIT;
-  int32_t modeMs;
-  int ballsLeft;
-  go_ball* ball = nullptr;  // not owned
-  ut_matLaser laser;
-  int backId = -1;
-  eng::AudioChannel laserLoop;
-
  private:
-  void setMode(int m);
-  bool ballAlive() const;
   void changeSpeed();
-  void stopLaserLoop();
 };
 
 }  // namespace qvt

@@ -10,7 +10,6 @@
 #include "play/go_ball.h"
 #include "play/go_flyBall.h"
 #include "play/go_mask.h"
-#include "play/ut_mask_eyes.h"
 
 namespace qvt {
 
@@ -23,33 +22,12 @@ constexpr int FIRE_PER_FRAME = 4;
 int go_mat_fastFill::SC_ballsFor(int level) { return level == 1 ? 5 : level == 2 ? 8 : level == 3 ? 10 : 12; }
 
 go_mat_fastFill::go_mat_fastFill(go_mask* m, int level)
-    : go_mat_base(m), modeMs(nowMs()), total(SC_ballsFor(level)), ballsLeft(total), laser(46, DR_LWF_11, 100, true) {
-  activateCallback(GO_CB_PREPAINT);
-}
+    : go_mat_ballLaser(m, SC_ballsFor(level), DR_LWF_11, 100, 0), total(SC_ballsFor(level)) {}
 
 void go_mat_fastFill::preDelete() {
-  deactivateCallback_safeRecall(GO_CB_PREPAINT);
-  stopFlyLoop(0);
-  laser.off();
+  release(go_flyBall::sfxFlyLoop);
   if (spawningStopped && G_ballC && !G_ballC->getSpawnBallsEnabled()) G_ballC->enableSpawnBalls(RESPAWN_AFTER_MS);
   spawningStopped = false;
-  if (ut_mask_eyes* eyes = go_mask::SC_getCurrEyes()) eyes->stopLooking(this);
-  releaseMask();
-}
-
-void go_mat_fastFill::setMode(int m) {
-  mode = m;
-  modeMs = nowMs();
-}
-
-bool go_mat_fastFill::ballAlive() const { return ball && G_ballC && G_ballC->ballExists(ball) && !ball->deleted; }
-
-void go_mat_fastFill::stopFlyLoop(int fadeMs) {
-  if (go_flyBall::sfxFlyLoop && flyLoopId >= 0) {
-    if (fadeMs > 0) go_flyBall::sfxFlyLoop->removeGenerator(flyLoopId, 0, fadeMs);
-    else go_flyBall::sfxFlyLoop->removeGenerator_safeRecall(flyLoopId);
-  }
-  flyLoopId = -1;
 }
 
 void go_mat_fastFill::prePaint() {
@@ -57,14 +35,13 @@ void go_mat_fastFill::prePaint() {
     deleteAtFrameEnd();
     return;
   }
-  const int32_t inMode = nowMs() - modeMs;
+  const int32_t inMode = this->inMode();
   if (mode >= MODE_WARM && mode <= MODE_COOL) pfx_maskFire();
   switch (mode) {
     case MODE_WAIT:
-      if (G_ballC->getIsFastCreatingBallss() || !holdMask()) break;
+      if (G_ballC->getIsFastCreatingBallss() || !startHolding(go_flyBall::sfxFlyLoop, FLYLOOP_FADE_IN_MS)) break;
       G_ballC->disableSpawnBalls();
       spawningStopped = true;
-      if (go_flyBall::sfxFlyLoop) flyLoopId = go_flyBall::sfxFlyLoop->try_addGenerator(0, FLYLOOP_FADE_IN_MS, nullptr);
       setMode(MODE_WARM);
       break;
     case MODE_WARM:
@@ -101,12 +78,10 @@ void go_mat_fastFill::prePaint() {
       laser.aim(mask, ball->position());
       if (inMode <= MARK_MS) break;
       laser.off();
-      ball = nullptr;
-      if (--ballsLeft > 0) {
+      if (nextBall(go_flyBall::sfxFlyLoop, FLYLOOP_FADE_OUT_MS)) {
         setMode(MODE_ASK);
         break;
       }
-      stopFlyLoop(FLYLOOP_FADE_OUT_MS);
       spawningStopped = false;
       setMode(MODE_COOL);
       break;

@@ -1,16 +1,11 @@
 #pragma once
 // The fast-fill attack: the mask breathes fire and shoots new balls onto the board one after the
 // other, each marked by a short laser; normal spawning waits meanwhile.
-#include <cstdint>
-
-#include "play/go_mat_base.h"
-#include "play/ut_matLaser.h"
+#include "play/go_mat_ballLaser.h"
 
 namespace qvt {
 
-class go_ball;
-
-class go_mat_fastFill : public go_mat_base {
+class go_mat_fastFill : public go_mat_ballLaser {
  public:
   enum e_mode { MODE_WAIT = 0, MODE_WARM, MODE_ASK, MODE_SEE, MODE_MARK, MODE_COOL, MODE_END, MODE_DONE };
   static int SC_ballsFor(int level);
@@ -21,18 +16,10 @@ class go_mat_fastFill : public go_mat_base {
   void preDelete() override;
   void gameLevel_playFinished() override { deleteAtFrameEnd(); }
 
-  int mode = MODE_WAIT;
-  int32_t modeMs;
-  int total, ballsLeft;
-  int flyLoopId = -1;
-  go_ball* ball = nullptr;  // not owned
-  ut_matLaser laser;
+  int total;
   bool spawningStopped = false;
 
  private:
-  void setMode(int m);
-  bool ballAlive() const;
-  void stopFlyLoop(int fadeMs);
   void pfx_maskFire();
   static void pfx_flash();
 };

@@ -11,7 +11,6 @@
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
 #include "play/go_mask.h"
-#include "play/ut_mask_eyes.h"
 #include "rails/ut_railSpline.h"
 #include "render/dr_controller.h"
 #include "render/dr_sprite.h"
@@ -21,6 +20,7 @@ namespace qvt {
 
 namespace {
 constexpr int START_MS = 3000, AIM_MS = 300, LET_GO_MS = 200, FADE_MS = 800, GLOW_RAMP_MS = 300;
+constexpr int ROTOR_FADE_IN_MS = 1000;
 constexpr int CARRIED_DRAW_LEVEL = 50;
 constexpr float MS_PER_UNIT = 4;
 const ut_color GLOW{255, 255, 255, 119};
@@ -49,18 +49,11 @@ void go_mat_moveBalls::SC_finish() {
 int go_mat_moveBalls::SC_ballsFor(int level) { return level == 1 ? 3 : level == 2 ? 5 : level == 3 ? 7 : 9; }
 
 go_mat_moveBalls::go_mat_moveBalls(go_mask* m, int level)
-    : go_mat_base(m), modeMs(nowMs()), ballsLeft(SC_ballsFor(level)), laser(46, DR_LWF_11, 70, true) {
-  activateCallback(GO_CB_PREPAINT);
-}
+    : go_mat_ballLaser(m, SC_ballsFor(level), DR_LWF_11, 70, GLOW_MARKER) {}
 
 go_mat_moveBalls::~go_mat_moveBalls() { dropCarried(); }
 
 void go_mat_moveBalls::preDelete() {
-  deactivateCallback_safeRecall(GO_CB_PREPAINT);
-  stopLaserLoop();
-  if (SC_sfx_rotorLoop && rotorId >= 0) SC_sfx_rotorLoop->removeGenerator_safeRecall(rotorId);
-  rotorId = -1;
-  laser.off();
   if (carried) carried->hide();
   go_ball::SC_pfx_blinkAndShadowEnd(&carriedPlace);
   // A ball still in the air lands at once.
@@ -68,21 +61,7 @@ void go_mat_moveBalls::preDelete() {
     ball->showBmp();
     go_ball::SC_pfx_blinkAndShadowStart(&ball->dy, ball->specs, go_ball::SHADOW_NORMAL, go_ball::BLINK_NORMAL, 0);
   }
-  ut_matMaskGlow::end(GLOW_MARKER);
-  if (ut_mask_eyes* eyes = go_mask::SC_getCurrEyes()) eyes->stopLooking(this);
-  releaseMask();
-}
-
-void go_mat_moveBalls::setMode(int m) {
-  mode = m;
-  modeMs = nowMs();
-}
-
-bool go_mat_moveBalls::ballAlive() const { return ball && G_ballC && G_ballC->ballExists(ball) && !ball->deleted; }
-
-void go_mat_moveBalls::stopLaserLoop() {
-  sfx_base::SC_stop(laserLoop);
-  laserLoop = {};
+  release(SC_sfx_rotorLoop);
 }
 
 void go_mat_moveBalls::dropCarried() {
@@ -96,12 +75,11 @@ void go_mat_moveBalls::prePaint() {
     deleteAtFrameEnd();
     return;
   }
-  const int32_t inMode = nowMs() - modeMs;
+  const int32_t inMode = this->inMode();
   switch (mode) {
     case MODE_WAIT:
-      if (!holdMask()) break;
+      if (!startHolding(SC_sfx_rotorLoop, ROTOR_FADE_IN_MS)) break;
       ut_matMaskGlow::add(mask, GLOW_MARKER, 57, GLOW, 130, 0, 0.007f);
-      if (SC_sfx_rotorLoop) rotorId = SC_sfx_rotorLoop->try_addGenerator(0, 1000, nullptr);
       setMode(MODE_START);
       break;
     case MODE_START:
@@ -161,16 +139,7 @@ void go_mat_moveBalls::prePaint() {
       }
       break;
     case MODE_NEXT:
-      ut_matMaskGlow::rampTo(mask, GLOW_MARKER, GLOW, false, GLOW_RAMP_MS);
-      ball = nullptr;
-      if (--ballsLeft > 0) {
-        setMode(MODE_PICK);
-        break;
-      }
-      ut_matMaskGlow::rampTo(mask, GLOW_MARKER, {255, 255, 255, 0}, true, FADE_MS);
-      if (SC_sfx_rotorLoop && rotorId >= 0) SC_sfx_rotorLoop->removeGenerator(rotorId, 0, FADE_MS);
-      rotorId = -1;
-      setMode(MODE_FADE);
+      setMode(nextBall(SC_sfx_rotorLoop, FADE_MS) ? MODE_PICK : MODE_FADE);
       break;
     case MODE_FADE:
       if (inMode > FADE_MS) setMode(MODE_END);

@@ -4,19 +4,16 @@
 #include <cstdint>
 
 #include "framework/dy_base.h"
-#include "platform/audio/audio_channel.h"
-#include "play/go_mat_base.h"
-#include "play/ut_matLaser.h"
+#include "play/go_mat_ballLaser.h"
 
 namespace qvt {
 
 class dr_sprite;
-class go_ball;
 class sfx_loop;
 class sfx_sharedLoop;
 class sfx_simple;
 
-class go_mat_moveBalls : public go_mat_base {
+class go_mat_moveBalls : public go_mat_ballLaser {
  public:
   enum e_mode {
     MODE_WAIT = 0, MODE_START, MODE_PICK, MODE_AIM, MODE_CARRY, MODE_FLY, MODE_LAND, MODE_LET_GO, MODE_NEXT,
@@ -40,25 +37,15 @@ class go_mat_moveBalls : public go_mat_base {
   void preDelete() override;
   void gameLevel_playFinished() override { deleteAtFrameEnd(); }
 
-  int mode = MODE_WAIT;
-  int32_t modeMs;
-  int ballsLeft;
-  go_ball* ball = nullptr;       // not owned
   go_ball* lastMoved = nullptr;  // never taken twice in a row
-  ut_matLaser laser;
-  int rotorId = -1;
-  eng::AudioChannel laserLoop;
   dy_base carriedPlace;
   dr_sprite* carried = nullptr;
   vecf2 flightStart;
   float flightMs = 0;
 
  private:
-  void setMode(int m);
-  bool ballAlive() const;
   bool carry();
   void dropCarried();
-  void stopLaserLoop();
   void pfx_take(const vecf2& at);
 };
 

@@ -164,18 +164,14 @@ void go_switchLocker::placeCharges() {
     p->position = offset;
 }
 
-// Every charge leaves sparks behind and now and then turns to another colour.
-void go_switchLocker::pfx_trail() {
+int go_switchLocker::readCharges(vecf2* at, ut_color* col, bool turnColours) {
   ps_container* top = G_psC ? G_psC->topAdd : nullptr;
-  ps_container* blend = G_psC ? G_psC->topBlend : nullptr;
-  if (!top || !blend) return;
+  if (!top || !sw) return 0;
   const int32_t now = nowMs();
-  vecf2 at[NUM_CHARGES];
-  ut_color col[NUM_CHARGES];
   int n = 0;
   for (ps_particle_base* p = top->it_dy_msId_getFirstParticle(&sw->place, CHARGE_MARKER); p && n < NUM_CHARGES;
        p = top->it_dy_msId_getNextParticle(), ++n) {
-    if (rnd(200) == 0) {
+    if (turnColours && rnd(200) == 0) {
       p->startColor = p->color;
       p->colorDelta = p->color;
       p->colorDelta.setColorToDiference(distinct());
@@ -186,7 +182,19 @@ void go_switchLocker::pfx_trail() {
     at[n] = sw->place.getPos() + p->position + *p->getNoiseCoords();
     col[n] = p->color;
   }
+  return n;
+}
+
+// Every charge leaves sparks behind and now and then turns to another colour.
+void go_switchLocker::pfx_trail() {
+  ps_container* top = G_psC ? G_psC->topAdd : nullptr;
+  ps_container* blend = G_psC ? G_psC->topBlend : nullptr;
+  if (!top || !blend) return;
+  const int32_t now = nowMs();
+  vecf2 at[NUM_CHARGES];
+  ut_color col[NUM_CHARGES];
   // The charges are read first: adding to their container may move them.
+  const int n = readCharges(at, col, true);
   for (int i = 0; i < n; ++i) {
     ut_color c = col[i];
     c.addTurbulence(0.3f);
@@ -201,12 +209,7 @@ void go_switchLocker::pfx_click(int count) {
   const int32_t now = nowMs();
   vecf2 at[NUM_CHARGES];
   ut_color col[NUM_CHARGES];
-  int n = 0;
-  for (ps_particle_base* p = top->it_dy_msId_getFirstParticle(&sw->place, CHARGE_MARKER); p && n < NUM_CHARGES;
-       p = top->it_dy_msId_getNextParticle(), ++n) {
-    at[n] = sw->place.getPos() + p->position + *p->getNoiseCoords();
-    col[n] = p->color;
-  }
+  const int n = readCharges(at, col, false);
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < count; ++k) {
       ut_color c = col[i];

@@ -41,6 +41,8 @@ class go_switchLocker : public gu_switchLockAttack {
   void pfxx_start();
   void pfx_click(int n);
   void pfx_trail();
+  // The charges' drawn places and colours (at most NUM_CHARGES); now and then one turns colour.
+  int readCharges(vecf2* at, ut_color* col, bool turnColours);
   void placeCharges();
   void stopLoop();
   bool switchAlive() const;

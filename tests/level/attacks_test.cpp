@@ -116,6 +116,7 @@ TEST_F(Attacks, AnAttackMakesItsKindsObjectsByLevelAndRefusesBadInput) {
 TEST_F(Attacks, RecolourTurnsItsBallIntoAnotherColourOnTheSamePlace) {
   sc_level* s = playWithAttack(M::MAT_COLORCHANGE, 1);
   ASSERT_NE(s, nullptr);
+  G_ballC->collisionsEnabled = false;  // so the target cannot go in a hit just before it turns
   const int bodies = G_dyC->GetBodyCount();
   go_mat_colorChange* cc = first<go_mat_colorChange>();
   ASSERT_NE(cc, nullptr);
