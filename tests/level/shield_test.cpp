@@ -4,8 +4,6 @@
 
 #include <box2d/box2d.h>
 
-#include <set>
-
 #include "attacks_fixture.h"
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
@@ -45,19 +43,22 @@ TEST_F(Shield, TakesTheProjectileAimedAtItAndTheMaskKeepsItsEnergy) {
 TEST_F(Shield, ALevelThreeAttackRaisesThreeShieldsOneAfterAnother) {
   sc_level* s = playWithAttack(go_mat_base::MAT_MASKSHIELD, 3);
   ASSERT_NE(s, nullptr);
-  std::set<go_maskShield*> seen;
+  // Counted, not told apart by address: a new shield may take a gone one's memory.
+  int raised = 0;
   for (int shot = 0; shot < 3; ++shot) {
     ASSERT_TRUE(runUntil([] { return go_maskShield::SC_currShield != nullptr; }, 20)) << shot;
     EXPECT_EQ(live<go_maskShield>().size(), 1u);
-    seen.insert(go_maskShield::SC_currShield);
+    ++raised;
     G_ballC->launchFlyBall(ball_specs::BALL_RED, go_mask::SC_currMask->getPos() - vecf2{300, 100}, 0);
     // While it flies, no next shield rises.
     ASSERT_TRUE(runUntil([] { return go_maskShield::SC_currShield == nullptr; }, 1500)) << shot;
     EXPECT_TRUE(go_flyBall::SC_objectsCount > 0 || live<go_mat_maskShield>().size() == size_t(2 - shot));
     ASSERT_TRUE(runUntil([] { return go_flyBall::SC_objectsCount == 0; }, 1500));
   }
-  EXPECT_EQ(seen.size(), 3u);
-  game->runFrames(5);
+  EXPECT_EQ(raised, 3);
+  // No fourth one.
+  game->runFrames(60);
+  EXPECT_EQ(go_maskShield::SC_currShield, nullptr);
   EXPECT_TRUE(live<go_mat_maskShield>().empty());
   EXPECT_EQ(go_maskShield::SC_currShield, nullptr);
 }
