@@ -17,6 +17,7 @@
 #include "play/ball_controller.h"
 #include "play/go_flyBall.h"
 #include "play/go_mask.h"
+#include "play/go_mat_base.h"
 #include "play/go_rayBall.h"
 #include "play/ut_mask_eyes.h"
 #include "play/go_score.h"
@@ -114,6 +115,8 @@ void sc_level::makeBackground() {
   SC_NNLL_maskId = ga_levels::SC_getLevelMask(SC_NL.levelId);
   go_mask::SC_initSfx(SC_NNLL_maskId);
   go_railSwitch::SC_init();
+  go_mat_base::SC_initMat(SC_NL.attackMaterial);
+  if (SC_debugAttackKind != SC_NL.attackMaterial) go_mat_base::SC_initMat(SC_debugAttackKind);
   new ball_controller(true);
   setLevelParams();
   loader = std::make_unique<ut_levelLoad>();
@@ -154,6 +157,7 @@ void sc_level::setLevelParams() {
   go_mask::SC_attackRandom_factor = SC_NL.attackRandom_factor;
   go_mask::SC_attackRandom_level = SC_NL.attackRandom_level;
   go_mask::SC_attackNormal_levelAdd = SC_NL.attackNormal_levelAdd;
+  go_mask::SC_attackMaterial = SC_NL.attackMaterial;
 }
 
 void sc_level::setDefaultLevelParams() {
@@ -233,6 +237,8 @@ void sc_level::sceneEnd() {
   delete G_ballC;
   go_mask::SC_finishSfx();
   go_railSwitch::SC_finish();
+  go_mat_base::SC_finishMat(SC_NL.attackMaterial);
+  go_mat_base::SC_finishMat(SC_debugAttackKind);
 }
 
 // The eyes are not part of the background picture: hidden while it is made again.
@@ -379,6 +385,8 @@ void sc_level::prePaint_resetSwitches() {
   playEndMs = -1;
   mode = MODE_INGAME;
   G_goC->gameLevel_playStarts();
+  if (SC_debugAttackKind != 0 && go_mask::SC_currMask)
+    go_mat_base::SC_attack(go_mask::SC_currMask, SC_debugAttackKind, SC_debugAttackLevel);
 }
 
 }  // namespace qvt

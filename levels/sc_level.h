@@ -86,6 +86,10 @@ class sc_level : public sc_base {
   static inline int SC_NNLL_maskId = 0;
   // The loading screen's view of the next level: its mask, the eyes and the tip.
   static ut_loadingShow* SC_loadingShow();
+  // An attack (go_mat_base::e_mat and level) the next level starts with as soon as play starts,
+  // whatever its own mask; 0: none. For the debug tools.
+  static inline int SC_debugAttackKind = 0;
+  static inline int SC_debugAttackLevel = 1;
   // Fills the next-level parameters of a game level slot; false (and nothing set) for a slot that
   // is not a game level with a level file.
   static bool SC_setNextLevel(e_levelId id);

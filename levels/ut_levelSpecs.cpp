@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "play/go_mask.h"
+
 namespace qvt {
 
 namespace {
@@ -296,6 +298,7 @@ void ut_levelSpecs::SC_setLevelSpecs_chapter(int mask, e_levelId id, ut_nextLeve
   const chapterSpec& ch = CHAPTERS[mask];
   const e_levelId first = ga_levels::SC_getMaskFirstLevel(mask);
   const bool ownLevel = id >= first && id < first + ga_levels::SC_getMaskNumLevels(mask);
+  nl.attackMaterial = go_mask::SC_getMaaskAttackId(mask);
   nl.attackNormal_maxLevel = ch.attackMaxLevel;
   nl.attackAttackGraceTimeMs = ch.attackGraceMs;
   nl.userEnergy = USER_ENERGY;

@@ -33,6 +33,7 @@ struct ut_nextLevelParams {
   int attackRandom_factor = 15;
   int attackRandom_level = 1;
   int attackNormal_levelAdd = 1;
+  int attackMaterial = 0;  // go_mat_base::e_mat the level's mask attacks with
 };
 
 class ut_levelSpecs {

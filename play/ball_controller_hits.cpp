@@ -18,6 +18,7 @@
 #include "play/go_rayBall.h"
 #include "play/go_score.h"
 #include "play/go_scoreShow.h"
+#include "play/go_maskShield.h"
 #include "play/go_stoneBall.h"
 #include "play/go_unstableBall.h"
 #include "rails/go_railSwitch.h"
@@ -524,7 +525,7 @@ bool ball_controller::badHit(go_ball* p, go_ball* q) {
     ++antiAttackCounter;
   } else if (mask) {
     if (mask->mask == ANTIATTACK_MASK) {
-      mask->attack(1);
+      if (!go_maskShield::SC_currShield) mask->attack(1);
     } else if (n >= 1) {
       mask->attack(n);
     } else if (go_mask::SC_attackRandom_factor > 0 && lrand48() % go_mask::SC_attackRandom_factor == 0) {

@@ -19,6 +19,7 @@
 #include "play/go_ball.h"
 #include "play/go_flask.h"
 #include "play/go_mask.h"
+#include "play/go_maskShield.h"
 #include "play/ut_mask_eyes.h"
 #include "render/dr_controller.h"
 #include "render/dr_sprite.h"
@@ -78,7 +79,13 @@ go_flyBall::go_flyBall(ball_specs* k, const vecf2& start, go_mask* m, int delayM
       kind(k),
       color(k && k->color >= 0 && k->color < ball_color::COLOR_COUNT ? k->color : 0) {
   SC_objectsCount += 1;
-  if (go_flask::SC_currMaskFlask) go_flask::SC_currMaskFlask->preHit();
+  go_maskShield* shield = go_maskShield::SC_currShield;
+  if (shield && !shield->claimed) {
+    shield->preHit();
+    aimedAtShield = true;
+  } else if (go_flask::SC_currMaskFlask) {
+    go_flask::SC_currMaskFlask->preHit();
+  }
   activateCallback(GO_CB_PREPAINT);
   if (delayMs == 0) finishCreation();
 }
@@ -212,7 +219,10 @@ void go_flyBall::PostSolve(b2Contact* contact, const b2ContactImpulse*, bool isF
   pfx_hit();
   pfx_endGlow();
   stopFlyLoop();
-  if (go_flask::SC_currMaskFlask) {
+  // The ball that claimed the shield breaks it; the flask counted every other one at launch.
+  if (aimedAtShield) {
+    if (go_maskShield::SC_currShield) go_maskShield::SC_currShield->hit();
+  } else if (go_flask::SC_currMaskFlask) {
     go_flask::SC_currMaskFlask->hit();
     mask->hit(kind);
   }

@@ -63,6 +63,7 @@ class go_flyBall : public go_base_dynamic {
   ball_specs* kind;
   int color;  // ball_color::e_color of the kind
   int flyLoopId = -1;
+  bool aimedAtShield = false;  // launched while the shield was up and unclaimed
   float zoom = 1;
 
  private:

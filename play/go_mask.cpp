@@ -18,6 +18,7 @@
 #include "play/ball_specs.h"
 #include "play/go_flask.h"
 #include "play/go_maskShapes.h"
+#include "play/go_mat_base.h"
 #include "play/ut_mask_eyes.h"
 #include "rails/go_railSwitch.h"
 #include "render/dr_bitmap.h"
@@ -278,13 +279,8 @@ void go_mask::attack(int a) {
 
 void go_mask::attack_do(int level) {
   if (level == 0) return;
-  const int material = SC_getMaaskAttackId(mask);
-  if (material != 0) launchAttack(material, level);
-}
-
-void go_mask::launchAttack(int material, int level) {
-  // The attack objects (materials) come with their own classes; until then the attack is told.
-  eng::log("mask %d: attack with material %d at level %d", mask + 1, material, level);
+  const int material = SC_attackMaterial >= 0 ? SC_attackMaterial : SC_getMaaskAttackId(mask);
+  if (material != 0) go_mat_base::SC_attack(this, material, level);
 }
 
 unsigned char go_mask::getBallUnderAlpha(const vecf2& p) const {

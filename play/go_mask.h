@@ -69,6 +69,8 @@ class go_mask : public go_base_dynamic {
   static inline int32_t SC_attackNormal_maxLevel = 4;
   static inline int32_t SC_attackRandom_level = 1;
   static inline int32_t SC_attackRandom_factor = 15;
+  // The material the level's mask attacks with (go_mat_base::e_mat); -1: the mask's own.
+  static inline int32_t SC_attackMaterial = -1;
 
   static inline go_mask* SC_currMask = nullptr;
 
@@ -155,8 +157,6 @@ class go_mask : public go_base_dynamic {
   void createDynamicBody(const vecf2& posPhysics);
   void hit_sfx(const ball_specs* kind);
   void setJointFrequencies(float distHz, float angHz);
-  // The one place where attacks become material objects.
-  void launchAttack(int material, int level);
 };
 
 }  // namespace qvt

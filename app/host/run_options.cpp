@@ -7,6 +7,7 @@
 #include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
 #include "play/go_charm.h"
+#include "play/go_mat_base.h"
 
 namespace qvt::host {
 
@@ -25,6 +26,25 @@ bool isPlayableLevel(int id) {
          std::strcmp(ga_levels::SC_getGameLevelFileName(id), ga_levels::NO_FILE) != 0;
 }
 
+std::string attackNames() {
+  std::string names;
+  for (int k = go_mat_base::MAT_NONE + 1; k < go_mat_base::MAT_COUNT; ++k) {
+    names += names.empty() ? "" : ", ";
+    names += go_mat_base::SC_getName(k);
+  }
+  return names;
+}
+
+// NAME or NAME:LEVEL, the level 1 to 4 (1 when not given).
+bool parseAttack(const std::string& s, int& kind, int& level) {
+  const size_t c = s.find(':');
+  kind = go_mat_base::SC_getKind(s.substr(0, c).c_str());
+  level = 1;
+  if (c != std::string::npos && !toInt(s.substr(c + 1), level, go_mat_base::MIN_LEVEL, go_mat_base::MAX_LEVEL))
+    return false;
+  return kind != go_mat_base::MAT_NONE;
+}
+
 bool parseSize(const std::string& s, int& w, int& h) {
   const size_t x = s.find('x');
   return x != std::string::npos && toInt(s.substr(0, x), w, 16, 8192) && toInt(s.substr(x + 1), h, 16, 8192);
@@ -37,7 +57,7 @@ std::string usage(bool headless) {
     return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME] [--chapter N]";
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
          "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
-         "                       [--level N [--charm ID]] [--utc MS] [--chapter N]";
+         "                       [--level N [--charm ID] [--attack NAME[:LEVEL]]] [--utc MS] [--chapter N]";
 }
 
 bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
@@ -90,6 +110,10 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
     } else if (a == "--chapter") {
       if (!value(v)) return false;
       if (!toInt(v, o.chapter, 1, 99)) return err = "bad --chapter '" + v + "' (a story chapter, 1 to 99)", false;
+    } else if (headless && a == "--attack") {
+      if (!value(v)) return false;
+      if (!parseAttack(v, o.attackKind, o.attackLevel))
+        return err = "bad --attack '" + v + "' (NAME[:LEVEL], LEVEL 1 to 4; names: " + attackNames() + ")", false;
     } else if (headless && a == "--shot") {
       if (!value(v)) return false;
       const size_t c = v.find(':');
@@ -113,6 +137,7 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       return err = "--shot frame " + std::to_string(s.frame) + " is past the last frame (" +
                    std::to_string(o.frames - 1) + ")",
              false;
+  if (o.attackKind != 0 && o.level < 0) return err = "--attack needs --level", false;
   return true;
 }
 

@@ -28,6 +28,9 @@ struct RunOptions {
   int charm = -1;
   // A story chapter to play as the chapter book would start it; -1 none.
   int chapter = -1;
+  // With --level: an attack (go_mat_base::e_mat) that starts as soon as play does, and its level.
+  int attackKind = 0;
+  int attackLevel = 1;
 };
 
 // Parses argv; false with a message in error on bad arguments.

@@ -133,8 +133,8 @@ TEST_F(Mask, AttacksWaitForTheGraceTimeAndTakeTheirLevel) {
   struct Step {
     int waitMs, a;
     const char* logged;  // null: no attack
-  } steps[] = {{8100, 5, "material 4 at level 4"}, {5000, 1, nullptr}, {4000, 0, "material 4 at level 1"},
-               {8100, 2, "material 4 at level 3"}};
+  } steps[] = {{8100, 5, "unstableBall at level 4"}, {5000, 1, nullptr}, {4000, 0, "unstableBall at level 1"},
+               {8100, 2, "unstableBall at level 3"}};
   for (const Step& st : steps) {
     frames(st.waitMs / 20, 20);
     LogCapture log;

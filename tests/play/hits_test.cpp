@@ -92,7 +92,7 @@ TEST_F(Hits, CollisionsOfTouchingBallsHitAndRemove) {
   LogCapture log;
   balls->collideBalls(r, s);
   EXPECT_EQ(balls->badHitsInARow, 2);
-  EXPECT_TRUE(log.contains("attack with material 1 at level 2"));  // attack(1): level 1 + 1
+  EXPECT_TRUE(log.contains("attack colorChange at level 2"));  // attack(1): level 1 + 1
   EXPECT_FALSE(balls->ballExists(r) || balls->ballExists(s));
   mask->deleteAtFrameEnd();
   G_goC->doDeleteAtFrameEnd();

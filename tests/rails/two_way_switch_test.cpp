@@ -160,7 +160,7 @@ TEST_F(TwoWaySwitch, GatesRefusalsAndTheReplayedTap) {
   EXPECT_NE(s->outline->state, DR_STATE_SHOWN);
 
   // Locked: the busy answer although the switch is free; the locker hears of it.
-  auto* locker = new go_switchLocker();
+  auto* locker = new go_switchLocker(s, 30000, 0, {0, 0}, 0);
   objects.push_back(locker);
   s->prelockSwitchByAttack(locker);
   s->lockSwitchByAttack();

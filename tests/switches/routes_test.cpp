@@ -113,7 +113,7 @@ TEST_F(Routes, LockedAndMovingSwitchesRefuseForEveryKind) {
   for (const auto& [name, make] : kinds) {
     SCOPED_TRACE(name);
     go_railSwitch* s = make();
-    auto* locker = new go_switchLocker();
+    auto* locker = new go_switchLocker(s, 30000, 0, {0, 0}, 0);
     objects.push_back(locker);
     s->prelockSwitchByAttack(locker);
     s->lockSwitchByAttack();
