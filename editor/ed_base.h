@@ -23,7 +23,8 @@ class ed_base : public go_base {
   // A right-panel field was edited: its text applies to the object.
   virtual void applyField(int field, const std::string& text) = 0;
   bool isJoinedToSomething() const;
-  virtual vecf2 getPos() const = 0;
+  // Every object stands where its first control point is.
+  vecf2 getPos() const { return cp(0)->getPos(); }
   virtual void setPosRel(const vecf2& delta) = 0;
   // Appends the object's record to a level file.
   virtual void save(ut_levelFile& f) const = 0;

@@ -20,7 +20,6 @@ class ed_railPortal : public ed_base {
   void justUnselected() override;
   void printInfo() override;
   void applyField(int field, const std::string& text) override;
-  vecf2 getPos() const override { return cp(0)->getPos(); }
   void setPosRel(const vecf2& delta) override;
   void save(ut_levelFile& f) const override;
   // Along the portal's orientation.

@@ -28,7 +28,6 @@ class ed_spline : public ed_base {
   void justUnselected() override;
   void printInfo() override;
   void applyField(int field, const std::string& text) override;
-  vecf2 getPos() const override { return cp(0)->getPos(); }
   // A rail moves only through the objects its ends are joined to.
   void setPosRel(const vecf2&) override {}
   void save(ut_levelFile& f) const override;
