@@ -6,6 +6,7 @@
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/go_controller.h"
+#include "framework/go_item_base.h"
 #include "framework/sc_controller.h"
 #include "framework/sfx_simple.h"
 #include "framework/ut_springFx.h"
@@ -99,6 +100,7 @@ goGui_button::~goGui_button() {
 void goGui_button::preDelete() {
   unsetBtnGroup();
   deactivateCallback_safeRecall(GO_CB_EVENPAUSEDPREPAINT);
+  keepItemIcon(nullptr);
 }
 
 void goGui_button::preSceneEnd() {
@@ -113,6 +115,27 @@ void goGui_button::showNoSpring() {
 void goGui_button::makeBmp(int level, const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1) {
   if (icon && G_drC) G_drC->deleteObject(icon);
   icon = new dr_bitmap(holder, level, true, size, material, uv0, uv1);
+}
+
+void goGui_button::addItemDiamond(int mode, const vecf2& offset, float scale, int level, int delayMs) {
+  keepItemIcon(new go_itemDiamond(mode, holder.getPos() + offset, "", delayMs, scale, level));
+}
+
+void goGui_button::addItemDiamond(const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1,
+                                  ut_springFx* spring, const vecf2& offset, float scale, int level, int delayMs) {
+  keepItemIcon(new go_itemDiamond(size, material, uv0, uv1, spring, holder.getPos() + offset, "", delayMs, scale,
+                                  level));
+}
+
+go_itemDiamond* goGui_button::liveItemIcon() const {
+  if (!itemIcon || !G_goC || !G_goC->doesObjectStillExists(itemIcon) || itemIcon->deleted) return nullptr;
+  return itemIcon;
+}
+
+// A replaced item icon goes at the end of the frame.
+void goGui_button::keepItemIcon(go_itemDiamond* item) {
+  if (go_itemDiamond* old = liveItemIcon()) old->deleteAtFrameEnd();
+  itemIcon = item;
 }
 
 void goGui_button::setCosmeticStates(int normal, int pressed, int selected) {
@@ -278,7 +301,11 @@ void goGui_button::startSpringFx(int type, int delayMs) {
     case SPRFX_BTN_HIDE_DELETE:
       clickable = false;
       startZoom = quad ? quad->zoom : vecf2(1, 1);
-      if (type == SPRFX_BTN_HIDE_DELETE) finishMouse();
+      if (type == SPRFX_BTN_HIDE_DELETE) {
+        if (go_itemDiamond* item = liveItemIcon()) item->springFinish(0);
+        itemIcon = nullptr;
+        finishMouse();
+      }
       break;
     case SPRFX_BTN_DISABLE:
     case SPRFX_BTN_CAPTION_BOUNCE:

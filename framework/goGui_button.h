@@ -1,6 +1,6 @@
 #pragma once
 // The one button widget of the game: a game object that is also a touch hit area. It shows a
-// nine-slice quad with an optional caption and icon, changes its look while pressed, plays its
+// nine-slice quad with an optional caption, icon and item icon, changes its look while pressed, plays its
 // sounds, animates in, out and between captions along spring curves and, when clicked, posts its
 // scene event to the current scene. Buttons animate in evenPausedPrePaint, so menus work while
 // the game is paused. Buttons can form radio groups (ut_btnGroup).
@@ -21,6 +21,7 @@ namespace qvt {
 class dr_bitmap;
 class dr_material;
 class goGui_button;
+class go_itemDiamond;
 class sfx_simple;
 class ut_springFx;
 
@@ -59,6 +60,11 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
   void showNoSpring();
   // A picture shown on the button's centre, drawn by the draw controller at `level`.
   void makeBmp(int level, const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1);
+  // An item icon (go_itemDiamond of the given kind, or a custom picture) at the centre + offset,
+  // without label; it stays where it was made, springs out with effect 6 and goes with the button.
+  void addItemDiamond(int mode, const vecf2& offset, float scale, int level, int delayMs);
+  void addItemDiamond(const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1,
+                      ut_springFx* spring, const vecf2& offset, float scale, int level, int delayMs);
   void setCosmeticStates(int normal, int pressed, int selected);
   void setPos(const vecf2& p);
   void setHalfSz(const vecf2& h);
@@ -117,6 +123,7 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
   e_scEvent event;  // 0: a silent button that posts nothing
   ut_guiButton* quad = nullptr;
   ut_guiString* caption = nullptr;
+  go_itemDiamond* itemIcon = nullptr;  // a game object of its own
   ut_guiSpringGroup springs;
   int effect = SPRFX_NONE;
   int effectTime = 0;
@@ -133,6 +140,9 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
 
  private:
   int restingLook() const;
+  void keepItemIcon(go_itemDiamond* item);
+  // The item icon unless someone else deleted it in the meantime.
+  go_itemDiamond* liveItemIcon() const;
   void playSound(sfx_simple* s, int volume, float pitch) const;
   void setZooms(float x, float y, bool quadToo);
   void startCaptionPopIn(int extraDelayMs);

@@ -5,14 +5,16 @@
 #include <cstdint>
 
 #include "framework/gofx_base.h"
+#include "framework/gui_buttonList.h"
 #include "framework/ut_springFx.h"
 #include "framework/ut_springFxController.h"
 #include "render/dr_bitmap.h"
 
 namespace qvt {
 
-// How an effect zooms each kind of target; other kinds (GUI buttons) add their own overload.
+// How an effect zooms each kind of target: a GUI button quad zooms on both axes alike.
 inline void gofx_setZoom(dr_bitmap_base* target, float zoom) { target->setZoom(zoom); }
+inline void gofx_setZoom(ut_guiButton* target, float zoom) { target->zoom = {zoom, zoom}; }
 
 // On a speed-limited curve.
 class gofx_bmpSpringZoom : public gofx_base {

@@ -6,6 +6,7 @@
 
 #include "framework/ga_controller.h"
 #include "framework/go_controller.h"
+#include "framework/go_item_base.h"
 #include "framework/gofx_glow.h"
 #include "framework/ha_strings.h"
 #include "framework/ma_math.h"
@@ -13,7 +14,6 @@
 #include "framework/ps_controller.h"
 #include "framework/ps_particle.h"
 #include "framework/ut_fnTable.h"
-#include "levels/go_item_base.h"
 #include "render/dr_bitmap.h"
 
 namespace qvt {

@@ -10,9 +10,10 @@ namespace qvt {
 
 namespace {
 
-// One indexed triangle draw of the given attribute arrays.
-void drawTriangles(const float* positions, const vecf2* uv0, const vecf2* uv1, const ut_color* colours,
-                   int vertexCount, const uint16_t* idx, int indexCount) {
+// One indexed triangle draw of the given attribute arrays; positionStride is 12 for (x, y, z)
+// records and 8 for (x, y); `counted` goes to the draw controller's vertex count.
+void drawTriangles(const float* positions, int positionStride, const vecf2* uv0, const vecf2* uv1,
+                   const ut_color* colours, int counted, const uint16_t* idx, int indexCount) {
   using namespace eng::gl;
   uint32_t mask = VERTEX_ATTRIB_FLAG_POSITION;
   if (colours) mask |= VERTEX_ATTRIB_FLAG_COLOR;
@@ -22,7 +23,7 @@ void drawTriangles(const float* positions, const vecf2* uv0, const vecf2* uv1, c
     enableVertexAttribs(mask);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glVertexAttribPointer(VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, 12, positions);
+    glVertexAttribPointer(VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, positionStride, positions);
     if (colours) glVertexAttribPointer(VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, colours);
     if (uv0) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, 8, uv0);
     if (uv1) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD1, 2, GL_FLOAT, GL_FALSE, 8, uv1);
@@ -30,7 +31,7 @@ void drawTriangles(const float* positions, const vecf2* uv0, const vecf2* uv1, c
   }
   if (G_drC) {
     G_drC->statDrawCalls += 1;
-    G_drC->statVertices += uint32_t(vertexCount);
+    G_drC->statVertices += uint32_t(counted);
   }
 }
 
@@ -58,7 +59,7 @@ void ha_paintQuads(const float* positions, const vecf2* uv0, const vecf2* uv1, c
     const uint16_t corners[4] = {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 3)};
     quadTriangles(idx + q * 6, corners);
   }
-  drawTriangles(positions, uv0, uv1, colours, vertexCount, idx, quads * 6);
+  drawTriangles(positions, 12, uv0, uv1, colours, vertexCount, idx, quads * 6);
 }
 
 void ha_paintQuadsIndexed(const float* positions, const vecf2* uv0, const vecf2* uv1, const ut_color* colours,
@@ -73,7 +74,13 @@ void ha_paintQuadsIndexed(const float* positions, const vecf2* uv0, const vecf2*
     quadTriangles(idx + q * 6, c);
     for (int k = 0; k < 4; ++k) highest = c[k] > highest ? c[k] : highest;
   }
-  drawTriangles(positions, uv0, uv1, colours, int(highest) + 1, idx, quads * 6);
+  drawTriangles(positions, 12, uv0, uv1, colours, int(highest) + 1, idx, quads * 6);
+}
+
+void ha_paintTrianglesIndexed(const vecf2* positions, const vecf2* uv0, const vecf2* uv1, const ut_color* colours,
+                              int indexCount, const uint16_t* indices) {
+  if (indexCount < 3 || !positions || !indices) return;
+  drawTriangles(&positions->x, 8, uv0, uv1, colours, indexCount, indices, indexCount - indexCount % 3);
 }
 
 }  // namespace qvt

@@ -2,6 +2,7 @@
 // when it ends itself, what happens to curves it made or borrowed, and how effects and delayed
 // deletions go with their owner.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -69,6 +70,7 @@ class Effects : public ControllerFixture {
   dr_bitmapColored* bmp = nullptr;
   dr_sprite_colored* sprite = nullptr;
   dr_line* line = nullptr;
+  ut_guiButton quad{{300, 300}, {40, 20}, 1, 10};
 };
 
 TEST_F(Effects, EachKindOverTime) {
@@ -126,6 +128,16 @@ TEST_F(Effects, EachKindOverTime) {
        5,
        {{0, 1}, {200, 1 + ut_springFx::SC_spr_freq15_damp09->getSample(40)},
         {preset->getDuration(), 1 + preset->getSample(preset->getNumSamples() - 1)},
+        {preset->getDuration() + 5, 2}},
+       preset->getDuration() + 5},
+      {"spring zoom of a GUI button quad, both axes alike",
+       [](Effects& f) {
+         return new gofx_bmpSpringNoSpeedLimited_zoom<ut_guiButton>(f.owner, &f.quad, false, 0, 1.f, 2.f,
+                                                                    ut_springFx::SC_spr_freq15_damp09);
+       },
+       [](Effects& f) { return f.quad.zoom.x == f.quad.zoom.y ? f.quad.zoom.x : NAN; },
+       5,
+       {{0, 1}, {200, 1 + ut_springFx::SC_spr_freq15_damp09->getSample(40)},
         {preset->getDuration() + 5, 2}},
        preset->getDuration() + 5},
       {"shown for a while",

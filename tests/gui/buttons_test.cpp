@@ -1,11 +1,16 @@
 // Buttons on real touches: what counts as a click, looks while pressed, silent buttons, radio
-// groups, a lost release; and the caption bounce that resizes a button.
+// groups, a lost release; the caption bounce that resizes a button; and the item icon a button
+// carries, springing out and going with it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/goGui_button.h"
 #include "framework/gen_mouse_controller.h"
+#include "framework/go_controller.h"
+#include "framework/go_item_base.h"
+#include "render/dr_bitmap.h"
+#include "render/dr_controller.h"
 #include "framework/ut_springFx.h"
 #include "gui_fixture.h"
 
@@ -28,6 +33,11 @@ class GuiButtons : public HeadlessGui {
     b->showNoSpring();
     frames(1);  // presses count only after the button was shown
     return b;
+  }
+  // The screen pixel of a game point.
+  std::vector<uint8_t> at(const vecf2& g) {
+    const vecf2 p = screen(g);
+    return pixel(int(p.x), int(p.y));
   }
   void tap(const vecf2& at) {
     down(at);
@@ -159,6 +169,75 @@ TEST_F(GuiButtons, CaptionBounceResizesAroundTheNewCaption) {
   EXPECT_TRUE(b->clickable);
   EXPECT_EQ(b->quad->zoom, vecf2(1, 1));
   EXPECT_TRUE(b->pendingCaption.empty());
+}
+
+TEST_F(GuiButtons, ItemIconSitsBesideTheButtonAndGoesWithIt) {
+  struct Case {
+    const char* name;
+    bool custom;        // a picture of its own instead of a diamond
+    bool hideAndDelete; // effect 6, else the button is deleted outright
+  };
+  const Case cases[] = {
+      {"diamond, hide and delete", false, true},
+      {"custom picture, hide and delete", true, true},
+      {"diamond, button deleted", false, false},
+  };
+  const vecf2 offset{130, -4};  // beside the button, not on it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    goGui_button* b = make(4);
+    const std::vector<uint8_t> before = at(CENTRE + offset);
+    if (c.custom)
+      b->addItemDiamond({40, 20}, dr_controller::SC_systemGui_mat, {0.5f, 0}, {0.625f, 0.125f}, nullptr, offset, 1.5f,
+                        106, 100);
+    else
+      b->addItemDiamond(go_itemDiamond::MODE_DIAMOND, offset, 1.5f, 106, 100);
+    go_itemDiamond* item = b->itemIcon;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->kind, c.custom ? go_itemDiamond::MODE_CUSTOM : go_itemDiamond::MODE_DIAMOND);
+    EXPECT_TRUE(item->getLabel().empty());
+    if (c.custom) EXPECT_EQ(item->bmp->halfSize, vecf2(30, 15));
+    frames(3);
+    EXPECT_EQ(item->bmp->zoom, 0.f);  // still waiting for its delay
+    for (int i = 0; i < 300 && item->effectCount > 0; ++i) frames(1);
+    EXPECT_FLOAT_EQ(item->bmp->zoom, 1.f);
+    EXPECT_NE(at(CENTRE + offset), before);  // the player sees it
+    b->setPos(CENTRE + vecf2{0, 100});
+    EXPECT_EQ(item->holder.getPos(), CENTRE + offset);  // it stays where it was made
+
+    if (c.hideAndDelete) {
+      b->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
+      EXPECT_EQ(b->itemIcon, nullptr);
+      EXPECT_TRUE(item->finishing);
+      frames(3);
+      EXPECT_LT(item->bmp->zoom, 1.f);  // springing out with the button
+    } else {
+      b->deleteAtFrameEnd();
+    }
+    frames(90);
+    EXPECT_FALSE(G_goC->doesObjectStillExists(b));
+    EXPECT_FALSE(G_goC->doesObjectStillExists(item));
+    EXPECT_EQ(at(CENTRE + offset), before);
+  }
+}
+
+// An item icon deleted by someone else is not touched again by its button.
+TEST_F(GuiButtons, ItemIconDeletedElsewhereIsLeftAlone) {
+  goGui_button* b = make(4);
+  b->addItemDiamond(go_itemDiamond::MODE_ENERGY, {50, 0}, 1, 106, 0);
+  b->itemIcon->deleteAtFrameEnd();
+  frames(2);
+  b->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
+  frames(90);
+  EXPECT_FALSE(G_goC->doesObjectStillExists(b));
+  // A second icon replaces the first, which goes at the frame end.
+  goGui_button* c = make(4);
+  c->addItemDiamond(go_itemDiamond::MODE_DIAMOND, {50, 0}, 1, 106, 0);
+  go_itemDiamond* first = c->itemIcon;
+  c->addItemDiamond(go_itemDiamond::MODE_ENERGY, {50, 0}, 1, 106, 0);
+  frames(1);
+  EXPECT_FALSE(G_goC->doesObjectStillExists(first));
+  EXPECT_TRUE(G_goC->doesObjectStillExists(c->itemIcon));
 }
 
 }  // namespace qvt::test

@@ -11,6 +11,7 @@
 
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse_controller.h"
+#include "framework/go_item_base.h"
 #include "framework/sc_controller.h"
 #include "framework/goGui_dialog.h"
 #include "framework/go_controller.h"
@@ -19,7 +20,6 @@
 #include "framework/ut_optionsData.h"
 #include "level_fixture.h"
 #include "levels/go_gameDialog.h"
-#include "levels/go_item_base.h"
 #include "levels/go_postGamePlaceholder.h"
 #include "levels/go_userPayItems.h"
 #include "levels/sc_level.h"

@@ -11,7 +11,9 @@
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
 #include "render/dr_material.h"
+#include "render/dr_material_controller_md.h"
 #include "render/dr_quad.h"
+#include "render/ha_paint.h"
 #include "support/game_fixture.h"
 
 namespace qvt::test {
@@ -161,6 +163,31 @@ TEST_F(HeadlessDraw, OwnProgramStateKeepsItsUniformsToItself) {
   // The look every text starts from was given to the font material.
   ASSERT_TRUE(own->getUniform(own->getGLProgram()->getUniformLocation("u_smoothness"), v));
   EXPECT_FLOAT_EQ(v[0], 0.4f);
+}
+
+// A ready triangle list over shared corners: a green right triangle of three vertices out of four
+// (the fourth is never named), drawn as one call that counts its indices.
+TEST_F(HeadlessDraw, TriangleListDrawsOnlyTheTrianglesItNames) {
+  start();
+  settle();
+  int calls = -1, vertices = -1;
+  G_drC->hooks.guiTopTopTop = [&] {
+    static const vecf2 corners[] = {{700, 50}, {900, 50}, {700, 250}, {900, 250}};
+    static const ut_color green[] = {{0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}};
+    static const uint16_t triangle[] = {0, 1, 2};
+    G_drC->getMaterialController()->setActiveMaterial(dr_quad::SC_quadMaterial);
+    const int c0 = int(G_drC->statDrawCalls), v0 = int(G_drC->statVertices);
+    ha_paintTrianglesIndexed(corners, nullptr, nullptr, green, 3, triangle);
+    calls = int(G_drC->statDrawCalls) - c0;
+    vertices = int(G_drC->statVertices) - v0;
+  };
+  game->runFrames(2);
+  G_drC->hooks.guiTopTopTop = nullptr;
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(vertices, 3);
+  EXPECT_EQ(at(720, 70), (std::vector<uint8_t>{0, 255, 0, 255}));
+  EXPECT_EQ(at(880, 230)[1], 0);  // the corner the list leaves out
+  EXPECT_EQ(at(100, 50), (std::vector<uint8_t>{255, 0, 0, 255}));
 }
 
 }  // namespace qvt::test

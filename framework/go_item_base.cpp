@@ -1,4 +1,4 @@
-#include "levels/go_item_base.h"
+#include "framework/go_item_base.h"
 
 #include <algorithm>
 
@@ -74,15 +74,14 @@ go_item_base::~go_item_base() {
   bmp = nullptr;
 }
 
-void go_item_base::makeBmp(int level, const vecf2& size, const vecf2& uv0, const vecf2& uv1, bool guiSheet,
-                           int delayMs, bool badgeCurve) {
-  dr_material* m = guiSheet ? dr_controller::SC_systemGui_mat : dr_controller::SC_systemGame_mat;
-  bmp = new dr_bitmap(holder, level, true, size, m, uv0, uv1);
-  gofx_base* fx = badgeCurve
-                      ? static_cast<gofx_base*>(new gofx_bmpSpringNoSpeedLimited_zoom<dr_bitmap_base>(
-                            this, bmp, false, delayMs, 0, 1, 2.4f, 0.15f, 1, 0.002f, 0.002f))
-                      : new gofx_bmpSpringNoSpeedLimited_zoom<dr_bitmap_base>(this, bmp, false, delayMs, 0, 1,
-                                                                               ut_springFx::SC_spr_freq075_damp095);
+void go_item_base::makeBmp(int level, const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1,
+                           int delayMs, bool badgeCurve, ut_springFx* curve) {
+  using zoomIn = gofx_bmpSpringNoSpeedLimited_zoom<dr_bitmap_base>;
+  bmp = new dr_bitmap(holder, level, true, size, material, uv0, uv1);
+  gofx_base* fx = badgeCurve ? static_cast<gofx_base*>(new zoomIn(this, bmp, false, delayMs, 0, 1, 2.4f, 0.15f, 1,
+                                                                   0.002f, 0.002f))
+                             : new zoomIn(this, bmp, false, delayMs, 0, 1,
+                                          curve ? curve : ut_springFx::SC_spr_freq075_damp095);
   fx->enableEvenPausedStep();
 }
 
@@ -135,7 +134,15 @@ go_itemDiamond::go_itemDiamond(int k, const vecf2& pos, const std::string& text,
   const frame& f = FRAMES[k >= 0 && k < NUM_FRAMES ? k : 0];
   vecf2 uv0, uv1;
   uvOf(f.pos, f.size, uv0, uv1);
-  makeBmp(drawLevel, f.size * f.zoom * scale, uv0, uv1, f.guiSheet, delayMs, k == MODE_BEST_SCORE);
+  dr_material* m = f.guiSheet ? dr_controller::SC_systemGui_mat : dr_controller::SC_systemGame_mat;
+  makeBmp(drawLevel, f.size * f.zoom * scale, m, uv0, uv1, delayMs, k == MODE_BEST_SCORE);
+}
+
+go_itemDiamond::go_itemDiamond(const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1,
+                               ut_springFx* spring, const vecf2& pos, const std::string& text, int delayMs, float s,
+                               int drawLevel)
+    : go_item_base(pos, text, LABEL_OFFSET, SC_DIALOG_FONTSZ_NORMAL, delayMs, s), kind(MODE_CUSTOM) {
+  makeBmp(drawLevel, size * scale, material, uv0, uv1, delayMs, false, spring);
 }
 
 go_itemMiniCard::go_itemMiniCard(int k, const vecf2& pos, const std::string& text, int delayMs, float s)

@@ -1,6 +1,7 @@
 #pragma once
 // Economy icons: a picture on a position with an optional text label in a small box. Alone on
-// dialog buttons (diamond and energy icons), or stacked in the economy HUD (counters and VIP cards).
+// buttons (a button's item icon) and dialogs (diamond and energy icons), or stacked in the economy
+// HUD (counters and VIP cards).
 // go_diamondShowCompsumption is the icon that flies off a counter when a point goes or comes.
 #include <string>
 
@@ -11,7 +12,9 @@
 namespace qvt {
 
 class dr_bitmap;
+class dr_material;
 class goGui_dialog;
+class ut_springFx;
 
 class go_item_base : public go_base {
  public:
@@ -46,9 +49,10 @@ class go_item_base : public go_base {
   int deleteAtMs = 0;
 
  protected:
-  // The picture zooms in from nothing along a spring after the delay (also while paused).
-  void makeBmp(int level, const vecf2& size, const vecf2& uv0, const vecf2& uv1, bool guiSheet, int delayMs,
-               bool badgeCurve);
+  // The picture zooms in from nothing along a spring after the delay (also while paused): on
+  // `curve` when given, else on the badge curve or the shared default one.
+  void makeBmp(int level, const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1, int delayMs,
+               bool badgeCurve, ut_springFx* curve = nullptr);
 };
 
 class go_itemDiamond : public go_item_base {
@@ -61,12 +65,16 @@ class go_itemDiamond : public go_item_base {
     MODE_BEST_SCORE = 4,
     MODE_GUI_A = 5,
     MODE_GUI_B = 6,
+    MODE_CUSTOM = 7,
   };
   static constexpr vecf2 LABEL_OFFSET{33, -21};
   static constexpr vecf2 SC_DIALOG_FONTSZ_NORMAL{1.1f, 1.1f};
   static constexpr vecf2 SC_DIALOG_FONTSZ_MINSEC{0.9f, 0.9f};
 
   go_itemDiamond(int kind, const vecf2& pos, const std::string& label, int delayMs, float scale, int drawLevel);
+  // A custom picture (kind 7) of the given size, zooming in on `spring` (the default curve when null).
+  go_itemDiamond(const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1, ut_springFx* spring,
+                 const vecf2& pos, const std::string& label, int delayMs, float scale, int drawLevel);
   int kind;
 };
 
