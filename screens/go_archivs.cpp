@@ -58,10 +58,12 @@ void go_archivs::init() {
   step_archs();
 }
 
+// The swipper's limits count from the view's edges: the list may rise until its end (with a
+// margin) meets the view's bottom, and sink no lower than where it starts; x stays.
 void go_archivs::renewScrollLimits() {
-  if (!swipper) return;
+  if (!swipper || !G_drC) return;
   const float end = extraTotal + archs[ut_archivCatalog::NUM - 1]->basePos.y + SCROLL_END_MARGIN;
-  swipper->setMovementLimits({0, std::min(0.0f, viewSize().y - end)}, {0, 0});
+  swipper->setMovementLimits({-G_drC->viewMaxX, std::min(-G_drC->viewMinY, -end)}, {-G_drC->viewMinX, -G_drC->viewMinY});
 }
 
 void go_archivs::prePaint() {
