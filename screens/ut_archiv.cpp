@@ -4,6 +4,7 @@
 
 #include "framework/go_base.h"
 #include "framework/go_controller.h"
+#include "framework/go_item_base.h"
 #include "framework/gofx_glow.h"
 #include "framework/gofx_springZoom.h"
 #include "framework/gui_stringList.h"
@@ -11,7 +12,6 @@
 #include "framework/la_controller.h"
 #include "framework/ut_archievementsData.h"
 #include "framework/ut_springFx.h"
-#include "levels/go_item_base.h"
 #include "play/go_mask.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
