@@ -210,10 +210,12 @@ void ut_archievementsData::openArchievemnt(int ea) {
   if (G_boxFlurry) G_boxFlurry->flurry_archivOpened(ea, getNumReadyToOpen(), getNumOpened());
 }
 
+// A record without progress has nothing to tell: in particular a one-shot is unlocked only once
+// reached, never merely for being mirrored at sign-in.
 void ut_archievementsData::plenix_stepAtchievement(int ea) {
   eng::GameServices& services = eng::Services::instance().gameServices;
-  if (!services.isSignedIn()) return;
   const ut_archivData& r = records[ea];
+  if (!services.isSignedIn() || r.current <= 0) return;
   const char* name = C::SC_getName(ea);
   if (r.target == 1) services.unlockAchievement(name);
   else if (r.target > 99) services.setAchievementSteps(name, r.getPercentDone());

@@ -1,7 +1,9 @@
 #include "screens/ut_archiv.h"
 
 #include <cstdio>
+#include <cstdlib>
 
+#include "framework/ga_controller.h"
 #include "framework/go_base.h"
 #include "framework/go_controller.h"
 #include "framework/go_item_base.h"
@@ -10,7 +12,12 @@
 #include "framework/gui_stringList.h"
 #include "framework/ha_bbox.h"
 #include "framework/la_controller.h"
+#include "framework/ma_math.h"
+#include "framework/ps_container.h"
+#include "framework/ps_controller.h"
+#include "framework/ps_particle.h"
 #include "framework/ut_archievementsData.h"
+#include "framework/ut_fnTable.h"
 #include "framework/ut_springFx.h"
 #include "play/go_mask.h"
 #include "render/dr_bitmap.h"
@@ -33,6 +40,43 @@ constexpr vecf2 READY_P0{0, 798};
 // Icon cells of 226 pixels at a 227-pixel pitch from (3, 3), nine to a row.
 constexpr int ICON_PITCH = 227, ICON_FIRST = 3, ICONS_PER_ROW = 9;
 constexpr int DIAMOND_LEVEL = 27;
+// The claim's sparks: a round spark picture of the particle sheet, golden around the icon and
+// blue around the diamond.
+constexpr int SPARK_PICTURE = 15;
+constexpr uint32_t SPARK_ICON = 0xFF40D0FF, SPARK_DIAMOND = 0xFFFFC060;
+
+struct sparks {
+  int count, lifeMs, lifeExtraMs;
+  float halfMin, halfMax, spread;
+  uint32_t colour;
+  bool upward;
+};
+constexpr sparks ICON_SPARKS{300, 4000, 2800, 4, 10, 50, SPARK_ICON, false};
+constexpr sparks DIAMOND_SPARKS{100, 3000, 2800, 3, 7, 20, SPARK_DIAMOND, true};
+
+// Each spark shrinks to nothing in its last two seconds.
+void burst(const sparks& k, const vecf2& at, int nowMs) {
+  if (!G_psC || !G_psC->topAdd) return;
+  for (int i = 0; i < k.count; ++i) {
+    const int end = nowMs + k.lifeMs + int(lrand48() % k.lifeExtraMs);
+    ps_particle::SC_nP_optSet = PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_ZOOM;
+    ps_opt_base::SC_nP_delete_or_callBack_atMs = end;
+    ps_opt_base::SC_nP_uvType = SPARK_PICTURE;
+    ps_opt_base::SC_nP_halfSize = ma_randomFloat(k.halfMin, k.halfMax);
+    const vecf2 dir = ut_fnTable::SC_getRandomRadial_step();
+    ps_opt_base::SC_nP_position = at + dir * ma_randomFloat(0, k.spread);
+    ps_opt_base::SC_nP_dy = nullptr;
+    ps_opt_base::SC_nP_callBack = nullptr;
+    ut_color c(k.colour);
+    c.addTurbulence(0.15f);
+    ut_color from = c;
+    from.a = 0;
+    ps_particle::SC_setColorRamp(from, c, nowMs, nowMs + 200);
+    ps_opt_speed::SC_nP_speed = k.upward ? vecf2(dir.x * 0.01f, -ma_randomFloat(0.01f, 0.04f)) : dir * ma_randomFloat(0.005f, 0.02f);
+    ps_particle::SC_setZoomRamp({1, 1}, {0, 0}, end - 2000, end);
+    G_psC->topAdd->addParticle();
+  }
+}
 
 bool inProgress(const ut_archivData* d) { return d->state == ut_archivData::STATE_INPROGRESS; }
 
@@ -168,6 +212,9 @@ void ut_archiv::openArchievement() {
   new gofx_bmpSpringNoSpeedLimited_zoom<dr_bitmap_base>(fx, icon, false, 150, 0.1f, 1, ut_springFx::SC_spr_freq15_damp05);
   if (diamond && diamond->bmp)
     new gofx_bmpGlow_noAlpha(fx, diamond->bmp, 300, SC_getNumPriceDiamonds(ea), 140, 10, 140, 300, 1, 2);
+  const int now = G_gaC ? G_gaC->gameMs : 0;
+  burst(ICON_SPARKS, pos + ICON_AT, now);
+  burst(DIAMOND_SPARKS, pos + DIAMOND_AT, now);
   deleteTitle();
   makeTitle();
   if (pctText) pctText->list->deleteString(pctText);

@@ -2,7 +2,9 @@
 // mirrors them to the signed-in game services; the achievements scene claims the ready ones for
 // their diamonds with taps, once, and its arrows glide through the list.
 #include <cmath>
+#include <set>
 
+#include "framework/co_plenix.h"
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse.h"
 #include "framework/gui_stringList.h"
@@ -89,6 +91,13 @@ class AchievementsInPlay : public LevelFixture {
 
 TEST_F(AchievementsInPlay, AWonLevelMovesWhatItsPlayEarnedAndTheServicesHearIt) {
   ASSERT_TRUE(eng::Services::instance().gameServices.isSignedIn());
+  // Signing in mirrors every record with progress, and unlocks no one-shot not yet earned.
+  G_archData->getArchivData(12)->current = 3;
+  co_plenixListener().updateArchivs();
+  ASSERT_NE(mirrored("ea_2rainbowball"), nullptr);
+  EXPECT_EQ(mirrored("ea_2rainbowball")->steps, 3);
+  for (const char* oneShot : {"ea_15inarow", "ea_25inarow", "ea_40inarow"})
+    EXPECT_TRUE(!mirrored(oneShot) || !mirrored(oneShot)->unlocked) << oneShot;
   writeLevel(LEVEL, SC_ring());
   sc_level* s = startLevel(LEVEL);
   ASSERT_NE(s, nullptr);
@@ -174,6 +183,7 @@ TEST_F(AchievementsInPlay, TheSceneClaimsReadyAchievementsForTheirDiamondsOnce) 
 
 TEST_F(AchievementsInPlay, ATapOpensASignsPanelAndShowsItsTextWhileADragDoesNothing) {
   G_archData->multiStepArchievement(6, 100);
+  G_archData->setLevel2Stars(3);
   sc_archiv* sc = openScene();
   ASSERT_NE(sc, nullptr);
   ut_archiv* matches = sc->list->getArchiv(6);  // first in the list, on screen
@@ -196,6 +206,21 @@ TEST_F(AchievementsInPlay, ATapOpensASignsPanelAndShowsItsTextWhileADragDoesNoth
   game->runFrames(200);
   EXPECT_EQ(matches->ext, nullptr);
   EXPECT_NEAR(sc->list->getArchiv(7)->pos.y, below, 0.5f);
+  EXPECT_EQ(sc->list->selected, nullptr);
+
+  // A ten-level list shows its level numbers in two rows of five, those done in bold.
+  sc->archivClicked(15);
+  game->runFrames(120);
+  auto* panel = dynamic_cast<ut_archiv_ext_numberList*>(sc->list->getArchiv(15)->ext);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->labels.size(), 10u);
+  std::set<int> rows;
+  for (ut_guiString* l : panel->labels) rows.insert(int(std::lround(l->pos.y)));
+  EXPECT_EQ(rows.size(), 2u);
+  EXPECT_EQ(panel->labels[0]->text, "1");
+  EXPECT_EQ(panel->labels[9]->text, "10");
+  EXPECT_EQ(panel->labels[2]->list, sc_archiv::SC_stringList_bold_bottom);
+  EXPECT_EQ(panel->labels[3]->list, go_archivs::SC_dimmedLabels_bottom);
 }
 
 TEST_F(AchievementsInPlay, TheArrowsGlideToTheTopTheLevelCaptionAndTheBottom) {
