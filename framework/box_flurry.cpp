@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/ga_controller.h"
-#include "framework/ut_archiv.h"
+#include "framework/ut_archivCatalog.h"
 #include "framework/ut_file.h"
 #include "framework/ut_fileKeys.h"
 #include "framework/ut_optionsData.h"
@@ -264,9 +264,9 @@ void box_flurry::flurry_storyChapter(int id, bool finished, bool alreadyOpened) 
 }
 
 void box_flurry::addArchiv(int ea, int ready, int opened) {
-  addInt("orderPos", ut_archiv::SC_getArchivOrderPos(ea));
-  addStr("archivName", ut_archiv::SC_getName(ea));
-  addInt("priceDiamonds", ut_archiv::SC_getNumPriceDiamonds(ea));
+  addInt("orderPos", ut_archivCatalog::SC_getArchivOrderPos(ea));
+  addStr("archivName", ut_archivCatalog::SC_getName(ea));
+  addInt("priceDiamonds", ut_archivCatalog::SC_getNumPriceDiamonds(ea));
   addInt("readyToOpen", ready);
   addInt("opened", opened);
   addInt("ready_and_opened", ready + opened);

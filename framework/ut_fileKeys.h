@@ -39,6 +39,10 @@ inline constexpr int OPTIONS_END_MARKER = 0x4491d7e9;
 // time, longest run, losses before the first win, wins, losses, then the record's index.
 inline constexpr int PROGRESS_CHECKSUM_WEIGHTS[11] = {36, 14, 31, 3, 8, 25, 2, 20, 5, 36, 18};
 
+// Weights of the achievements file's record checksum: list count, state, kind, id, target, count
+// reached and the list's first number.
+inline constexpr int ACHIEVEMENT_CHECKSUM_WEIGHTS[7] = {23, 7, 29, 11, 3, 17, 13};
+
 // The economy store in "c/": two key pairs, each of a long and a short key whose closing zero
 // byte takes part. The user pair scrambles "c/u.u", the store pair "c/s.s" and the card files.
 inline constexpr char ECONOMY_USER_FIRST[] =

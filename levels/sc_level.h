@@ -159,6 +159,12 @@ class sc_level : public sc_base {
   go_flask* maskFlask = nullptr;
   std::unique_ptr<sfx_simple> sfxPrefinishGood, sfxPrefinishBad;
   bool leaving = false;
+  // The switch clicks and good hits already counted towards the achievements in this play, and
+  // when they are next counted.
+  static constexpr int BASIC_ARCHIEVEMENTS_EVERY_MS = 60000;
+  int archSwitchesCounted = 0;
+  int archGoodHitsCounted = 0;
+  int nextBasicArchievementsMs = 0;
 
  private:
   bool refused = false;  // the level file could not be built: back to the first menu
@@ -175,6 +181,10 @@ class sc_level : public sc_base {
   void prePaint_inGame();
   void flaskPreHit(int event, int hitsLeft);
   void endPlay();
+  // The switch clicks and good hits since the last call advance their achievements.
+  void updateBasicArchievements();
+  // The stars of the run advance the mask's star lists, and the achievements are saved.
+  void updateStarsArchievements();
   void try_finalBallBonus();
   // Saves the result (unless the player ended the level from the pause menu) and opens the
   // post-level dialog with the economy HUD.

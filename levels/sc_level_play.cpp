@@ -4,6 +4,7 @@
 
 #include "framework/box_flurry.h"
 #include "framework/ga_controller.h"
+#include "framework/ut_archievementsData.h"
 #include "framework/goGui_button.h"
 #include "framework/go_controller.h"
 #include "framework/la_controller.h"
@@ -111,6 +112,8 @@ void sc_level::startGamePlay() {
   startCharm();
   G_ballC->scLevel_reset();
   go_railSwitch::SC_switchesClickedThisLevel = 0;
+  archSwitchesCounted = archGoodHitsCounted = 0;
+  nextBasicArchievementsMs = G_gaC->gameMs + BASIC_ARCHIEVEMENTS_EVERY_MS;
   if (!G_inGameGui) new go_bonusGui(go_bonusGui::MODE_CORNER);
 
   if (G_musicC) {
@@ -149,6 +152,10 @@ void sc_level::closePauseDialog() {
 }
 
 void sc_level::prePaint_inGame() {
+  if (G_gaC->gameMs >= nextBasicArchievementsMs) {
+    updateBasicArchievements();
+    nextBasicArchievementsMs = G_gaC->gameMs + BASIC_ARCHIEVEMENTS_EVERY_MS;
+  }
   if (G_gaC->pauseState != 0 && resumeAtRealMs == 0 && !pauseResumeButton) makePauseDialog();
   if (resumeAtRealMs != 0 && G_gaC->realMs >= resumeAtRealMs) {
     G_gaC->tryPauseUnpause();
@@ -219,11 +226,32 @@ void sc_level::finishGamePlay(bool saveStats) {
   lastTotal = r.score + r.bonus;
   lastStars = r.stars = go_postGamePlaceholder::SC_geFinalNumStars(SC_NL.threeStarsScore, lastTotal);
   lastNewBest = r.newBest = saveStats && saveLevelStats();
+  updateBasicArchievements();
+  if (saveStats) updateStarsArchievements();
   ut_userPayState* u = G_gaC->userPayState;
   if (saveStats && r.won && u && u->energy < ut_userPayState::ENERGY_CAP) u->addEnergy(1, go_userPayItems::SHOW_SLOW);
   postGameDlg = new go_postGamePlaceholder(r);
   showEconomyHud();
   mode = MODE_POSTLEVEL;
+}
+
+void sc_level::updateBasicArchievements() {
+  if (!G_archData || !G_ballC) return;
+  const int switches = go_railSwitch::SC_switchesClickedThisLevel - archSwitchesCounted;
+  const int hits = G_ballC->goodHitsCount - archGoodHitsCounted;
+  archSwitchesCounted += switches;
+  archGoodHitsCounted += hits;
+  for (int ea : {3, 4, 5}) G_archData->multiStepArchievement(ea, switches);
+  for (int ea : {6, 7, 8}) G_archData->multiStepArchievement(ea, hits);
+}
+
+void sc_level::updateStarsArchievements() {
+  const e_levelId id = SC_NL.levelId;
+  if (!G_archData || ga_levels::SC_getLevelType(id) != ga_levels::e_levelType_game) return;
+  const int number = ga_levels::SC_getLevelMapDisplayNumber(id);
+  if (lastStars >= 2) G_archData->setLevel2Stars(number);
+  if (lastStars >= 3) G_archData->setLevel3Stars(number);
+  G_archData->saveToFile();
 }
 
 bool sc_level::SC_storeRun(ut_levelStats::da_levelData& rec, const runResult& r) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/ga_controller.h"
+#include "framework/ut_archievementsData.h"
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
@@ -398,6 +399,7 @@ void ball_controller::applyOutcome(const ball_outcome& o, go_ball* pair[2]) {
   go_ball* second = pair[o.hitSecond];
   if (o.hit == ball_outcome::HIT_BAD && !badHit(first, second)) return;
   if (o.hit == ball_outcome::HIT_GOOD) goodHit(first, second);
+  if (o.achievement >= 0 && G_archData) G_archData->stepArchievement(o.achievement);
   for (int i = 0; i < o.nFlyBalls; ++i) {
     const ball_outcome::flyBall& f = o.flyBalls[i];
     const int kind = f.colorOf == ball_outcome::FROM_RAINBOW ? int(ball_specs::BALL_RAINBOW) : pair[f.colorOf]->specs->id;
@@ -554,11 +556,20 @@ void ball_controller::update_lastHitBonus(const ball_specs* a, const ball_specs*
   else if (!fire) ++noMovedSwitchInARow;
   if (lastGoodHitAtMs + FAST_RUN_MS < now) fastInARow = 0;
   else if (!fire) ++fastInARow;
-  if (++goodHitsInARow > maxGoodHitsInARow) maxGoodHitsInARow = goodHitsInARow;
+  if (++goodHitsInARow > maxGoodHitsInARow) {
+    maxGoodHitsInARow = goodHitsInARow;
+    if (G_archData) G_archData->setGoodInARowCharms(maxGoodHitsInARow);
+  }
   lastGoodHitAtMs = now;
 }
 
 int ball_controller::checkIfBonusBall_lastHitBonus() {
+  // The third hit of a run counts once for the run's achievement.
+  if (G_archData) {
+    if (fastInARow == 2) G_archData->stepArchievement(9);
+    if (noMovedSwitchInARow == 2) G_archData->stepArchievement(10);
+    if (sameColorInARow == 2) G_archData->stepArchievement(11);
+  }
   int n = 0;
   if (sameColorInARow == 2) n += 1;
   else if (sameColorInARow > 2) n += sameColorInARow - 1;

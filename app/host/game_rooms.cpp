@@ -19,6 +19,7 @@
 #include "levels/ga_controller_ii.h"
 #include "levels/ga_levels.h"
 #include "levels/sc_level.h"
+#include "screens/sc_archiv.h"
 #include "screens/sc_initMenu.h"
 #include "story/sc_st01_bookshop.h"
 #include "story/sc_st_book.h"
@@ -51,7 +52,8 @@ void installGame() {
   for (const char* story :
        {"st_tutorial", "st_tutorial_ii", "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
     placeholder(story, 1);
-  for (const char* screen : {"map", "pachinko", "options", "archiv"}) placeholder(screen, 1);
+  for (const char* screen : {"map", "pachinko", "options"}) placeholder(screen, 1);
+  scene<sc_archiv>("archiv");
   scene<sc_initMenu>("initMenu");
   for (const char* screen : {"hiScores", "credits", "film"}) placeholder(screen, 1);
   scene<sc_dev_draw>("dev_draw");

@@ -1,0 +1,256 @@
+#include "screens/sc_archiv.h"
+
+#include <cstdio>
+
+#include "framework/box_flurry.h"
+#include "framework/co_control.h"
+#include "framework/ga_controller.h"
+#include "framework/goGui_button.h"
+#include "framework/gofx_glow.h"
+#include "framework/gui_buttonList.h"
+#include "framework/gui_controller.h"
+#include "framework/gui_stringList.h"
+#include "framework/ha_bbox.h"
+#include "framework/la_controller.h"
+#include "framework/sc_controller.h"
+#include "framework/sfx_simple.h"
+#include "framework/ut_archievementsData.h"
+#include "levels/go_userPayItems.h"
+#include "levels/ut_flowButtons.h"
+#include "levels/ut_levelStats.h"
+#include "levels/ut_userPayState.h"
+#include "platform/engine/node.h"
+#include "platform/services/services.h"
+#include "render/dr_controller.h"
+#include "render/dr_material.h"
+#include "render/dr_sdfFont.h"
+#include "screens/go_archivs.h"
+
+namespace qvt {
+
+namespace {
+
+constexpr int ARROW_LOOK = 50, ARROW_LOOK_DOWN = 51;
+constexpr vecf2 ARROW_HALF{40, 40};
+constexpr vecf2 ARROW_ICON_SZ{56, 56};
+constexpr vecf2 ARROW_UP_P0{600, 600}, ARROW_DOWN_P0{700, 600}, ARROW_FRAME{96, 96};
+constexpr int ARROW_ICON_LEVEL = 110;
+constexpr vecf2 GLOBAL_BTN_FROM_CORNER{20, 40};
+constexpr float GLOBAL_BTN_H = 40, GLOBAL_BTN_TEXT_MARGIN = 80;
+// The message column, right of the list under the arrows: its lines centred on x, ending at y.
+constexpr vecf2 MESSAGE_AT{880, 590};
+constexpr float MESSAGE_MAX_WIDTH = 250;
+const ut_color WHITE{255, 255, 255, 255};
+const ut_color DIMMED{190, 170, 150, 255};
+const ut_color TEXT_BACK{0, 0, 0, 0xdd};
+
+template <typename T>
+void deleteAndClear(T*& p) {
+  delete p;
+  p = nullptr;
+}
+
+}  // namespace
+
+void sc_archiv::makeBackground() {
+  ut_levelStats stats;
+  stats.readAllLevelsDataFromFile();
+  stats.getTotalAndOpenedStars(starsTotal, starsGained);
+  makeMaterialsAndBack();
+  makeGui();
+  makeArchivs();
+  updateUpDownBtnsGlowState();
+  if (!list || !list->getIsAnyReadyToOpen()) updateCurrScoreShow();
+  if (G_boxFlurry) G_boxFlurry->flurry_watchItem(box_flurry::WATCH_ARCHIVS);
+}
+
+void sc_archiv::makeMaterialsAndBack() {
+  using M = dr_material;
+  SC_mat_items_ii_a = new M("img/map/architems_ii_a.png", &M::SC_GLPROGRAM__TEXTURE, false);
+  SC_mat_items_ii_b = new M("img/map/architems_ii_b.png", &M::SC_GLPROGRAM__TEXTURE, false);
+  SC_mat_archivs = new M("img/map/archarchivs.png", &M::SC_GLPROGRAM__TEXTURE, false);
+  SC_mat_archivs_locked = new M(SC_mat_archivs->texture, &M::SC_GLPROGRAM__ARCHIVLOCKED);
+  SC_btnList = new gui_buttonList(gui_Controller::GUI_LEVEL_TOP, SC_mat_items_ii_a);
+  SC_stringList_bold_bottom = new gui_stringList(gui_Controller::GUI_LEVEL_BOTTOM, dr_sdfFont::SC_font_guiBold, WHITE, TEXT_BACK);
+  go_archivs::SC_dimmedLabels_bottom =
+      new gui_stringList(gui_Controller::GUI_LEVEL_BOTTOM, dr_sdfFont::SC_font_guiBold, DIMMED, TEXT_BACK);
+  SC_sfx_unlockArchiv = new sfx_simple("gui/archiv_unlock.ogg");
+  SC_sfx_unlockArchiv->volume = 200;
+  G_drC->createBackBitmap(dr_backBmp::BMP_FILLSCREEN, "img/map/archivback.jpg", false);
+}
+
+goGui_button* sc_archiv::makeArrowButton(e_scEvent event, const vecf2& at, bool up, int delayMs) {
+  auto* b = new goGui_button(event, at, ARROW_HALF, ARROW_HALF.x, "", {1, 1}, SC_btnList, goGui_button::SC_guiStringList_bold);
+  b->setCosmeticStates(ARROW_LOOK, ARROW_LOOK_DOWN, ARROW_LOOK_DOWN);
+  vecf2 uv0, uv1;
+  ha_getUvP0UvP1_from_bmpSz_frameSz_frameP0(uv0, uv1, SC_mat_items_ii_a_SZ, ARROW_FRAME, up ? ARROW_UP_P0 : ARROW_DOWN_P0);
+  b->makeBmp(ARROW_ICON_LEVEL, ARROW_ICON_SZ, SC_mat_items_ii_a, uv0, uv1);
+  b->setBtnSpringFx(1.2f, 0.4f, 1, 0.5f);
+  b->startSpringFx(SPRFX_BTN_APPEAR, delayMs);
+  return b;
+}
+
+void sc_archiv::makeGui() {
+  upButton = makeArrowButton(EV_UP, UP_BTN_POS, true, 200);
+  downButton = makeArrowButton(EV_DOWN, DOWN_BTN_POS, false, 400);
+  const std::string caption = G_langC->getGT(gta_BTN_GLOBALARCHIVS_ANDROID);
+  gui_stringList* bold = goGui_button::SC_guiStringList_bold;
+  const float w = bold->computePaintWidth(caption, bold->fontScale({1, 1}).x) + GLOBAL_BTN_TEXT_MARGIN;
+  // The right edge stays at the corner point.
+  const vecf2 corner = G_drC->getPosFromCorner(GLOBAL_BTN_FROM_CORNER, dr_controller::CORNER_MAXX_MAXY);
+  globalButton = new goGui_button(EV_GLOBAL, corner - vecf2(w * 0.5f, 0), {w * 0.5f, GLOBAL_BTN_H * 0.5f},
+                                  gui_buttonList::SC_BLUBACK_PAINTRADI, caption, {1, 1}, goGui_button::SC_guiButtonList, bold);
+  globalButton->setBtnSpringFx(1.2f, 0.4f, 1, 0.5f);
+  globalButton->setStrSpringFx(2.1f, 0.7f, 2, 1.3f);
+  globalButton->startSpringFx(SPRFX_BTN_APPEAR, 500);
+  new go_userPayItems(G_drC->getPosFromCorner(go_userPayItems::SC_BASEPOS_TL, dr_controller::CORNER_MINX_MINY), 800);
+  // The share dialog is not part of the game yet, so the corner buttons are back only.
+  flowButtons = new ut_flowButtons(300, EV_BACK, dr_controller::CORNER_MINX_MAXY, 0, dr_controller::CORNER_MAXX_MINY, 0,
+                                   dr_controller::CORNER_MAXX_MINY, 0, dr_controller::CORNER_MAXX_MINY, 0);
+}
+
+void sc_archiv::makeArchivs() {
+  list = new go_archivs(LIST_POS);
+  list->init();
+  setScoreAchivStrings();
+}
+
+void sc_archiv::setScoreAchivStrings() {
+  if (list && G_archData) list->setArchScoreStrings(G_archData->getNumOpened(), starsGained, starsTotal);
+}
+
+void sc_archiv::showMessage(const std::string& text) {
+  message = text;
+  if (!messageText) {
+    messageText = goGui_button::SC_guiStringList_bold->addStringMultiLine(
+        text, MESSAGE_AT, {0.8f, 0.8f}, gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_BOTTOM, MESSAGE_MAX_WIDTH);
+  } else {
+    messageText->prepareString(text);
+  }
+  messageText->startSpringFx(SPRFX_STR_ZOOMIN, 0, 10);
+}
+
+void sc_archiv::updateCurrScoreShow() {
+  const int opened = G_archData ? G_archData->getNumOpened() : 0;
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%s %d/%d%s%s %d/%d", G_langC->getGT(gta_SCORESTORY_ARCHIVS).c_str(), opened,
+                ut_archivCatalog::NUM, SEPARATOR, G_langC->getGT(gta_SCORESTORY_STARS).c_str(), starsGained, starsTotal);
+  showMessage(buf);
+  setScoreAchivStrings();
+}
+
+void sc_archiv::glow(goGui_button* b, gofx_bmpGlow_noAlpha*& fx, bool on) {
+  if (on && !fx && b && b->icon) fx = new gofx_bmpGlow_noAlpha(b, b->icon, 0, 0, 200, 50, 200, 400, 1, 1.3f);
+  if (!on && fx) {
+    fx->finishAtCycleEnd();  // it goes by itself then
+    fx = nullptr;
+  }
+}
+
+void sc_archiv::updateUpDownBtnsGlowState() {
+  const bool ready = list && list->getIsAnyReadyToOpen();
+  if (ready) showMessage(G_langC->getGT(gta_READYTOOPEN));
+  else if (!message.empty()) updateCurrScoreShow();
+  glow(upButton, upGlow, ready);
+  glow(downButton, downGlow, ready);
+}
+
+void sc_archiv::doEvent(e_scEvent event, int value, void*) {
+  pendingEvent = event;
+  pendingValue = value;
+}
+
+void sc_archiv::keyReleased(int keyCode) {
+  if (keyCode == eng::KEY_BACK) doEvent(EV_BACK, 0, nullptr);
+}
+
+void sc_archiv::prePaint() {
+  if (G_gaC->state != ga_controller::ST_RUNNING && G_gaC->state != ga_controller::ST_FADINGIN) return;
+  const e_scEvent event = pendingEvent;
+  const int value = pendingValue;
+  pendingEvent = 0;
+  switch (event) {
+    case EV_BACK: {
+      const std::string back = G_scC->getBackToSceneName();
+      G_gaC->loadScene(back.empty() || back == "archiv" ? "initMenu" : back.c_str());
+      break;
+    }
+    case EV_UP:
+      if (list) list->upClicked();
+      break;
+    case EV_DOWN:
+      if (list) list->downClicked();
+      break;
+    case EV_GLOBAL: plenix_showGlobalArchievements(); break;
+    case go_archivs::EV_ARCHIV_CLICKED: archivClicked(value); break;
+    default: break;
+  }
+}
+
+void sc_archiv::archivClicked(int ea) {
+  ut_archiv* s = list ? list->getArchiv(ea) : nullptr;
+  if (!s) return;
+  if (s->data->state == ut_archivData::STATE_READY) {
+    s->openArchievement();
+    if (ut_userPayState* u = G_gaC->userPayState)
+      u->addFreeDiamonds(ut_archivCatalog::SC_getNumPriceDiamonds(ea), go_userPayItems::SHOW_SLOW);
+    if (SC_sfx_unlockArchiv) SC_sfx_unlockArchiv->play();
+    updateUpDownBtnsGlowState();
+    setScoreAchivStrings();
+    return;
+  }
+  int unselected = -1;
+  if (list->selected) {
+    unselected = list->selected->ea;
+    list->unsetSelectedArchiv();
+    updateCurrScoreShow();
+  }
+  if (s->isExtensionOpen()) {
+    s->closeExtension();
+    return;
+  }
+  if (!s->tryOpenExtension() || unselected == ea) return;
+  showMessage(s->getGT_name() + SEPARATOR + s->getGT_description());
+  list->setSelectedArchiv(ea);
+}
+
+void sc_archiv::plenix_showGlobalArchievements() {
+  if (G_boxFlurry) G_boxFlurry->flurry_watchItem(box_flurry::WATCH_PLENIX_ARCHIVS);
+  eng::GameServices& services = eng::Services::instance().gameServices;
+  if (services.isSignedIn()) {
+    co_control::SC_plenix_disableFlyrryEndSessionTillMs = G_gaC->gameMs + co_control::SC_plenix_disableFlyrryEndSessionTillMs_normalMs;
+    services.showAchievements();
+  } else {
+    // The services' sign-in stands for their sign-in prompt.
+    services.signIn();
+  }
+}
+
+void sc_archiv::preSceneEnd() {
+  if (list) {
+    list->finish();
+    list->deleteAtFrameEnd();
+  }
+  list = nullptr;
+  if (messageText) goGui_button::SC_guiStringList_bold->deleteString(messageText);
+  messageText = nullptr;
+  upButton = downButton = globalButton = nullptr;  // they go with the scene
+  upGlow = downGlow = nullptr;
+  G_drC->deleteBackBitmap();
+}
+
+void sc_archiv::sceneEnd() {
+  deleteAndClear(flowButtons);
+  if (G_guiC) {
+    G_guiC->deleteElement(SC_stringList_bold_bottom);
+    G_guiC->deleteElement(go_archivs::SC_dimmedLabels_bottom);
+    G_guiC->deleteElement(SC_btnList);
+  }
+  SC_stringList_bold_bottom = go_archivs::SC_dimmedLabels_bottom = nullptr;
+  SC_btnList = nullptr;
+  for (dr_material** m : {&SC_mat_items_ii_a, &SC_mat_items_ii_b, &SC_mat_archivs_locked, &SC_mat_archivs})
+    deleteAndClear(*m);
+  deleteAndClear(SC_sfx_unlockArchiv);
+}
+
+}  // namespace qvt

@@ -1,0 +1,86 @@
+#pragma once
+// The achievements scene "archiv": the 45 achievements as a scrolling column of wooden signs to
+// read, open the progress panel of and claim the diamonds of those ready; a score board sums up
+// the achievements claimed and the stars gained; a button opens the game services' own
+// achievements screen. A line at the bottom says what the player just tapped, or the score.
+#include <string>
+
+#include "framework/sc_base.h"
+#include "framework/ut_types.h"
+
+namespace qvt {
+
+class dr_material;
+class go_archivs;
+class gofx_bmpGlow_noAlpha;
+class goGui_button;
+class gui_buttonList;
+class gui_stringList;
+class sfx_simple;
+class ut_flowButtons;
+class ut_guiStringMultiLine;
+
+class sc_archiv : public sc_base {
+ public:
+  static constexpr e_scEvent EV_BACK = 81;
+  static constexpr e_scEvent EV_UP = 83;
+  static constexpr e_scEvent EV_DOWN = 84;
+  static constexpr e_scEvent EV_GLOBAL = 85;
+  static constexpr const char* SEPARATOR = " {{ ";
+  // Where the list hangs, and the up and down buttons.
+  static constexpr vecf2 LIST_POS{470, 110};
+  static constexpr vecf2 UP_BTN_POS{880, 200};
+  static constexpr vecf2 DOWN_BTN_POS{880, 310};
+
+  // Made in makeMaterialsAndBack, deleted in sceneEnd.
+  static inline dr_material* SC_mat_items_ii_a = nullptr;
+  static inline dr_material* SC_mat_items_ii_b = nullptr;
+  static constexpr vecf2 SC_mat_items_ii_a_SZ{1024, 1024};
+  static constexpr vecf2 SC_mat_items_ii_b_SZ{1024, 512};
+  static inline dr_material* SC_mat_archivs = nullptr;
+  static inline dr_material* SC_mat_archivs_locked = nullptr;
+  static constexpr vecf2 SC_mat_archivs_SZ{2048, 2048};
+  static inline gui_buttonList* SC_btnList = nullptr;
+  static inline gui_stringList* SC_stringList_bold_bottom = nullptr;
+  static inline sfx_simple* SC_sfx_unlockArchiv = nullptr;
+
+  int getSceneType() override { return 1; }
+  void makeBackground() override;
+  void prePaint() override;
+  void doEvent(e_scEvent event, int value, void* sender) override;
+  void keyReleased(int keyCode) override;
+  void preSceneEnd() override;
+  void sceneEnd() override;
+
+  void archivClicked(int ea);
+  void plenix_showGlobalArchievements();
+  void updateUpDownBtnsGlowState();
+  void updateCurrScoreShow();
+  void setScoreAchivStrings();
+  // The message line's text now.
+  const std::string& shownMessage() const { return message; }
+
+  e_scEvent pendingEvent = 0;
+  int pendingValue = 0;
+  ut_flowButtons* flowButtons = nullptr;
+  goGui_button* upButton = nullptr;
+  goGui_button* downButton = nullptr;
+  goGui_button* globalButton = nullptr;
+  gofx_bmpGlow_noAlpha* upGlow = nullptr;
+  gofx_bmpGlow_noAlpha* downGlow = nullptr;
+  int starsGained = 0;
+  int starsTotal = 0;
+  go_archivs* list = nullptr;
+
+ private:
+  void makeMaterialsAndBack();
+  void makeGui();
+  void makeArchivs();
+  void showMessage(const std::string& text);
+  void glow(goGui_button* b, gofx_bmpGlow_noAlpha*& fx, bool on);
+  goGui_button* makeArrowButton(e_scEvent event, const vecf2& at, bool up, int delayMs);
+  ut_guiStringMultiLine* messageText = nullptr;
+  std::string message;
+};
+
+}  // namespace qvt
