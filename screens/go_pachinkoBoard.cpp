@@ -65,6 +65,28 @@ vecf2 uvOf(const vecf2& pixels) {
 
 int randomBelow(int n) { return int(lrand48() % n); }
 
+b2Body* addBody(b2BodyType type, const vecf2& pos) {
+  b2BodyDef def;
+  def.type = type;
+  def.position.Set(pos.x * G2P, pos.y * G2P);
+  return G_dyC->CreateBody(&def);
+}
+
+void addFixture(b2Body* body, const b2Shape& shape, float friction, float restitution) {
+  b2FixtureDef f;
+  f.shape = &shape;
+  f.friction = friction;
+  f.restitution = restitution;
+  body->CreateFixture(&f);
+}
+
+// A circle of the board, radius in game units.
+void addCircle(b2Body* body, float radius, float restitution) {
+  b2CircleShape circle;
+  circle.m_radius = radius * G2P;
+  addFixture(body, circle, 0, restitution);
+}
+
 void postToScene(int event, int value, void* sender) {
   if (G_scC && G_scC->currentScene) G_scC->currentScene->doEvent(event, value, sender);
 }
@@ -102,8 +124,6 @@ float go_pachinkoBoard::SC_pinSpeed(float x, bool& movingLeft) {
 
 go_pachinkoBoard::go_pachinkoBoard(dr_material* m, go_menuChapter* c) : material(m), chapter(c) {}
 
-go_pachinkoBoard::~go_pachinkoBoard() = default;
-
 void go_pachinkoBoard::init() {
   makeTable();
   makePins();
@@ -111,13 +131,6 @@ void go_pachinkoBoard::init() {
   makeBottomCharms();
   activateCallback(GO_CB_PREDYNAMICS);
   activateCallback(GO_CB_PREPAINT);
-}
-
-b2Body* go_pachinkoBoard::addStaticBody(const vecf2& pos) {
-  b2BodyDef def;
-  def.type = b2_staticBody;
-  def.position.Set(pos.x * G2P, pos.y * G2P);
-  return G_dyC->CreateBody(&def);
 }
 
 dr_bitmap* go_pachinkoBoard::addPicture(dy_base& place, int level, const vecf2& size, const vecf2& corner,
@@ -153,7 +166,7 @@ void go_pachinkoBoard::makeTable() {
                                        DR_LWF_1, 2, 0.75f, dr_line_basic::dr_LINES_MATERIAL_BLEND);
   }
 
-  walls = addStaticBody({0, 0});
+  walls = addBody(b2_staticBody, {0, 0});
   const struct {
     vecf2 a, b;
     float restitution;
@@ -166,24 +179,13 @@ void go_pachinkoBoard::makeTable() {
   for (const auto& e : edges) {
     b2EdgeShape edge;
     edge.SetTwoSided({e.a.x * G2P, e.a.y * G2P}, {e.b.x * G2P, e.b.y * G2P});
-    b2FixtureDef f;
-    f.shape = &edge;
-    f.friction = WALL_FRICTION;
-    f.restitution = e.restitution;
-    walls->CreateFixture(&f);
+    addFixture(walls, edge, WALL_FRICTION, e.restitution);
   }
 
   for (int i = 0; i < NUM_BUMPERS; ++i) {
     const vecf2 at{i < 2 ? BOARD_MIN.x : BOARD_MAX.x, BUMPER_Y[i % 2]};
-    b2Body* b = addStaticBody(at);
-    b2CircleShape circle;
-    circle.m_radius = BUMPER_RADIUS * G2P;
-    b2FixtureDef f;
-    f.shape = &circle;
-    f.friction = 0;
-    f.restitution = BUMPER_RESTITUTION;
-    b->CreateFixture(&f);
-    bumpers[size_t(i)] = b;
+    bumpers[size_t(i)] = addBody(b2_staticBody, at);
+    addCircle(bumpers[size_t(i)], BUMPER_RADIUS, BUMPER_RESTITUTION);
     bumperPictures[size_t(i)].place.setPos(at);
     bumperPictures[size_t(i)].bmp =
         addPicture(bumperPictures[size_t(i)].place, DRAW_LEVEL_PICTURES, BUMPER_PAINT, BUMPER_CORNER, BUMPER_FRAME);
@@ -193,18 +195,9 @@ void go_pachinkoBoard::makeTable() {
 void go_pachinkoBoard::makePins() {
   for (int i = 0; i < NUM_PINS; ++i) {
     const vecf2 at = SC_pinStart(i / PINS_PER_ROW, i % PINS_PER_ROW);
-    b2BodyDef def;
-    def.type = b2_kinematicBody;
-    def.position.Set(at.x * G2P, at.y * G2P);
     pin& p = pins[size_t(i)];
-    p.body.body = G_dyC->CreateBody(&def);
-    b2CircleShape circle;
-    circle.m_radius = PIN_RADIUS * G2P;
-    b2FixtureDef f;
-    f.shape = &circle;
-    f.friction = 0;
-    f.restitution = PIN_RESTITUTION;
-    p.body.body->CreateFixture(&f);
+    p.body.body = addBody(b2_kinematicBody, at);
+    addCircle(p.body.body, PIN_RADIUS, PIN_RESTITUTION);
     const int cell = randomBelow(16);
     p.bmp = addPicture(p.body, DRAW_LEVEL_PICTURES, {PIN_PAINT, PIN_PAINT},
                        {PIN_CELL * float(cell % 4), PIN_CELL * float(cell / 4)}, {PIN_CELL, PIN_CELL});
@@ -222,19 +215,14 @@ void go_pachinkoBoard::preDynamics() {
 void go_pachinkoBoard::makeBottomSticks() {
   for (int k = 0; k < NUM_STICKS; ++k) {
     const vecf2 at{SC_stickX(k), STICK_Y};
-    b2Body* b = addStaticBody(at);
+    b2Body* b = addBody(b2_staticBody, at);
     b2PolygonShape box;
     box.SetAsBox(STICK_HALF.x * G2P, STICK_HALF.y * G2P);
     b2CircleShape top;
     top.m_radius = STICK_TOP_RADIUS * G2P;
     top.m_p.Set(0, -STICK_HALF.y * G2P);
-    for (const b2Shape* s : {static_cast<const b2Shape*>(&box), static_cast<const b2Shape*>(&top)}) {
-      b2FixtureDef f;
-      f.shape = s;
-      f.friction = 0;
-      f.restitution = STICK_RESTITUTION;
-      b->CreateFixture(&f);
-    }
+    addFixture(b, box, 0, STICK_RESTITUTION);
+    addFixture(b, top, 0, STICK_RESTITUTION);
     sticks[size_t(k)] = b;
     picture& p = stickPictures[size_t(k)];
     p.place.setPos(at);

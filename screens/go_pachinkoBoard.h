@@ -2,7 +2,8 @@
 // The pachinko table on the game's physics world: a walled board with seven rows of pins that
 // sway sideways, fifteen sticks at the bottom dividing sixteen slots with a charm in each, and
 // the drop: the player drags a ball along the top edge and lets it go; it falls through the pins
-// into a slot, whose charm tells the scene. A press on a slot shows that charm's name instead.
+// into a slot, whose charm tells the scene; it stays there until the next ball may be dropped. A
+// press on a slot shows that charm's name instead.
 #include <array>
 #include <cstdint>
 
@@ -54,7 +55,6 @@ class go_pachinkoBoard : public go_base_dynamic {
 
   // chapter: the scene's, for the info dialog (may be null).
   go_pachinkoBoard(dr_material* material, go_menuChapter* chapter);
-  ~go_pachinkoBoard() override;
 
   void init();
   void finish();
@@ -107,7 +107,6 @@ class go_pachinkoBoard : public go_base_dynamic {
   void startHolding(float x);
   void stopHolding();
   void moveGuideLine(float x);
-  b2Body* addStaticBody(const vecf2& pos);
   dr_bitmap* addPicture(dy_base& place, int level, const vecf2& size, const vecf2& corner, const vecf2& frame);
 };
 
