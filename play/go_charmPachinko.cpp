@@ -152,7 +152,8 @@ void go_charmPachinkoPrice::pfxx_start() {
     ut_color colour;
   };
   const ut_color back = SC_a_PFXXBACKFX_COLORS[charm];
-  const glow glows[] = {{G_psC->topAdd, 0, {255, 255, 255, GLOW_WHITE_ALPHA}}, {G_psC->topBlend, PRICE_SECOND_GLOW_ANGLE, back}};
+  const glow glows[] = {{G_psC->topAdd, 0, {255, 255, 255, GLOW_WHITE_ALPHA}},
+                        {G_psC->topBlend, PRICE_SECOND_GLOW_ANGLE, back}};
   for (const glow& g : glows) {
     if (!g.container) continue;
     ut_color clear = g.colour;

@@ -121,15 +121,17 @@ class Pachinko : public HeadlessFixture {
   go_pachinkoBoard* board = nullptr;
 };
 
-TEST_F(Pachinko, EveryDropEndsInExactlyOneSlotWhoseCharmIsThePrize) {
+// Launch strengths: the ball's downward speed (m/s) at its release.
+class PachinkoDrops : public Pachinko, public ::testing::WithParamInterface<float> {};
+
+TEST_P(PachinkoDrops, EveryDropEndsInExactlyOneSlotWhoseCharmIsThePrize) {
   open("pachinko_probe");
   struct launch {
     float x;
-    float downSpeed;  // m/s at the release
+    float downSpeed;
   };
   std::vector<launch> table;
-  for (float x : {70.f, 131.f, 222.f, 313.f, 400.f, 487.f, 578.f, 669.f, 730.f})
-    for (float v : {0.f, 3.f, 8.f, 16.f}) table.push_back({x, v});
+  for (float x : {70.f, 131.f, 222.f, 313.f, 400.f, 487.f, 578.f, 669.f, 730.f}) table.push_back({x, GetParam()});
   for (const launch& l : table) {
     SCOPED_TRACE("x " + std::to_string(l.x) + ", speed " + std::to_string(l.downSpeed));
     scene->tutorialFinished();
@@ -165,6 +167,9 @@ TEST_F(Pachinko, EveryDropEndsInExactlyOneSlotWhoseCharmIsThePrize) {
     game->runFrame();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LaunchStrengths, PachinkoDrops, ::testing::Values(0.f, 3.f, 8.f, 16.f),
+                         [](const auto& info) { return "speed" + std::to_string(int(info.param)); });
 
 TEST_F(Pachinko, SlotsHoldEveryCharmAndThreeTwice) {
   for (int visit = 0; visit < 3; ++visit) {
