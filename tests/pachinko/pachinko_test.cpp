@@ -171,6 +171,18 @@ TEST_P(PachinkoDrops, EveryDropEndsInExactlyOneSlotWhoseCharmIsThePrize) {
 INSTANTIATE_TEST_SUITE_P(LaunchStrengths, PachinkoDrops, ::testing::Values(0.f, 3.f, 8.f, 16.f),
                          [](const auto& info) { return "speed" + std::to_string(int(info.param)); });
 
+TEST_F(Pachinko, SlotReportsCountOnlyWhileTheDroppedBallFalls) {
+  // A ball reaching a slot while the round waits for a drop wins nothing.
+  open("pachinko_probe");
+  go_pachinkoBall* ball = board->addBall(go_pachinkoBall::MODE_REAL, {400, go_pachinkoBoard::DROP_Y});
+  ball->releaseBall();
+  ASSERT_TRUE(settledBall(ball));
+  EXPECT_FALSE(sc_pachinkoProbe::reports.empty());
+  EXPECT_EQ(scene->roundState, sc_pachinko::ROUND_DROP);
+  EXPECT_EQ(scene->wonCharm, nullptr);
+  EXPECT_EQ(scene->prize, nullptr);
+}
+
 TEST_F(Pachinko, SlotsHoldEveryCharmAndThreeTwice) {
   for (int visit = 0; visit < 3; ++visit) {
     open();
