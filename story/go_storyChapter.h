@@ -15,6 +15,7 @@
 #include "framework/la_controller.h"
 #include "framework/ut_types.h"
 #include "render/dr_base.h"
+#include "screens/go_menuChapter.h"
 #include "story/go_cast.h"
 
 namespace qvt {
@@ -23,7 +24,7 @@ class goGui_button;
 class goGui_dialog;
 class gui_buttonList;
 
-class go_storyChapter : public go_base {
+class go_storyChapter : public go_menuChapter {
  public:
   enum e_pos : int32_t {
     POS_L = 0, POS_R = 1, POS_LB = 2, POS_RB = 3, POS_LOTO_PERSO = 5, POS_LOTO_PRICE = 6, POS_OPTIONS_PERSO = 7,
@@ -100,12 +101,12 @@ class go_storyChapter : public go_base {
   void prePaint() override;
   void preSceneEnd() override;
 
-  void showStart();
-  void event_userContinueButton();
-  bool getIsLastLine() const;
-  void disableContinueButton();
-  void enableContinueButton();
-  void forceNextLineShow() { advance = true; }
+  void showStart() override;
+  void event_userContinueButton() override;
+  bool getIsLastLine() const override;
+  void disableContinueButton() override;
+  void enableContinueButton() override;
+  void forceNextLineShow() override { advance = true; }
   void closeDialog(int personage);
   void closeDialog_persoNoZoom(int personage);
   void closeAllAndDelete();
@@ -115,8 +116,8 @@ class go_storyChapter : public go_base {
   void setPersonageExpression(int personage, int expr);
   goGui_dialog* createUtilityDialogBox(int personage, const std::string& text, int delayMs, int typingDelayMs);
   goGui_dialog* createUtilityDialogBox(int personage, const std::string& text, int delayMs, int typingDelayMs,
-                                       const vecf2& pos, float width);
-  void updateStoryLine(const char* oldText, const char* newText);
+                                       const vecf2& pos, float width) override;
+  void updateStoryLine(const char* oldText, const char* newText) override;
   bool isEmpty() const { return lines.empty(); }
   int getState() const { return state; }
   int getCurrLineIndex() const { return currLineIndex; }

@@ -19,8 +19,11 @@
 #include "levels/ga_controller_ii.h"
 #include "levels/ga_levels.h"
 #include "levels/sc_level.h"
+#include "screens/go_menuChapter.h"
 #include "screens/sc_archiv.h"
 #include "screens/sc_initMenu.h"
+#include "screens/sc_pachinko.h"
+#include "story/go_storyChapter.h"
 #include "story/sc_st01_bookshop.h"
 #include "story/sc_st_book.h"
 #include "story/sc_st_generic.h"
@@ -52,8 +55,9 @@ void installGame() {
   for (const char* story :
        {"st_tutorial", "st_tutorial_ii", "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
     placeholder(story, 1);
-  for (const char* screen : {"map", "pachinko", "options"}) placeholder(screen, 1);
+  for (const char* screen : {"map", "options"}) placeholder(screen, 1);
   scene<sc_archiv>("archiv");
+  scene<sc_pachinko>("pachinko");
   scene<sc_initMenu>("initMenu");
   for (const char* screen : {"hiScores", "credits", "film"}) placeholder(screen, 1);
   scene<sc_dev_draw>("dev_draw");
@@ -65,6 +69,11 @@ void installGame() {
   scene<sc_dev_gui>("dev_gui");
   scene<sc_dev_balls>("dev_balls");
   scene<sc_dev_mask>("dev_mask");
+  go_menuChapter::SC_make = [](int type, int id, float baseY) -> go_menuChapter* {
+    return new go_storyChapter(la_controller::e_chapterType(type), id, baseY);
+  };
+  go_menuChapter::SC_createDialogsGui = go_storyChapter::SC_createHeroDialogsGui;
+  go_menuChapter::SC_deleteDialogsGui = go_storyChapter::SC_deleteHeroDialogsGui;
   box_flurry::SC_levelDisplayNumber = [](int levelId) {
     return ga_levels::SC_getLevelMapDisplayNumber(e_levelId(levelId));
   };

@@ -1,0 +1,71 @@
+#pragma once
+// The pachinko screen "pachinko": the board beside a talking character who guides one drop at a
+// time. She explains, the player drops a ball, the charm of the slot it reaches is shown as the
+// prize, named in her line and kept as the free charm of the next level's offer; once the player
+// takes her last line in, another ball may be dropped.
+#include <string>
+
+#include "framework/sc_base.h"
+#include "framework/ut_types.h"
+
+namespace qvt {
+
+class dr_material;
+class goGui_button;
+class go_charmPachinkoBottom;
+class go_charmPachinkoPrice;
+class go_menuChapter;
+class go_pachinkoBoard;
+
+class sc_pachinko : public sc_base {
+ public:
+  // Where the prize and the inspected charms are shown.
+  static constexpr vecf2 SC_CHARM_PRICE_POS{200, 250};
+  // The items atlas "img/map/pachinkoitems.png" in pixels.
+  static constexpr vecf2 SC_MATERIALBMP_SZ{512, 512};
+  static constexpr const char* ATLAS_PATH = "img/map/pachinkoitems.png";
+  static constexpr const char* BACKGROUND_PATH = "img/map/pachinkoback.png";
+  static constexpr int CHAPTER_ID = 51;
+  static constexpr float CHAPTER_BASE_Y = SC_CHARM_PRICE_POS.y - 20;
+  // The chapter line that names the prize.
+  static constexpr const char* PRICE_LINE = "__FILL_PRICEMSG__";
+
+  static constexpr int EV_GO = 78, EV_BALL_RELEASED = 79, EV_BALL_IN_SLOT = 80;
+  static constexpr int EV_CONTINUE = 146, EV_ROUND_FINISHED = 147;
+  enum e_round { ROUND_NOT_STARTED = 0, ROUND_DROP = 2, ROUND_FALLING = 3, ROUND_PRIZE = 4 };
+
+  // The pre-level dialog's states of a drawn free charm and of a drawn joker: a won charm is kept
+  // as if the next level's free draw had given it.
+  static constexpr int OFFER_FREE_CHARM = 9, OFFER_FREE_JOKER = 10;
+  // Keeps a won charm for the next level's offer; the pictures of the catalogue that are no
+  // charm a level can take (get-a-charm, the charm-catcher card) leave the offer as it was.
+  static void SC_keepWonCharm(int charm);
+
+  int getSceneType() override { return 1; }
+  void makeBackground() override;
+  void sceneStart() override;
+  void doEvent(e_scEvent event, int value, void* sender) override;
+  void keyReleased(int keyCode) override;
+  void preSceneEnd() override;
+  void sceneEnd() override;
+
+  void makeMaterials();
+  void makeGui();
+  void startTutorialChapter();
+  void tutorialFinished();
+
+  go_pachinkoBoard* board = nullptr;
+  dr_material* material = nullptr;
+  goGui_button* goButton = nullptr;
+  go_charmPachinkoBottom* wonCharm = nullptr;
+  go_charmPachinkoPrice* prize = nullptr;
+  go_menuChapter* chapter = nullptr;
+  int roundState = ROUND_NOT_STARTED;
+  // What the prize line says now: the placeholder until the first prize names itself there.
+  std::string priceLineText = PRICE_LINE;
+
+ private:
+  void ballInSlot(go_charmPachinkoBottom* slot);
+};
+
+}  // namespace qvt
