@@ -69,7 +69,6 @@ void go_hiScoreLine::makeTheLine(int delayMs) {
     texts[i] = l->addString(t[i], position + vecf2(TEXT_X[i], 0), TEXT_SCALE, gui_stringList::STATE_SHOWN,
                             gui_stringList::ALIGN_CENTER);
     texts[i]->setSpringFx(ut_springFx::SC_spr_freq15_damp05, ut_springFx::SC_spr_freq10_damp09);
-    texts[i]->zoom = {0, 0};
     texts[i]->startSpringFx(SPRFX_STR_ZOOMIN, delayMs + TEXT_STEP_MS * i, 50);
   }
   const int earned = sc_hiScores::SC_levelStats

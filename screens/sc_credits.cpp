@@ -135,7 +135,6 @@ void sc_credits::makeFinalMsg() {
                                                             {0.9f, 0.9f}, gui_stringList::STATE_SHOWN,
                                                             gui_stringList::ALIGN_CENTER);
   finalMsg->setSpringFx(2.0f, 0.3f, 1.0f, 0.9f);
-  finalMsg->zoom = {0, 0};
   finalMsg->startSpringFx(SPRFX_STR_ZOOMIN, FINAL_MSG_DELAY_MS, 350);
 }
 

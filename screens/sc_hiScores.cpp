@@ -49,7 +49,6 @@ goGui_button* button(e_scEvent event, const vecf2& at, const vecf2& half, const 
 ut_guiString* springText(const std::string& t, const vecf2& at, const vecf2& scale, int align) {
   ut_guiString* s = goGui_button::SC_guiStringList_bold->addString(t, at, scale, gui_stringList::STATE_SHOWN, align);
   s->setSpringFx(1.5f, 0.5f, 1.5f, 0.5f);
-  s->zoom = {0, 0};
   s->startSpringFx(SPRFX_STR_ZOOMIN, 0, 30);
   return s;
 }
@@ -57,7 +56,6 @@ ut_guiString* springText(const std::string& t, const vecf2& at, const vecf2& sca
 void respring(ut_guiString* s, const std::string& t) {
   if (!s) return;
   s->prepareString(t);
-  s->zoom = {0, 0};
   s->startSpringFx(SPRFX_STR_ZOOMIN, 0, 30);
 }
 }  // namespace
