@@ -4,6 +4,7 @@
 
 #include "framework/co_control.h"
 #include "framework/ga_controller.h"
+#include "framework/gen_mouse_controller.h"
 #include "framework/gui_buttonList.h"
 #include "framework/gui_stringList.h"
 #include "framework/sc_controller.h"
@@ -42,6 +43,7 @@ goGui_slider::goGui_slider(e_scEvent ev, const vecf2& c, float width, float v)
         percentOf(value), {c.x + halfWidth + PERCENT_GAP, c.y}, PERCENT_SCALE, gui_stringList::STATE_SHOWN,
         gui_stringList::ALIGN_LEFT_MIDDLE);
   activateMouseCallback(MO_CB_BUTTON | MO_CB_MOVE);
+  activateCallback(GO_CB_EVENPAUSEDPREPAINT);
 }
 
 goGui_slider::~goGui_slider() {
@@ -53,6 +55,13 @@ goGui_slider::~goGui_slider() {
 
 void goGui_slider::preSceneEnd() {
   if (!deleted) deleteAtFrameEnd();
+}
+
+void goGui_slider::preDelete() { deactivateCallback_safeRecall(GO_CB_EVENPAUSEDPREPAINT); }
+
+void goGui_slider::evenPausedPrePaint() {
+  if (dragging && G_mouseC && (G_mouseC->buttonState == co_control::TOUCH_UP || G_mouseC->buttonState == co_control::TOUCH_RELEASED))
+    endDrag();
 }
 
 void goGui_slider::mouseButton(bool, int, const gen_mouse_controller::mouse_data& m, e_mo_button) {
@@ -68,7 +77,6 @@ void goGui_slider::mouseButton(bool, int, const gen_mouse_controller::mouse_data
 
 void goGui_slider::mouseMove(bool, int, const gen_mouse_controller::mouse_data& m) {
   if (disabled || !dragging || (m.pos.x == 0 && m.pos.y == 0)) return;
-  // A finger lifted away from the knob never reaches mouseButton: the drag ends with the touch.
   if (m.buttonState == co_control::TOUCH_UP || m.buttonState == co_control::TOUCH_RELEASED) {
     endDrag();
     return;

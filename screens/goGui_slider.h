@@ -27,6 +27,9 @@ class goGui_slider : public go_base, public gen_mouse_dyBBox {
   goGui_slider(e_scEvent event, const vecf2& centre, float width, float value);
   ~goGui_slider() override;
   void preSceneEnd() override;
+  void preDelete() override;
+  // A finger lifted away from the knob never reaches mouseButton: the drag ends with the touch.
+  void evenPausedPrePaint() override;
 
   void mouseButton(bool paused, int steps, const gen_mouse_controller::mouse_data& m, e_mo_button b) override;
   void mouseMove(bool paused, int steps, const gen_mouse_controller::mouse_data& m) override;

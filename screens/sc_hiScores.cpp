@@ -65,12 +65,6 @@ int sc_hiScores::SC_nextBlock(int n, bool next) {
   return n <= 1 ? NUM_BLOCKS : n - 1;
 }
 
-std::string sc_hiScores::SC_leaderboardId(int n) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%s%02d", LEADERBOARD_PREFIX, n);
-  return b;
-}
-
 sc_hiScores::sc_hiScores() {
   blockN = go_mask::SC_getN_mask(SC_NL_maskId);
   SC_NL_maskId = go_mask::SC_getMask_N(blockN);
@@ -197,7 +191,8 @@ void sc_hiScores::plenix_showGlobalScores() {
   if (gs.isSignedIn()) {
     co_control::SC_plenix_disableFlyrryEndSessionTillMs =
         G_gaC->gameMs + co_control::SC_plenix_disableFlyrryEndSessionTillMs_normalMs;
-    gs.showLeaderboard(SC_leaderboardId(blockN));
+    // The same leaderboard the level scene submits the mask's total to.
+    gs.showLeaderboard(go_mask::SC_plenix_getGlobalScoresName(go_mask::SC_getMask_N(blockN)));
   } else {
     sc_options::SC_plenix_connectToPlenixPlay_makeDlg(0);
   }

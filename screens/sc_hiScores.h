@@ -22,7 +22,6 @@ class sc_hiScores : public sc_base {
     EV_PLENIX_CANCEL = 95,
   };
   static constexpr int NUM_BLOCKS = 15;
-  static constexpr const char* LEADERBOARD_PREFIX = "qelvar_lead_ma";
 
   sc_hiScores();
   ~sc_hiScores() override;
@@ -40,7 +39,6 @@ class sc_hiScores : public sc_base {
 
   // Block N after (or before) block n, wrapping round.
   static int SC_nextBlock(int n, bool next);
-  static std::string SC_leaderboardId(int blockN);
   std::string currentBlockString(int n) const;
   std::string currentBlockTotalScoreString(int n) const;
   void nextPrevScoresBlock(e_scEvent event);

@@ -203,8 +203,8 @@ void sc_options::fewButtonsMenu_finish(e_selState state) {
   hide(menuBack, 150);
   for (int i = 0; i < 4; ++i) hide(menuBtns[i], 60 * i);
   for (int i = 0; i < 2; ++i) {
-    goGui_button* b = langBtns[i];
-    hide(b, 60 * i);
+    goGui_button* flag = langBtns[i];
+    hide(flag, 60 * i);
     langBtns[i] = nullptr;
   }
   if (G_mouseC) G_mouseC->checkPoint_restore();
@@ -223,16 +223,8 @@ void sc_options::languageMenu_start() {
 }
 
 void sc_options::closeMenuAsCancelled() {
-  switch (selState) {
-    case SEL_NONE:
-      return;
-    case SEL_LANGUAGE:
-      fewButtonsMenu_finish(SEL_LANGUAGE);
-      break;
-    default:
-      fewButtonsMenu_finish(selState);
-      break;
-  }
+  if (selState == SEL_NONE) return;
+  fewButtonsMenu_finish(selState);
   setMessage(gt_OPT_MSG_DEFAULT);
 }
 
@@ -278,28 +270,22 @@ void sc_options::handle(e_scEvent e) {
       chooseLanguage(e == EV_LANG_EN ? la_controller::e_language_en : la_controller::e_language_es);
       break;
     case EV_SFX_CHECK:
-      o.sfxOn = sfxCheck && sfxCheck->getIsChecked();
-      setMessage(o.sfxOn ? gt_OPT_MSG_SFX_ON : gt_OPT_MSG_SFX_OFF);
+      soundChecked(sfxCheck, o.sfxOn, gt_OPT_MSG_SFX_ON, gt_OPT_MSG_SFX_OFF);
       if (o.sfxOn) {
         // The tick's own sound went unheard while effects were off.
         if (goGui_checkWithSlider::SC_sfx_checkOff) goGui_checkWithSlider::SC_sfx_checkOff->play();
       } else if (G_sfxC) {
         G_sfxC->stopAllSfx();
       }
-      optionsChanged();
       break;
     case EV_SFX_SLIDER:
-      if (sfxCheck && sfxCheck->slider) o.sfxVolume = goGui_slider::SC_clampUnit(sfxCheck->slider->getValue());
-      optionsChanged();
+      volumeMoved(sfxCheck, o.sfxVolume);
       break;
     case EV_MUSIC_CHECK:
-      o.musicOn = musicCheck && musicCheck->getIsChecked();
-      setMessage(o.musicOn ? gt_OPT_MSG_MUSIC_ON : gt_OPT_MSG_MUSIC_OFF);
-      optionsChanged();
+      soundChecked(musicCheck, o.musicOn, gt_OPT_MSG_MUSIC_ON, gt_OPT_MSG_MUSIC_OFF);
       break;
     case EV_MUSIC_SLIDER:
-      if (musicCheck && musicCheck->slider) o.musicVolume = goGui_slider::SC_clampUnit(musicCheck->slider->getValue());
-      optionsChanged();
+      volumeMoved(musicCheck, o.musicVolume);
       break;
     case EV_COLOURBLIND_CHECK:
       o.colourBlind = colourBlindCheck && colourBlindCheck->getIsChecked();
@@ -404,6 +390,17 @@ void sc_options::chooseLanguage(int language) {
   if (G_langC) G_langC->setLanguage(la_controller::e_language(language));
   // The scene is built again, so that every text is in the new language.
   G_gaC->loadScene("options");
+}
+
+void sc_options::soundChecked(const goGui_checkWithSlider* box, bool& on, int msgOn, int msgOff) {
+  on = box && box->getIsChecked();
+  setMessage(on ? msgOn : msgOff);
+  optionsChanged();
+}
+
+void sc_options::volumeMoved(const goGui_checkWithSlider* box, float& volume) {
+  if (box && box->slider) volume = goGui_slider::SC_clampUnit(box->slider->getValue());
+  optionsChanged();
 }
 
 void sc_options::optionsChanged() {

@@ -112,6 +112,9 @@ class sc_options : public sc_base {
   void setGameServicesCaption(int textKey);
   void setMessage(int textKey);
   void setMessageText(const std::string& text);
+  // A sound box or its slider changed: the record takes the new state, the music is told.
+  void soundChecked(const goGui_checkWithSlider* box, bool& on, int msgOn, int msgOff);
+  void volumeMoved(const goGui_checkWithSlider* box, float& volume);
   void optionsChanged();
   void keepSessionAlive();
 };
