@@ -205,6 +205,14 @@ class OptionsSignIn : public OptionsScene {
  protected:
   eng::GameServices& services() { return eng::Services::instance().gameServices; }
   std::string captionOf(goGui_button* b) { return b->pendingCaption.empty() ? b->caption->text : b->pendingCaption; }
+  // Taps the game-services menu's first button and runs only the frame that handles the tap.
+  void tapConnect() {
+    const vecf2 p = scene()->menuBtns[0]->holder.getPos();
+    down(p);
+    frames(2);
+    up(p);
+    frames(1);
+  }
   std::string message() {
     goGui_dialog* m = scene()->messageBox;
     return m->pendingMessage.empty() ? m->text->text : m->pendingMessage;
@@ -224,9 +232,10 @@ TEST_F(OptionsSignIn, DisconnectThenConnectWithTheAnswerArrivingLater) {
   // Connect: the button says it is connecting until the services answer.
   tap(scene()->gameServicesBtn);
   frames(SPRING_IN_FRAMES);
-  tap(scene()->menuBtns[0]->holder.getPos());
-  EXPECT_TRUE(co_plenixListener::SC_plenix_scOpcions_requestedPlenixPlaySign_InOut ||
-              record().boxPlayEnabled);
+  tapConnect();
+  EXPECT_TRUE(co_plenixListener::SC_plenix_scOpcions_requestedPlenixPlaySign_InOut);
+  EXPECT_FALSE(record().boxPlayEnabled);
+  EXPECT_EQ(captionOf(scene()->gameServicesBtn), G_langC->getGT(gt_BTN_CONNECTING));
   frames(5);
   EXPECT_TRUE(services().isSignedIn());
   EXPECT_TRUE(record().boxPlayEnabled);
@@ -242,7 +251,7 @@ TEST_F(OptionsSignIn, AFailedSignInLeavesTheServicesOffAndSaysSo) {
   eng::Services::instance().settings.gameServicesAvailable = false;
   tap(scene()->gameServicesBtn);
   frames(SPRING_IN_FRAMES);
-  tap(scene()->menuBtns[0]->holder.getPos());
+  tapConnect();
   // The sign-in was asked for; nothing is decided in the frame of the tap.
   EXPECT_FALSE(record().boxPlayEnabled);
   EXPECT_EQ(captionOf(scene()->gameServicesBtn), G_langC->getGT(gt_BTN_CONNECTING));
