@@ -380,6 +380,7 @@ const char* const KEYS[GT_COUNT] = {
     "gta_PERFECT_14",
     "gta_PERFECT_15",
     "gta_PERFECT_MSG",
+    "gt_OPT_MSG_NOSITE",
 };
 
 }  // namespace

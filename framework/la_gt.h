@@ -329,9 +329,10 @@ enum e_gt : int32_t {
   gta_PERFECT_14 = 371,
   gta_PERFECT_15 = 372,
   gta_PERFECT_MSG = 373,
+  gt_OPT_MSG_NOSITE = 374,
 };
 
-inline constexpr int GT_COUNT = 374;
+inline constexpr int GT_COUNT = 375;
 
 // The key of an id as written in the language files; null for the ids that have none.
 const char* la_gtKey(e_gt id);

@@ -13,6 +13,7 @@
 #include "play/go_mat_base.h"
 #include "story/sc_st_base.h"
 #include "platform/audio/audio_system.h"
+#include "platform/engine/application.h"
 #include "platform/engine/director.h"
 #include "platform/fileutils.h"
 #include "platform/gl/gl.h"
@@ -198,6 +199,7 @@ int runDesktop(const RunOptions& o) {
   }
   const int w = o.width, h = o.height;
   eng::setGLViewFactory([w, h](const std::string& name) { return eng::createDesktopGLView(name, w, h); });
+  eng::Application::setSystemBrowser(true);
   co_app app;
   app.initGLContextAttrs();
   if (!app.applicationDidFinishLaunching()) {

@@ -21,7 +21,10 @@
 #include "levels/sc_level.h"
 #include "screens/go_menuChapter.h"
 #include "screens/sc_archiv.h"
+#include "screens/sc_credits.h"
+#include "screens/sc_hiScores.h"
 #include "screens/sc_initMenu.h"
+#include "screens/sc_options.h"
 #include "screens/sc_pachinko.h"
 #include "story/go_storyChapter.h"
 #include "story/sc_st01_bookshop.h"
@@ -55,11 +58,14 @@ void installGame() {
   for (const char* story :
        {"st_tutorial", "st_tutorial_ii", "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
     placeholder(story, 1);
-  for (const char* screen : {"map", "options"}) placeholder(screen, 1);
+  placeholder("map", 1);
   scene<sc_archiv>("archiv");
   scene<sc_pachinko>("pachinko");
+  scene<sc_options>("options");
   scene<sc_initMenu>("initMenu");
-  for (const char* screen : {"hiScores", "credits", "film"}) placeholder(screen, 1);
+  scene<sc_hiScores>("hiScores");
+  scene<sc_credits>("credits");
+  placeholder("film", 1);
   scene<sc_dev_draw>("dev_draw");
   scene<sc_dev_loading>("dev_loading");
   scene<sc_dev_play>("dev_play");

@@ -1,5 +1,9 @@
 #include "platform/engine/application.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -28,9 +32,35 @@ LanguageType Application::getCurrentLanguage() const {
   return LanguageType::ENGLISH;
 }
 
-bool Application::openURL(const std::string& url) {
-  log("open web address: %s", url.c_str());
+bool Application::isAcceptableURL(const std::string& url) {
+  constexpr const char* SCHEME = "https://";
+  const size_t n = std::strlen(SCHEME);
+  if (url.size() <= n || url.compare(0, n, SCHEME) != 0) return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c >= 0x7f) return false;
   return true;
+}
+
+bool Application::openURL(const std::string& url) {
+  if (!isAcceptableURL(url)) {
+    log("open web address: refused, not a plain https address");
+    return false;
+  }
+  if (!systemBrowser_) {
+    log("open web address: %s", url.c_str());
+    return true;
+  }
+  std::string program = BROWSER_PROGRAM, address = url;
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, BROWSER_PROGRAM, nullptr, nullptr, argv, ::environ) != 0) {
+    log("open web address: %s could not be started", BROWSER_PROGRAM);
+    return false;
+  }
+  // The opener hands the page to the browser and ends; reap it so that no zombie stays behind.
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace qvt::eng

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/engine/application.h"
 #include "platform/log.h"
 
 namespace qvt::eng {
@@ -29,6 +30,12 @@ ServiceSettings ServiceSettings::fromEnvironment() {
   s.adWatchedToEnd = ads != 2;
   s.gameServicesAvailable = choice("QELVAR_GAMESERVICES", {"available", "unavailable"}) == 0;
   s.online = choice("QELVAR_NETWORK", {"online", "offline"}) == 0;
+  if (const char* site = std::getenv("QELVAR_SITE"); site && *site) {
+    std::string a = site;
+    if (a.back() != '/') a += '/';
+    if (Application::isAcceptableURL(a)) s.siteAddress = a;
+    else log("QELVAR_SITE: not a plain https address, the game has no site");
+  }
   return s;
 }
 

@@ -10,6 +10,8 @@
 //       whether signing in to the game services succeeds or fails with a connection error.
 //   QELVAR_NETWORK=online|offline
 //       what the activity answers when the game asks whether the network is reachable.
+//   QELVAR_SITE=https://host/path/
+//       the maker's web site, whose pages the options open (empty: no site; only https is taken).
 #include <string>
 
 namespace qvt::eng {
@@ -21,6 +23,7 @@ struct ServiceSettings {
   bool gameServicesAvailable = true;
   bool online = true;
   int adLengthMs = 3000;  // how long the placeholder video runs
+  std::string siteAddress;  // the maker's site, ending in '/'; empty when none is set
 
   static ServiceSettings fromEnvironment();
 };

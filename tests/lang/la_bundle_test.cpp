@@ -43,7 +43,7 @@ TEST_F(ShippedLang, EveryKeyedIdHasATextInBothLanguagesAndNothingElse) {
   for (int id = 0; id < GT_COUNT; ++id) {
     if (la_gtKey(static_cast<e_gt>(id))) known.insert(la_gtKey(static_cast<e_gt>(id)));
   }
-  ASSERT_EQ(known.size(), 324u);
+  ASSERT_EQ(known.size(), 325u);
   for (L::e_language l : {L::e_language_en, L::e_language_es}) {
     L lang(l);
     SCOPED_TRACE(lang.langString_getFileName());

@@ -1,0 +1,159 @@
+#include "screens/go_hiScorePanels.h"
+
+#include <cstdio>
+#include <string>
+
+#include "framework/ga_controller.h"
+#include "framework/goGui_button.h"
+#include "framework/gui_stringList.h"
+#include "framework/ha_strings.h"
+#include "framework/la_controller.h"
+#include "framework/ut_springFx.h"
+#include "levels/ga_levels.h"
+#include "render/dr_bitmap.h"
+#include "render/dr_controller.h"
+#include "screens/sc_hiScores.h"
+
+namespace qvt {
+
+namespace {
+constexpr float TEXT_X[go_hiScoreLine::NUM_TEXTS] = {-170, -95, 0, 95};
+constexpr float STAR_X = 165, STAR_STEP = 26, STAR_SIZE = 26;
+constexpr vecf2 TEXT_SCALE{0.62f, 0.62f};
+constexpr int STAR_LEVEL = 103;
+// Earned and not earned star of the game atlas.
+constexpr vecf2 STAR_FULL0{0, 512 / 1024.f}, STAR_FULL1{128 / 1024.f, 640 / 1024.f};
+constexpr vecf2 STAR_EMPTY0{128 / 1024.f, 512 / 1024.f}, STAR_EMPTY1{256 / 1024.f, 640 / 1024.f};
+constexpr int LOOK_PLATE = 67;
+constexpr float PLATE_HALF_WIDTH = 210, PLATE_HALF_HEIGHT = 22;
+
+int gameMs() { return G_gaC ? G_gaC->gameMs : 0; }
+
+std::string number(int n) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%d", n);
+  return b;
+}
+}  // namespace
+
+// --- one line --------------------------------------------------------------------------------
+
+void go_hiScoreLine::SC_texts(int id, std::string out[NUM_TEXTS]) {
+  ut_levelStats::da_levelData rec;
+  if (sc_hiScores::SC_levelStats) rec = *sc_hiScores::SC_levelStats->getLevelDataFromCache(e_levelId(id));
+  out[0] = number(ga_levels::SC_getLevelMapDisplayNumber(e_levelId(id)));
+  if (rec.playMs > 0) {
+    char b[32];
+    ha_msToStr_hourOrMinOrSec(b, rec.playMs);
+    out[1] = b;
+  } else {
+    out[1] = "---";
+  }
+  out[2] = number(rec.longestRun);
+  out[3] = number(rec.bestScore + rec.bestBonus);
+}
+
+go_hiScoreLine::go_hiScoreLine(const vecf2& p, int id, int delayMs) : levelId(id), position(p) {
+  makeTheLine(delayMs);
+  activateCallback(GO_CB_EVENPAUSEDPREPAINT);
+}
+
+void go_hiScoreLine::makeTheLine(int delayMs) {
+  std::string t[NUM_TEXTS];
+  SC_texts(levelId, t);
+  gui_stringList* lists[NUM_TEXTS] = {goGui_button::SC_guiStringList_bold, goGui_button::SC_guiStringList_normal,
+                                      goGui_button::SC_guiStringList_normal, goGui_button::SC_guiStringList_score};
+  for (int i = 0; i < NUM_TEXTS; ++i) {
+    gui_stringList* l = lists[i] ? lists[i] : goGui_button::SC_guiStringList_bold;
+    if (!l) continue;
+    texts[i] = l->addString(t[i], position + vecf2(TEXT_X[i], 0), TEXT_SCALE, gui_stringList::STATE_SHOWN,
+                            gui_stringList::ALIGN_CENTER);
+    texts[i]->setSpringFx(ut_springFx::SC_spr_freq15_damp05, ut_springFx::SC_spr_freq10_damp09);
+    texts[i]->startSpringFx(SPRFX_STR_ZOOMIN, delayMs + TEXT_STEP_MS * i, 50);
+  }
+  const int earned = sc_hiScores::SC_levelStats
+                         ? sc_hiScores::SC_levelStats->getLevelDataFromCache(e_levelId(levelId))->stars
+                         : 0;
+  for (int i = 0; i < NUM_STARS; ++i) {
+    starHolders[i].setPos(position.x + STAR_X + STAR_STEP * float(i - 1), position.y);
+    const bool full = i < earned;
+    stars[i] = new dr_bitmap(starHolders[i], STAR_LEVEL, true, {STAR_SIZE, STAR_SIZE}, dr_controller::SC_systemGame_mat,
+                             full ? STAR_FULL0 : STAR_EMPTY0, full ? STAR_FULL1 : STAR_EMPTY1);
+    stars[i]->setZoom(0);
+  }
+  starsStartMs = gameMs() + delayMs + STARS_DELAY_MS;
+}
+
+go_hiScoreLine::~go_hiScoreLine() {
+  for (ut_guiString* t : texts)
+    if (t && t->list) t->list->deleteString(t);
+  for (dr_bitmap* s : stars)
+    if (s && G_drC) G_drC->deleteObject(s);
+}
+
+void go_hiScoreLine::evenPausedPrePaint() {
+  const int now = gameMs();
+  for (int i = 0; i < NUM_STARS; ++i) {
+    if (!stars[i]) continue;
+    const float t = float(now - starsStartMs - TEXT_STEP_MS * i) / 300.f;
+    const float z = t <= 0 ? 0 : t >= 1 ? 1 : t;
+    stars[i]->setZoom(starsOut ? 1 - z : z);
+  }
+  if (deleteAtMs >= 0 && now >= deleteAtMs && !deleted) deleteAtFrameEnd();
+}
+
+void go_hiScoreLine::preSceneEnd() {
+  if (!deleted) deleteAtFrameEnd();
+}
+
+void go_hiScoreLine::springFinish(int delayMs) {
+  for (int i = 0; i < NUM_TEXTS; ++i)
+    if (texts[i]) texts[i]->startSpringFx(SPRFX_STR_ZOOMOUT, delayMs + TEXT_STEP_MS * i, 50);
+  starsOut = true;
+  starsStartMs = gameMs() + delayMs;
+  deleteAtMs = gameMs() + delayMs + DELETE_AFTER_MS;
+}
+
+// --- the two columns -------------------------------------------------------------------------
+
+int go_hiScorePanels::SC_firstColumnCount(int n) { return n >= 15 ? 8 : (n + 1) / 2; }
+
+go_hiScorePanels::go_hiScorePanels(int m, int delayMs) : mask(m) { makeThePanels(delayMs); }
+
+void go_hiScorePanels::makeThePanels(int delayMs) {
+  const int n = ga_levels::SC_getMaskNumLevels(mask);
+  const e_levelId first = ga_levels::SC_getMaskFirstLevel(mask);
+  const int inFirst = SC_firstColumnCount(n);
+  const float w = G_drC->viewMaxX - G_drC->viewMinX;
+  const float colX[2] = {G_drC->viewMinX + w / 4, G_drC->viewMinX + 3 * w / 4};
+  for (int c = 0; c < 2; ++c) {
+    plates[c] = new goGui_button(0, {colX[c], FIRST_LINE_Y - PLATE_ABOVE}, {PLATE_HALF_WIDTH, PLATE_HALF_HEIGHT},
+                                 PLATE_HALF_HEIGHT, "", {1, 1}, goGui_button::SC_guiButtonList_bottom, nullptr);
+    plates[c]->setCosmeticStates(LOOK_PLATE, LOOK_PLATE, LOOK_PLATE);
+    plates[c]->setBtnSpringFx(1.0f, 0.9f, 1.5f, 0.5f);
+    plates[c]->startSpringFx(SPRFX_BTN_APPEAR, delayMs);
+  }
+  for (int k = 0; k < n; ++k) {
+    const int col = k < inFirst ? 0 : 1;
+    const int row = col == 0 ? k : k - inFirst;
+    lines.push_back(new go_hiScoreLine({colX[col], FIRST_LINE_Y + LINE_STEP * float(row)}, first + k,
+                                       delayMs + LINE_DELAY_MS * k));
+  }
+}
+
+void go_hiScorePanels::preSceneEnd() {
+  if (!deleted) deleteAtFrameEnd();
+  lines.clear();
+}
+
+void go_hiScorePanels::springFinish(int delayMs) {
+  for (goGui_button*& p : plates) {
+    if (p && !p->deleted) p->startSpringFx(SPRFX_BTN_HIDE_DELETE, delayMs);
+    p = nullptr;
+  }
+  for (go_hiScoreLine* l : lines) l->springFinish(delayMs);
+  lines.clear();
+  if (!deleted) deleteAtFrameEnd();
+}
+
+}  // namespace qvt

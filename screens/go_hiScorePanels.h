@@ -1,0 +1,65 @@
+#pragma once
+// The hi-scores scene's two columns of a mask's levels: a header plate above each and one line per
+// level with its number, best time, longest run, best total and stars, springing in one after
+// another; springFinish springs everything out and deletes it.
+#include <string>
+#include <vector>
+
+#include "framework/dy_base.h"
+#include "framework/go_base.h"
+#include "framework/ut_types.h"
+
+namespace qvt {
+
+class dr_bitmap;
+class goGui_button;
+class ut_guiString;
+
+class go_hiScoreLine : public go_base {
+ public:
+  static constexpr int NUM_TEXTS = 4, NUM_STARS = 3;
+  static constexpr int TEXT_STEP_MS = 100, STARS_DELAY_MS = 400, DELETE_AFTER_MS = 1100;
+
+  go_hiScoreLine(const vecf2& position, int levelId, int delayMs);
+  ~go_hiScoreLine() override;
+  void evenPausedPrePaint() override;
+  void preSceneEnd() override;
+  virtual void springFinish(int delayMs);
+
+  // The line's texts for a level's record: number, time ("---" when never won), run, total.
+  static void SC_texts(int levelId, std::string out[NUM_TEXTS]);
+
+  int levelId;
+  vecf2 position;
+  ut_guiString* texts[NUM_TEXTS] = {};
+  dy_base starHolders[NUM_STARS];
+  dr_bitmap* stars[NUM_STARS] = {};
+  int starsStartMs = 0;
+  bool starsOut = false;
+  int deleteAtMs = -1;
+
+ private:
+  void makeTheLine(int delayMs);
+};
+
+class go_hiScorePanels : public go_base {
+ public:
+  static constexpr float FIRST_LINE_Y = 365, LINE_STEP = 46, PLATE_ABOVE = 50;
+  static constexpr int LINE_DELAY_MS = 70;
+
+  go_hiScorePanels(int mask, int delayMs);
+  void preSceneEnd() override;
+  virtual void springFinish(int delayMs);
+
+  // How many of a mask's levels stand in the first column.
+  static int SC_firstColumnCount(int numLevels);
+
+  int mask;
+  std::vector<go_hiScoreLine*> lines;
+  goGui_button* plates[2] = {};
+
+ private:
+  void makeThePanels(int delayMs);
+};
+
+}  // namespace qvt

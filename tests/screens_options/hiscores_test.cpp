@@ -1,0 +1,93 @@
+// The hi-scores scene on real frames: paging wraps round the fifteen masks, each block's columns
+// hold the mask's levels, a level never won reads as such, and the global list needs a sign-in.
+#include <gtest/gtest.h>
+
+#include "framework/la_controller.h"
+#include "levels/go_gameDialog.h"
+#include "render/dr_bitmap.h"
+#include "levels/ga_levels.h"
+#include "options_fixture.h"
+#include "platform/services/services.h"
+#include "play/go_mask.h"
+#include "screens/go_hiScorePanels.h"
+#include "screens/sc_hiScores.h"
+#include "screens/sc_options.h"
+#include "support/log_capture.h"
+
+namespace qvt::test {
+
+class HiScoresScene : public MenuSceneFixture {
+ protected:
+  void SetUp() override {
+    MenuSceneFixture::SetUp();
+    sc_hiScores::SC_NL_maskId = 0;
+    startOn("hiScores");
+    ASSERT_NE(scene(), nullptr);
+  }
+  sc_hiScores* scene() const { return current<sc_hiScores>(); }
+  void page(goGui_button* b) {
+    tap(b);
+    frames(SPRING_IN_FRAMES);
+  }
+};
+
+TEST_F(HiScoresScene, PagingWrapsRoundAndEachBlockShowsItsMasksLevels) {
+  ASSERT_EQ(scene()->blockN, 1);
+  page(scene()->prevBtn);
+  EXPECT_EQ(scene()->blockN, 15);
+  page(scene()->nextBtn);
+  EXPECT_EQ(scene()->blockN, 1);
+  for (int n = 1; n <= sc_hiScores::NUM_BLOCKS; ++n) {
+    SCOPED_TRACE(n);
+    const int mask = go_mask::SC_getMask_N(n);
+    EXPECT_EQ(sc_hiScores::SC_NL_maskId, mask);
+    ASSERT_NE(scene()->panels, nullptr);
+    EXPECT_EQ(scene()->panels->mask, mask);
+    const int levels = ga_levels::SC_getMaskNumLevels(mask);
+    ASSERT_EQ(int(scene()->panels->lines.size()), levels);
+    // Two columns: 5 and 5 for ten levels, 8 and 7 for fifteen.
+    const int first = levels == 15 ? 8 : levels / 2;
+    int left = 0;
+    for (go_hiScoreLine* l : scene()->panels->lines) left += l->position.x < scene()->panels->lines[0]->position.x + 1;
+    EXPECT_EQ(left, first);
+    EXPECT_EQ(scene()->mask->mask, mask);
+    page(scene()->nextBtn);
+  }
+  EXPECT_EQ(scene()->blockN, 1);
+}
+
+TEST_F(HiScoresScene, ALevelNeverWonShowsNoTimeAndNothingScored) {
+  std::string t[go_hiScoreLine::NUM_TEXTS];
+  go_hiScoreLine::SC_texts(ga_levels::FIRST_GAME_LEVEL, t);
+  EXPECT_EQ(t[0], "1");
+  EXPECT_EQ(t[1], "---");
+  EXPECT_EQ(t[2], "0");
+  EXPECT_EQ(t[3], "0");
+  ASSERT_FALSE(scene()->panels->lines.empty());
+  for (dr_bitmap* s : scene()->panels->lines[0]->stars) EXPECT_NE(s, nullptr);
+}
+
+TEST_F(HiScoresScene, GlobalScoresNeedASignInFirst) {
+  eng::GameServices& gs = eng::Services::instance().gameServices;
+  ASSERT_TRUE(gs.isSignedIn());
+  page(scene()->nextBtn);
+  {
+    LogCapture log;
+    tap(scene()->globalBtn);
+    EXPECT_TRUE(log.contains("Game services: leaderboard page"));
+    EXPECT_EQ(sc_options::SC_plenix_connectToPlenixDlg, nullptr);
+  }
+  gs.signOut();
+  frames(3);
+  ASSERT_FALSE(gs.isSignedIn());
+  tap(scene()->globalBtn);
+  ASSERT_NE(sc_options::SC_plenix_connectToPlenixDlg, nullptr);
+  frames(SPRING_IN_FRAMES);
+  // Its connect button signs in; the answer comes on a later frame.
+  tap(sc_options::SC_plenix_connectToPlenixDlg->buttons[0]);
+  EXPECT_EQ(sc_options::SC_plenix_connectToPlenixDlg, nullptr);
+  frames(5);
+  EXPECT_TRUE(gs.isSignedIn());
+}
+
+}  // namespace qvt::test
