@@ -1,5 +1,5 @@
 // A level's background on a 1920 x 1080 screen: generated from a recipe over the debug scene's
-// rails, and read again from its cache file. The game runs in a headless GL view, so the costs
+// rails on one thread and on the raster pool's threads, and read again from its cache file. The game runs in a headless GL view, so the costs
 // include the upload of the picture.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "platform/fileutils.h"
 #include "platform/log.h"
 #include "render/dr_controller.h"
+#include "render/dr_rasterPool.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void removeCache() {
 void BM_GenerateFromRecipe(benchmark::State& state) {
   if (!startGame()) return state.SkipWithError("no headless GL view");
   const std::string recipe = qvt::sc_dev_back::SC_recipe(static_cast<int>(state.range(0)));
+  qvt::dr_rasterPool::SC_setThreads(static_cast<int>(state.range(1)));
   for (auto _ : state) {
     makeBackground(recipe.c_str());
     state.PauseTiming();
@@ -68,7 +70,10 @@ void BM_GenerateFromRecipe(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_GenerateFromRecipe)->Arg(1)->Arg(3)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+// Arguments: the chapter of the recipe, the raster threads.
+BENCHMARK(BM_GenerateFromRecipe)
+    ->ArgsProduct({{1, 3, 5, 15}, {1, qvt::dr_rasterPool::MAX_THREADS}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadFromCache(benchmark::State& state) {
   if (!startGame()) return state.SkipWithError("no headless GL view");

@@ -109,7 +109,19 @@ void gofx_controller::doDeleteAfterStep() {
 
 // --- go_controller -----------------------------------------------------------------------------
 
-go_controller::go_controller() { G_goC = this; }
+// Room for a busy level's objects and their callback changes, so that steady frames do not grow
+// the lists (each growth is a heap allocation in the middle of play).
+go_controller::go_controller() {
+  G_goC = this;
+  constexpr size_t ROOM = 1024;
+  objects.reserve(ROOM);
+  deleteList.reserve(ROOM);
+  for (mList& l : lists) {
+    l.active.reserve(ROOM);
+    l.pendingInsert.reserve(ROOM);
+    l.pendingErase.reserve(ROOM);
+  }
+}
 
 go_controller::~go_controller() {
   if (G_goC == this) G_goC = nullptr;

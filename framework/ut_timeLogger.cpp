@@ -147,7 +147,8 @@ void ut_timeLogger::log() {
 }
 
 void ut_timeLogger::stopLogging() {
-  eng::log("ut_timeLogger::stopLogging");
+  // The step count is what the build's profiles must hold (tools/cronogen).
+  eng::log("ut_timeLogger::stopLogging: %d steps, %d repaints", stepCount, repaintCount);
   active = false;
   if (mode == e_mode_record || mode == e_mode_recordWithSteps)
     SC_writeProfile(profileFileName, ut_file::e_PATH_writable, stepTimes);

@@ -2,6 +2,7 @@
 // The base of every drawable: a retained object with a draw level, a material and a shown or
 // hidden state. The draw controller asks the shown ones for their vertices once per frame.
 #include <list>
+#include <memory_resource>
 
 #include "framework/ut_types.h"
 
@@ -53,7 +54,7 @@ class dr_base {
 
  private:
   friend class dr_controller;
-  std::list<dr_base*>::iterator registryPos_;
+  std::pmr::list<dr_base*>::iterator registryPos_;
 };
 
 }  // namespace qvt

@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <memory_resource>
 #include <set>
 
 #include "framework/ut_types.h"
@@ -167,8 +168,11 @@ class dr_controller {
   void rebuildBackBitmap();
 
   std::unique_ptr<dr_backBmp> backBmp;
-  std::set<dr_base*, PaintOrder> paintSet;
-  std::list<dr_base*> registry;
+  // The nodes of the two lists below come back to this pool when a drawable is hidden or goes:
+  // showing, hiding and registering drawables in a steady frame reuse them, not the heap.
+  std::pmr::unsynchronized_pool_resource nodes;
+  std::pmr::set<dr_base*, PaintOrder> paintSet{&nodes};
+  std::pmr::list<dr_base*> registry{&nodes};
   bool bandDone[BAND_COUNT] = {};
 };
 

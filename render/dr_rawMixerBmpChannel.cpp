@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "render/dr_rasterFetch.h"
 #include "render/dr_rasterLog.h"
+#include "render/dr_rasterPool.h"
 #include "render/dr_rawMixerBmp.h"
 #include "render/engine_image.h"
 
@@ -103,32 +104,27 @@ void dr_rawMixerBmpChannel::blur(bool wrapColumns) {
     int c = k - n;
     cols[size_t(k)] = wrapColumns ? ((c % width) + width) % width : std::clamp(c, 0, width - 1);
   }
-  const int logEvery = wrapColumns ? 30 : std::max(1, (height - 1) / 6);
-  int logged = 0;
+  // Progress steps: one per 30 rows with wrapped columns, else six over the map.
+  const int steps =
+      wrapColumns ? (outHeight - 1) / 30 + 1 : std::min(6, (outHeight - 1) / std::max(1, (height - 1) / 6) + 1);
   std::vector<uint8_t> out(size_t(width) * size_t(outHeight));
-  for (int r = 0; r < outHeight; ++r) {
-    if (r % logEvery == 0) {
-      if (wrapColumns) {
-        dr_rasterLogStep("bl ii lo 1 a");
-      } else if (logged < 6) {
-        dr_rasterLogStep("bl ii lo 2 ll15");
-        ++logged;
+  dr_rasterPool::forRows(outHeight, [&](int r0, int r1) {
+    for (int r = r0; r < r1; ++r) {
+      for (int c = 0; c < width; ++c) {
+        float sum = 0;
+        for (int i = -n; i <= n; ++i) {
+          // Mode 0 reads row r - n + i of the unpadded map; its added rows are all 0.
+          int sr = wrapColumns ? r - n + i : std::clamp(r + i, 0, height - 1);
+          if (sr < 0 || sr >= height) continue;
+          const uint8_t* row = &pixels[size_t(sr) * size_t(width)];
+          const float* k = &kernel[size_t(n + i) * size_t(kernelSize)];
+          const int* ci = &cols[size_t(c)];
+          for (int j = 0; j < kernelSize; ++j) sum += static_cast<float>(row[ci[j]]) * k[j];
+        }
+        out[size_t(r) * size_t(width) + size_t(c)] = static_cast<uint8_t>(std::min(sum, 255.0f));
       }
     }
-    for (int c = 0; c < width; ++c) {
-      float sum = 0;
-      for (int i = -n; i <= n; ++i) {
-        // Mode 0 reads row r - n + i of the unpadded map; its added rows are all 0.
-        int sr = wrapColumns ? r - n + i : std::clamp(r + i, 0, height - 1);
-        if (sr < 0 || sr >= height) continue;
-        const uint8_t* row = &pixels[size_t(sr) * size_t(width)];
-        const float* k = &kernel[size_t(n + i) * size_t(kernelSize)];
-        const int* ci = &cols[size_t(c)];
-        for (int j = 0; j < kernelSize; ++j) sum += static_cast<float>(row[ci[j]]) * k[j];
-      }
-      out[size_t(r) * size_t(width) + size_t(c)] = static_cast<uint8_t>(std::min(sum, 255.0f));
-    }
-  }
+  }, steps, wrapColumns ? "bl ii lo 1 a" : "bl ii lo 2 ll15");
   pixels = std::move(out);
   if (wrapColumns) {
     height = outHeight;

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "render/dr_backBmp.h"
 #include "render/dr_rasterLog.h"
+#include "render/dr_rasterPool.h"
 #include "render/dr_rawMixerBmpChannel.h"
 #include "render/dr_splineGlow_itx.h"
 
@@ -54,28 +55,30 @@ void dr_sg_layer_background::prePaint() {
   const int bw = getBmpWidth(), bh = getBmpHeight();
   map = dr_sg_pictureMapping::SC_forPicture(bw, bh);
   const bool rotate = SC_BACKLAYER_ROTATE90;
-  uint8_t texel[4];
-  for (int i = 0; i < height; ++i) {
-    const float v = i == 0 ? 0.0f : static_cast<float>(i) * map.sy - 0.0001f;
-    uint8_t* row = buffer + size_t(width) * size_t(height - 1 - i) * 4;
-    for (int j = 0; j < width; ++j) {
-      const float u = j == 0 ? 0.0f : static_cast<float>(j) * map.sx - 0.0001f;
-      float px = u + map.ox, py = v + map.oy;
-      if (rotate) {
-        const float turnedX = static_cast<float>(bw - 1) - py;
-        py = px;
-        px = turnedX;
-      }
-      uint8_t* d = row + size_t(j) * 4;
-      if (bw > 0 && px >= 0 && px <= static_cast<float>(bw - 1) && py >= 0 && py <= static_cast<float>(bh - 1)) {
-        picture->get_rgba_AAtexel_xyBorderRepeatLast(texel, px, py);
-        texel[3] = 255;
-        mixer.blendToDest_rgb(d, texel);
-      } else {
-        d[0] = d[1] = d[2] = 0;
+  dr_rasterPool::forRows(height, [&](int i0, int i1) {
+    uint8_t texel[4];
+    for (int i = i0; i < i1; ++i) {
+      const float v = i == 0 ? 0.0f : static_cast<float>(i) * map.sy - 0.0001f;
+      uint8_t* row = buffer + size_t(width) * size_t(height - 1 - i) * 4;
+      for (int j = 0; j < width; ++j) {
+        const float u = j == 0 ? 0.0f : static_cast<float>(j) * map.sx - 0.0001f;
+        float px = u + map.ox, py = v + map.oy;
+        if (rotate) {
+          const float turnedX = static_cast<float>(bw - 1) - py;
+          py = px;
+          px = turnedX;
+        }
+        uint8_t* d = row + size_t(j) * 4;
+        if (bw > 0 && px >= 0 && px <= static_cast<float>(bw - 1) && py >= 0 && py <= static_cast<float>(bh - 1)) {
+          picture->get_rgba_AAtexel_xyBorderRepeatLast(texel, px, py);
+          texel[3] = 255;
+          mixer.blendToDest_rgb(d, texel);
+        } else {
+          d[0] = d[1] = d[2] = 0;
+        }
       }
     }
-  }
+  });
   dr_rasterLogStep("2sglbpp lb");
 }
 
@@ -109,29 +112,33 @@ void dr_sg_layer_background::sharpen() {
   uint8_t* buffer = owner->getPicture();
   if (!buffer || width <= 0 || height <= 0) return;
   dr_rasterLogStep("bkpp a");
-  const size_t n = size_t(width) * size_t(height);
-  for (size_t i = 0; i < n; ++i) {
-    uint8_t* p = buffer + i * 4;
-    const float R = p[0], G = p[1], B = p[2];
-    p[0] = clampByte(0.257f * R + 0.504f * G + 0.098f * B + 16);
-    p[1] = clampByte(0.439f * R - 0.368f * G - 0.071f * B + 128);
-    p[2] = clampByte(-0.148f * R - 0.291f * G + 0.439f * B + 128);
-  }
+  const size_t w = size_t(width);
+  dr_rasterPool::forRows(height, [&](int r0, int r1) {
+    for (size_t i = size_t(r0) * w; i < size_t(r1) * w; ++i) {
+      uint8_t* p = buffer + i * 4;
+      const float R = p[0], G = p[1], B = p[2];
+      p[0] = clampByte(0.257f * R + 0.504f * G + 0.098f * B + 16);
+      p[1] = clampByte(0.439f * R - 0.368f * G - 0.071f * B + 128);
+      p[2] = clampByte(-0.148f * R - 0.291f * G + 0.439f * B + 128);
+    }
+  });
   dr_rawMixerBmpChannel blur;
   blur.init(buffer, width, height, 0, 0);
   blur.gaussianBlur(dr_rawMixerBmpChannel::do_gBlur_border_xyRepeatLast, 1.0f);
   const bool blurred = blur.width == width && blur.height == height;
-  for (size_t i = 0; i < n; ++i) {
-    uint8_t* p = buffer + i * 4;
-    if (blurred) {
-      const int Y = p[0];
-      p[0] = static_cast<uint8_t>(std::clamp(Y - static_cast<int>((blur.pixels[i] - Y) * sharpenFactor), 0, 255));
+  dr_rasterPool::forRows(height, [&](int r0, int r1) {
+    for (size_t i = size_t(r0) * w; i < size_t(r1) * w; ++i) {
+      uint8_t* p = buffer + i * 4;
+      if (blurred) {
+        const int Y = p[0];
+        p[0] = static_cast<uint8_t>(std::clamp(Y - static_cast<int>((blur.pixels[i] - Y) * sharpenFactor), 0, 255));
+      }
+      const float Y = 1.164f * (p[0] - 16.0f), Cr = p[1] - 128.0f, Cb = p[2] - 128.0f;
+      p[0] = clampByte(Y + 1.596f * Cr);
+      p[1] = clampByte(Y - 0.813f * Cr - 0.391f * Cb);
+      p[2] = clampByte(Y + 2.018f * Cb);
     }
-    const float Y = 1.164f * (p[0] - 16.0f), Cr = p[1] - 128.0f, Cb = p[2] - 128.0f;
-    p[0] = clampByte(Y + 1.596f * Cr);
-    p[1] = clampByte(Y - 0.813f * Cr - 0.391f * Cb);
-    p[2] = clampByte(Y + 2.018f * Cb);
-  }
+  });
 }
 
 }  // namespace qvt

@@ -7,6 +7,7 @@
 #include "render/dr_backBmp.h"
 #include "render/dr_controller.h"
 #include "render/dr_rasterLog.h"
+#include "render/dr_rasterPool.h"
 
 namespace qvt {
 
@@ -107,14 +108,16 @@ void dr_sg_layer_texture::shadowDisplace() {
     const int x1 = std::clamp(groupMax.x + static_cast<int>(std::ceil(shadowDx)) + 1, 0, W);
     const int y0 = std::clamp(groupMin.y + static_cast<int>(std::floor(shadowDy)) - 1, 0, H);
     const int y1 = std::clamp(groupMax.y + static_cast<int>(std::ceil(shadowDy)) + 1, 0, H);
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        uint8_t a = 0;
-        ha_dr_get_c_AAtexel_xyBorderRepeatLast(&a, shadowMapA.data(), W, H, static_cast<float>(x) - shadowDx,
-                                               static_cast<float>(y) - shadowDy);
-        uint8_t& b = shadowMapB[size_t(x) + size_t(W) * size_t(y)];
-        b = std::max(b, a);
-      }
+    dr_rasterPool::forRows(y1 - y0, [&](int r0, int r1) {
+      for (int y = y0 + r0; y < y0 + r1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          uint8_t a = 0;
+          ha_dr_get_c_AAtexel_xyBorderRepeatLast(&a, shadowMapA.data(), W, H, static_cast<float>(x) - shadowDx,
+                                                 static_cast<float>(y) - shadowDy);
+          uint8_t& b = shadowMapB[size_t(x) + size_t(W) * size_t(y)];
+          b = std::max(b, a);
+        }
+    });
   }
   const int every = std::max(1, (H - 1) / 6);
   for (int y = 0, steps = 0; y < H && steps < 6; y += every, ++steps) dr_rasterLogStep("sdd _2 t_b ll6");

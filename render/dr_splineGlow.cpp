@@ -8,6 +8,7 @@
 #include "render/dr_backBmp.h"
 #include "render/dr_controller.h"
 #include "render/dr_rasterLog.h"
+#include "render/dr_rasterPool.h"
 
 namespace qvt {
 
@@ -304,24 +305,42 @@ void dr_splineGlow::makeSplinePoints_mainLoop(sh_splineDist& table) {
   }
 }
 
+// A pixel hears only the points of its own row, in the order they were made, so the rows are
+// painted apart (and at the same time).
 void dr_splineGlow::paintGroupPoints_finalPass() {
-  for (sh_splineDist::minDistData& d : points) {
-    const int px = static_cast<int>(d.queryPoint.x), py = static_cast<int>(d.queryPoint.y);
-    if (px < 0 || py < 0 || px >= W || py >= H) continue;
-    const size_t i = size_t(px) + size_t(W) * size_t(py);
-    const float q = d.squaredDist, g2 = groupDist[i] * groupDist[i];
-    if (!(q - 0.01f < g2)) continue;
-    // On a tie a rail's very end gives way to the inner point of its neighbour.
-    if (std::fabs(q - g2) < 0.01f && (d.t == 0.0f || d.t == 1.0f)) continue;
-    groupDist[i] = std::sqrt(q);
-    uint8_t* c = &groupColour[i * 4];
-    const uint8_t* b = picture + (size_t(px) + size_t(W) * size_t(H - 1 - py)) * 4;
-    c[0] = b[0];
-    c[1] = b[1];
-    c[2] = b[2];
-    c[3] = 0;
-    fillPixel_finalPass(d, c);
+  auto rowOf = [](const sh_splineDist::minDistData& d) { return static_cast<int>(d.queryPoint.y); };
+  rowStart.assign(size_t(H) + 1, 0);
+  for (const sh_splineDist::minDistData& d : points) {
+    const int py = rowOf(d);
+    if (py >= 0 && py < H) ++rowStart[size_t(py) + 1];
   }
+  for (int y = 0; y < H; ++y) rowStart[size_t(y) + 1] += rowStart[size_t(y)];
+  pointsByRow.resize(size_t(rowStart[size_t(H)]));
+  nextInRow.assign(rowStart.begin(), rowStart.end() - 1);
+  for (size_t k = 0; k < points.size(); ++k) {
+    const int py = rowOf(points[k]);
+    if (py >= 0 && py < H) pointsByRow[size_t(nextInRow[size_t(py)]++)] = int(k);
+  }
+  dr_rasterPool::forRows(H, [&](int y0, int y1) {
+    for (int k = rowStart[size_t(y0)]; k < rowStart[size_t(y1)]; ++k) {
+      sh_splineDist::minDistData& d = points[size_t(pointsByRow[size_t(k)])];
+      const int px = static_cast<int>(d.queryPoint.x), py = rowOf(d);
+      if (px < 0 || px >= W) continue;
+      const size_t i = size_t(px) + size_t(W) * size_t(py);
+      const float q = d.squaredDist, g2 = groupDist[i] * groupDist[i];
+      if (!(q - 0.01f < g2)) continue;
+      // On a tie a rail's very end gives way to the inner point of its neighbour.
+      if (std::fabs(q - g2) < 0.01f && (d.t == 0.0f || d.t == 1.0f)) continue;
+      groupDist[i] = std::sqrt(q);
+      uint8_t* c = &groupColour[i * 4];
+      const uint8_t* b = picture + (size_t(px) + size_t(W) * size_t(H - 1 - py)) * 4;
+      c[0] = b[0];
+      c[1] = b[1];
+      c[2] = b[2];
+      c[3] = 0;
+      fillPixel_finalPass(d, c);
+    }
+  });
 }
 
 void dr_splineGlow::copyCurrGroup_toAllSplines() {
@@ -345,26 +364,24 @@ void dr_splineGlow::copyCurrGroup_toAllSplines() {
 }
 
 void dr_splineGlow::copyallSplines_toBack() {
-  const int every = std::max(1, (H - 1) / 20);
-  int steps = 0;
-  for (int y = 0; y < H; ++y) {
-    if (y % every == 0 && steps < 20) {
-      dr_rasterLogStep("catbk ll20");
-      ++steps;
-    }
-    uint8_t* row = picture + size_t(W) * size_t(H - 1 - y) * 4;
-    const uint8_t* all = &allColour[size_t(W) * size_t(y) * 4];
-    for (int x = 0; x < W; ++x) {
-      uint8_t* b = row + size_t(x) * 4;
-      const uint8_t* a = all + size_t(x) * 4;
-      const int alpha = a[3];
-      if (alpha != 0) {
-        for (int k = 0; k < 3; ++k) b[k] = static_cast<uint8_t>(((255 - alpha) * b[k] + alpha * a[k]) / 255);
-      } else {
-        mixPixel_afterPass(x, y, b);
+  // Twenty steps, or one per row of a picture of fewer rows.
+  const int steps = H > 0 ? std::min(20, (H - 1) / std::max(1, (H - 1) / 20) + 1) : 0;
+  dr_rasterPool::forRows(H, [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      uint8_t* row = picture + size_t(W) * size_t(H - 1 - y) * 4;
+      const uint8_t* all = &allColour[size_t(W) * size_t(y) * 4];
+      for (int x = 0; x < W; ++x) {
+        uint8_t* b = row + size_t(x) * 4;
+        const uint8_t* a = all + size_t(x) * 4;
+        const int alpha = a[3];
+        if (alpha != 0) {
+          for (int k = 0; k < 3; ++k) b[k] = static_cast<uint8_t>(((255 - alpha) * b[k] + alpha * a[k]) / 255);
+        } else {
+          mixPixel_afterPass(x, y, b);
+        }
       }
     }
-  }
+  }, steps, "catbk ll20");
 }
 
 }  // namespace qvt

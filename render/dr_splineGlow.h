@@ -87,6 +87,9 @@ class dr_splineGlow {
   std::vector<splineToPaint*> currGroup;
   std::vector<sh_splineDist::minDistData> points;
   std::deque<sh_splineDist::minDistData> secondPoints;  // points keep pointers into it
+  // The group's points sorted by pixel row, each row's in the order they were made: where
+  // rowStart[y] .. rowStart[y + 1] of pointsByRow lie.
+  std::vector<int> rowStart, pointsByRow, nextInRow;
   std::vector<float> groupDist;
   size_t cursor = 0;
 };

@@ -78,8 +78,8 @@ namespace qvt::test {
 
 class SteadyFrame : public HeadlessFixture {};
 
-// Disabled until the game objects made by play events (rays, balls, lines) and the paint set's
-// nodes are pooled; run it with --gtest_also_run_disabled_tests to list what still allocates.
+// Disabled until the game objects made by play events (rays, balls, lines) and their drawables
+// are pooled; run it with --gtest_also_run_disabled_tests to list what still allocates.
 TEST_F(SteadyFrame, DISABLED_ABusyLevelAllocatesNothingPerFrame) {
   options.level = 120;
   start();

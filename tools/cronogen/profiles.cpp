@@ -1,8 +1,13 @@
 #include "tools/cronogen/profiles.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "framework/ut_timeLogger.h"
 #include "levels/ga_levels.h"
@@ -41,9 +46,8 @@ constexpr phase PHASES[] = {
     {10, 20, 8, 45},    // final composition and textures
 };
 
-}  // namespace
-
-std::vector<int> makeProfile(const std::string& levelName) {
+// The times of a generation as its phases would take them, one per step of the phases' own count.
+std::vector<int> phaseTimes(const std::string& levelName) {
   seq r(levelName);
   std::vector<int> steps;
   int t = r.below(15);
@@ -56,6 +60,54 @@ std::vector<int> makeProfile(const std::string& levelName) {
   }
   steps.push_back(t);
   return steps;
+}
+
+// Level file name -> recorded steps, read once from the table beside this tool.
+const std::map<std::string, int>& recorded() {
+  static const std::map<std::string, int> table = [] {
+    std::map<std::string, int> t;
+    std::ifstream in(QVT_CRONOGEN_STEPS);
+    if (!in)
+      std::fprintf(stderr, "cronogen: no step table %s; profiles keep their phases' counts\n", QVT_CRONOGEN_STEPS);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      int id = -1, steps = 0;
+      if (!(fields >> id >> steps) || id < 0 || id >= ga_levels::NUM_LEVELS || steps <= 0) {
+        std::fprintf(stderr, "cronogen: step table line '%s' left out\n", line.c_str());
+        continue;
+      }
+      t[ga_levels::SC_getGameLevelFileName(e_levelId(id))] = steps;
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+int recordedSteps(const std::string& levelName) {
+  const auto it = recorded().find(levelName);
+  return it == recorded().end() ? 0 : it->second;
+}
+
+std::vector<int> makeProfile(const std::string& levelName) {
+  const std::vector<int> shape = phaseTimes(levelName);
+  const int steps = recordedSteps(levelName);
+  if (steps <= 0) return shape;
+  // The phases' curve read at as many evenly spread points as the level takes steps; each step
+  // at least 1 ms after the one before.
+  std::vector<int> out(size_t(steps), shape.front());
+  const double last = double(shape.size() - 1);
+  for (int j = 1; j < steps; ++j) {
+    const double pos = j * last / (steps - 1);
+    const size_t k = std::min(size_t(pos), shape.size() - 2);
+    const double f = pos - double(k);
+    const int t = int(double(shape[k]) + f * double(shape[k + 1] - shape[k]));
+    out[size_t(j)] = std::max(t, out[size_t(j - 1)] + 1);
+  }
+  return out;
 }
 
 std::vector<std::string> levelNames() {

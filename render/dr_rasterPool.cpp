@@ -1,0 +1,171 @@
+#include "render/dr_rasterPool.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "render/dr_rasterLog.h"
+
+namespace qvt::dr_rasterPool {
+
+namespace {
+
+// Bands per thread: small enough that a slow band does not hold the others up for long.
+constexpr int BANDS_PER_THREAD = 8;
+
+thread_local bool inBand = false;
+
+// One loop being run: its bands are handed out by `next` and counted by `done`.
+struct job {
+  const std::function<void(int, int)>* band = nullptr;
+  int rows = 0, bandRows = 1, bands = 0;
+  std::atomic<int> next{0}, doneRows{0}, finished{0};
+
+  // Runs one band; false when none is left.
+  bool runOne() {
+    const int b = next.fetch_add(1);
+    if (b >= bands) return false;
+    const int r0 = b * bandRows, r1 = std::min(rows, r0 + bandRows);
+    inBand = true;
+    (*band)(r0, r1);
+    inBand = false;
+    doneRows.fetch_add(r1 - r0);
+    finished.fetch_add(1);
+    return true;
+  }
+};
+
+class pool {
+ public:
+  ~pool() { resize(0); }
+
+  int threads() const { return int(workers.size()) + 1; }
+
+  void resize(int helpers) {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      stopping = true;
+      ++generation;
+    }
+    wake.notify_all();
+    for (std::thread& t : workers) t.join();
+    workers.clear();
+    stopping = false;
+    for (int i = 0; i < helpers; ++i) workers.emplace_back([this] { work(); });
+  }
+
+  void run(job& j) {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      current = &j;
+      ++generation;
+    }
+    wake.notify_all();
+    while (j.runOne()) progress(j);
+    // The last bands may still run on the workers; the loop's result is needed at once.
+    {
+      std::unique_lock<std::mutex> lock(m);
+      idle.wait(lock, [&] { return j.finished.load() == j.bands && busy == 0; });
+      current = nullptr;
+    }
+  }
+
+  // Progress steps due by the rows done so far.
+  std::function<void(const job&)> progress;
+
+ private:
+  void work() {
+    long seen = 0;
+    std::unique_lock<std::mutex> lock(m);
+    for (;;) {
+      wake.wait(lock, [&] { return stopping || (current && generation != seen); });
+      if (stopping) return;
+      seen = generation;
+      job* j = current;
+      ++busy;
+      lock.unlock();
+      while (j->runOne()) {
+      }
+      lock.lock();
+      --busy;
+      idle.notify_all();
+    }
+  }
+
+  std::vector<std::thread> workers;
+  std::mutex m;
+  std::condition_variable wake, idle;
+  job* current = nullptr;
+  long generation = 0;
+  int busy = 0;
+  bool stopping = false;
+};
+
+int defaultThreads() {
+  const int cores = int(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, MAX_THREADS);
+}
+
+pool& thePool() {
+  static pool p;
+  return p;
+}
+
+int wanted = 0;  // 0: not chosen yet
+
+}  // namespace
+
+void SC_setThreads(int n) {
+  wanted = std::clamp(n, 1, MAX_THREADS);
+  if (thePool().threads() != wanted) thePool().resize(wanted - 1);
+}
+
+int SC_getThreads() {
+  if (wanted == 0) SC_setThreads(defaultThreads());
+  return wanted;
+}
+
+void forRows(int rows, const std::function<void(int, int)>& band, int steps, const char* label) {
+  if (rows <= 0) {
+    for (int k = 0; k < steps; ++k) dr_rasterLogStep(label);
+    return;
+  }
+  const int threads = inBand ? 1 : SC_getThreads();
+  int taken = 0;
+  auto stepsDue = [&](int doneRows) {
+    // Step k is due once k / steps of the rows are done.
+    while (taken < steps && int64_t(taken) * rows <= int64_t(doneRows) * steps) {
+      ++taken;
+      dr_rasterLogStep(label);
+    }
+  };
+  if (threads == 1) {
+    stepsDue(0);
+    const int bandRows = steps > 0 ? std::max(1, rows / steps) : rows;
+    for (int r0 = 0; r0 < rows; r0 += bandRows) {
+      const int r1 = std::min(rows, r0 + bandRows);
+      const bool outer = !inBand;
+      inBand = true;
+      band(r0, r1);
+      if (outer) inBand = false;
+      stepsDue(r1);
+    }
+  } else {
+    job j;
+    j.band = &band;
+    j.rows = rows;
+    j.bandRows = std::max(1, (rows + threads * BANDS_PER_THREAD - 1) / (threads * BANDS_PER_THREAD));
+    j.bands = (rows + j.bandRows - 1) / j.bandRows;
+    stepsDue(0);
+    pool& p = thePool();
+    p.progress = [&](const job& done) { stepsDue(done.doneRows.load()); };
+    p.run(j);
+    p.progress = nullptr;
+  }
+  stepsDue(rows);  // every step is due by now
+}
+
+}  // namespace qvt::dr_rasterPool
