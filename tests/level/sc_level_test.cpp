@@ -29,7 +29,7 @@
 #include "rails/gu_railSpline.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
-#include "screens/sc_initMenu.h"
+#include "screens/sc_map.h"
 
 namespace qvt::test {
 namespace {
@@ -352,7 +352,7 @@ TEST_F(LevelSceneTest, BadLevelFilesAreRefusedWithoutACrash) {
     // A background cached from an earlier case would spare the generation its checks.
     std::filesystem::remove_all(options.dataDir + "/" + dr_backBmp::CACHE_DIR);
     LogCapture log;
-    ASSERT_TRUE(sc_initMenu::SC_startLevel(LEVEL));
+    ASSERT_TRUE(sc_map::SC_loadLevel_game(LEVEL));
     ASSERT_TRUE(runUntil([this] { return level() != nullptr; }));
     EXPECT_EQ(level()->isRefused(), c.refused);
     if (c.refused) {
