@@ -68,9 +68,8 @@ sc_map::sc_map() : startMs(G_gaC->gameMs) { G_scC->getBackToSceneName() = "map";
 
 sc_map::~sc_map() = default;
 
-bool sc_map::alive(const void* o) const {
-  return o && G_goC && G_goC->doesObjectStillExists(static_cast<go_base*>(const_cast<void*>(o))) &&
-         !static_cast<const go_base*>(o)->deleted;
+bool sc_map::alive(const go_base* o) const {
+  return o && G_goC && G_goC->doesObjectStillExists(const_cast<go_base*>(o)) && !o->deleted;
 }
 
 bool sc_map::SC_loadLevel_game(e_levelId level) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/dy_base.h"
+#include "framework/go_base.h"
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
 #include "levels/ga_levels.h"
@@ -130,7 +131,7 @@ class sc_map : public sc_base {
   void stepStrip();
   void placeStrip(float panelTop, float bandCentre);
   void setAreas(bool stripShown);
-  bool alive(const void* o) const;
+  bool alive(const go_base* o) const;
 };
 
 }  // namespace qvt

@@ -137,7 +137,7 @@ TEST_F(LevelSceneTest, ReplayAndBackFromThePostLevelDialog) {
   EXPECT_EQ(rec.wins, 1);
 
   s->doEvent(go_postGamePlaceholder::EV_BACK, 0, nullptr);
-  EXPECT_TRUE(runUntil([this] { return currentSceneName() == "initMenu"; }));
+  EXPECT_TRUE(runUntil([this] { return currentSceneName() == sc_level::SC_MAP_SCENE; }));
 }
 
 // The flasks spring in when play starts; their liquid must stay at the bottom of the glass while
@@ -361,7 +361,8 @@ TEST_F(LevelSceneTest, BadLevelFilesAreRefusedWithoutACrash) {
       EXPECT_TRUE(runUntil([this] { return level() && level()->mode == sc_level::MODE_PRELEVEL && G_gaC->state == 0; }));
       if (level()) level()->doEvent(sc_level::EV_BACK_PRELEVEL, 0, nullptr);
     }
-    EXPECT_TRUE(runUntil([this] { return currentSceneName() == "initMenu" && G_gaC->state == 0; }));
+    const std::string back = c.refused ? "initMenu" : sc_level::SC_MAP_SCENE;
+    EXPECT_TRUE(runUntil([&] { return currentSceneName() == back && G_gaC->state == 0; }));
   }
 }
 
