@@ -11,7 +11,6 @@
 #include "framework/sc_controller.h"
 #include "framework/sfx_simple.h"
 #include "framework/ut_springFx.h"
-#include "levels/go_item_base.h"
 #include "levels/sc_level.h"
 #include "levels/ut_userPayState.h"
 #include "render/dr_controller.h"
@@ -93,12 +92,10 @@ go_levelWait::go_levelWait(e_levelId id) : level(id) {
   openNow = new goGui_button(EV_OPEN_NOW, countdown->pos + OPEN_NOW_OFFSET, {100, BUTTON_HALF_HEIGHT}, BUTTON_BORDER,
                              G_langC->getGT(gt_LEVELWAIT_INSTANT_ACCESS), CAPTION_SCALE, SC_guiButtonList,
                              SC_guiStringList_bold);
-  // Room on the right for the diamond.
-  openNow->setWidth(openNow->getTextPaintWidth() + BUTTON_PADDING + 2 * DIAMOND_FROM_RIGHT);
+  openNow->setWidth(openNow->getTextPaintWidth() + BUTTON_PADDING);
   openNow->setCosmeticStates(1, 2, 2);
   appearButton(openNow, OPEN_NOW_MS);
-  const vecf2 diamondAt = openNow->holder.getPos() + vecf2{openNow->getWidth() / 2 - DIAMOND_FROM_RIGHT, 0};
-  diamond = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND, diamondAt, "", DIAMOND_MS, DIAMOND_SCALE, DIAMOND_LEVEL);
+  openNow->addItemDiamond(0, {openNow->getWidth() / 2 - DIAMOND_FROM_RIGHT, 0}, DIAMOND_SCALE, DIAMOND_LEVEL, DIAMOND_MS);
 
   close = new goGui_button(EV_CLOSE, c + CLOSE_OFFSET, {BUTTON_HALF_HEIGHT, BUTTON_HALF_HEIGHT}, BUTTON_BORDER,
                            G_langC->getGT(gt_CANCEL), CAPTION_SCALE, SC_guiButtonList, SC_guiStringList_bold);
@@ -146,7 +143,6 @@ void go_levelWait::springFinish() {
   if (alive(background)) background->startSpringFx(SPRFX_BTN_HIDE_DELETE, 800);
   if (alive(openNow)) openNow->startSpringFx(SPRFX_BTN_HIDE_DELETE, 400);
   if (alive(close)) close->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
-  if (alive(diamond)) diamond->springFinish(0);
   for (ut_guiString* s : {title, countdown})
     if (s) s->startSpringFx(SPRFX_STR_ZOOMOUT, 0, 20);
   deleteAtMs = G_gaC->gameMs + FINISH_DELETE_MS;

@@ -13,7 +13,6 @@
 namespace qvt {
 
 class goGui_button;
-class go_itemDiamond;
 class gui_buttonList;
 class gui_stringList;
 class ut_guiString;
@@ -47,7 +46,6 @@ class go_levelWait : public go_base {
   goGui_button* background = nullptr;
   goGui_button* openNow = nullptr;
   goGui_button* close = nullptr;
-  go_itemDiamond* diamond = nullptr;
   ut_guiString* title = nullptr;
   ut_guiString* countdown = nullptr;
   bool finishing = false;
