@@ -30,7 +30,7 @@ constexpr vecf2 CLOSE_OFFSET{350 - 80, 285 - 80};
 constexpr vecf2 TITLE_SCALE{1.3f, 1.3f}, COUNTDOWN_SCALE{1.5f, 1.5f}, CAPTION_SCALE{1.2f, 1.2f};
 constexpr int BACKGROUND_MS = 150, TITLE_MS = 300, COUNTDOWN_MS = 450, OPEN_NOW_MS = 600, CLOSE_MS = 1050;
 constexpr int DIAMOND_MS = 1950, DIAMOND_LEVEL = 131;
-constexpr float DIAMOND_SCALE = 0.65f, DIAMOND_FROM_RIGHT = 51;
+constexpr float DIAMOND_SCALE = 0.65f, DIAMOND_FROM_RIGHT = 51, DIAMOND_ROOM = 70;
 constexpr int FINISH_DELETE_MS = 2000;
 
 void appearButton(goGui_button* b, int delayMs) {
@@ -92,7 +92,8 @@ go_levelWait::go_levelWait(e_levelId id) : level(id) {
   openNow = new goGui_button(EV_OPEN_NOW, countdown->pos + OPEN_NOW_OFFSET, {100, BUTTON_HALF_HEIGHT}, BUTTON_BORDER,
                              G_langC->getGT(gt_LEVELWAIT_INSTANT_ACCESS), CAPTION_SCALE, SC_guiButtonList,
                              SC_guiStringList_bold);
-  openNow->setWidth(openNow->getTextPaintWidth() + BUTTON_PADDING);
+  // Room on the right for the diamond, which would cover the caption's end otherwise.
+  openNow->setWidth(openNow->getTextPaintWidth() + BUTTON_PADDING + DIAMOND_ROOM);
   openNow->setCosmeticStates(1, 2, 2);
   appearButton(openNow, OPEN_NOW_MS);
   openNow->addItemDiamond(0, {openNow->getWidth() / 2 - DIAMOND_FROM_RIGHT, 0}, DIAMOND_SCALE, DIAMOND_LEVEL, DIAMOND_MS);

@@ -5,8 +5,6 @@
 // keep a screenshot of each step.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "app/host/game_host.h"
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
@@ -31,9 +29,6 @@ constexpr e_levelId LEVEL = ga_levels::FIRST_GAME_LEVEL;
 
 class JourneyTest : public MapFixture {
  protected:
-  void shot(const char* name) {
-    if (const char* dir = std::getenv("QVT_MAP_SHOTS")) game->saveShot(std::string(dir) + "/" + name + ".png");
-  }
   void pause(int frames) { runUntil([] { return false; }, frames); }
   sc_level* level() const { return sceneName() == "level" ? dynamic_cast<sc_level*>(G_scC->currentScene) : nullptr; }
   void tapButton(goGui_button* b) {

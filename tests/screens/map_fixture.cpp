@@ -1,5 +1,7 @@
 #include "map_fixture.h"
 
+#include <cstdlib>
+
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
 #include "levels/ut_levelStats.h"
@@ -55,6 +57,10 @@ void MapFixture::tap(const vecf2& at, const vecf2& releaseAt) {
   game->touchUp(b.x, b.y);
   game->runFrame();
   game->runFrame();
+}
+
+void MapFixture::shot(const char* name) {
+  if (const char* dir = std::getenv("QVT_MAP_SHOTS")) game->saveShot(std::string(dir) + "/" + name + ".png");
 }
 
 vecf2 MapFixture::markerAt(e_levelId level) const {

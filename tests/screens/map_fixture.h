@@ -29,6 +29,8 @@ class MapFixture : public HeadlessFixture {
   // A press and a release one frame apart at a point in game units (the release may move).
   void tap(const vecf2& at, const vecf2& releaseAt);
   void tap(const vecf2& at) { tap(at, at); }
+  // A screenshot named so in the folder QVT_MAP_SHOTS names, when it is set.
+  void shot(const char* name);
   // The marker of a level on the screen, in game units.
   vecf2 markerAt(e_levelId level) const;
 };

@@ -125,7 +125,8 @@ TEST_F(MapTest, TimeLockedFrontierOpensTheWaitDialogAndDiamondsOpenIt) {
   const e_levelId before = m->selected;
   m->doEvent(sc_map::EV_MARKER, ga_levels::SC_getMapPosOfLevel(waits), nullptr);
   ASSERT_NE(m->waitDialog, nullptr);
-  game->runFrame();
+  runUntil([] { return false; }, 100);  // the dialog has sprung in
+  shot("wait_dialog");
   EXPECT_EQ(m->waitDialog->countdown->text.substr(0, 6), "1:02:0");
   EXPECT_EQ(m->selected, before);
   EXPECT_EQ(m->waitDialog->title->text,
