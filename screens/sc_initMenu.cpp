@@ -7,6 +7,7 @@
 #include "framework/la_controller.h"
 #include "framework/music_controller.h"
 #include "framework/sc_controller.h"
+#include "framework/ut_archievementsData.h"
 #include "framework/ut_springFx.h"
 #include "render/dr_backBmp.h"
 #include "render/dr_controller.h"
@@ -59,6 +60,8 @@ void sc_initMenu::makeBackground() {
     buttons[i] = b;
   }
   buttons[0]->setAutoHighight(true);
+  // The achievements button pulses while one waits to be claimed.
+  buttons[1]->setAutoHighight(G_archData && G_archData->getNumReadyToOpen() > 0);
 
   versionLine = new gui_stringList(gui_Controller::GUI_LEVEL_TOP, dr_sdfFont::SC_font_guiNormal, ut_color(0xffffffff),
                                    ut_color(0xff888888));

@@ -2,9 +2,13 @@
 // of a frame counts and nothing is acted on while a scene change runs.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
 #include "framework/sc_controller.h"
+#include "framework/ut_archievementsData.h"
+#include "framework/ut_archivData.h"
 #include "map_fixture.h"
 #include "render/dr_controller.h"
 #include "screens/sc_initMenu.h"
@@ -29,6 +33,15 @@ TEST_F(TitleMenuTest, TheGameStartsHereAndEachButtonLeadsToItsScreen) {
     tap(title()->buttons[c.button]->holder.getPos());
     EXPECT_TRUE(runUntil([&] { return sceneName() == c.scene && G_gaC->state == ga_controller::ST_RUNNING; }));
   }
+}
+
+TEST_F(TitleMenuTest, TheAchievementsButtonPulsesOnlyWhenOneCanBeClaimed) {
+  ASSERT_EQ(G_archData->getNumReadyToOpen(), 0);
+  EXPECT_EQ(title()->buttons[1]->nextHighlightTime, INT_MAX);
+  G_archData->getArchivData(0)->state = ut_archivData::STATE_READY;
+  open("map");
+  open("initMenu");
+  EXPECT_LT(title()->buttons[1]->nextHighlightTime, INT_MAX);
 }
 
 TEST_F(TitleMenuTest, OnlyTheLastPressOfAFrameCounts) {
