@@ -73,7 +73,7 @@ void sc_dev_back::showChapter(int c) {
 void sc_dev_back::keyReleased(int keyCode) {
   int next = -1;
   if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) {
-    G_gaC->loadScene("initMenu");
+    G_gaC->loadScene("dev_levels");
   } else if (keyCode == eng::KEY_RIGHT_ARROW) {
     next = chapter % NUM_CHAPTERS + 1;
   } else if (keyCode == eng::KEY_LEFT_ARROW) {

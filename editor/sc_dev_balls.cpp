@@ -187,7 +187,7 @@ void sc_dev_balls::release() {
 }
 
 void sc_dev_balls::keyReleased(int keyCode) {
-  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("initMenu");
+  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("dev_levels");
 }
 
 }  // namespace qvt

@@ -264,7 +264,7 @@ void sc_dev_draw::prePaint() {
 }
 
 void sc_dev_draw::keyReleased(int keyCode) {
-  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("initMenu");
+  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("dev_levels");
   else if (keyCode == eng::keyForLetter('f')) fadeCycle_ = !fadeCycle_;
 }
 

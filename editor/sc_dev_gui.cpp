@@ -162,7 +162,7 @@ void sc_dev_gui::doEvent(e_scEvent event, int, void*) {
     case EV_REOPEN:
       if (!dialog) openDialog();
       break;
-    case EV_EXIT: G_gaC->loadScene("initMenu"); break;
+    case EV_EXIT: G_gaC->loadScene("dev_levels"); break;
     case EV_LANG_EN: setLanguage(la_controller::e_language_en); break;
     case EV_LANG_ES: setLanguage(la_controller::e_language_es); break;
     case EV_GAMEDLG_REFILL:
@@ -177,7 +177,7 @@ void sc_dev_gui::doEvent(e_scEvent event, int, void*) {
 
 void sc_dev_gui::keyReleased(int keyCode) {
   ut_userPayState* economy = G_gaC->userPayState;
-  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("initMenu");
+  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("dev_levels");
   else if (keyCode == eng::keyForLetter('g')) openGameDialog();
   else if (keyCode == eng::keyForLetter('e') && economy) economy->consumeEnergy(1, go_userPayItems::SHOW_SLOW);
   else if (keyCode == eng::keyForLetter('d') && economy)

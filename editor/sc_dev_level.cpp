@@ -72,7 +72,7 @@ void sc_dev_level::keyReleased(int keyCode) {
   int next = -1;
   const int mask = ga_levels::SC_getLevelMask(levelId);
   if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) {
-    G_gaC->loadScene("initMenu");
+    G_gaC->loadScene("dev_levels");
   } else if (keyCode == eng::KEY_RIGHT_ARROW || keyCode == eng::KEY_LEFT_ARROW) {
     const int step = keyCode == eng::KEY_RIGHT_ARROW ? 1 : -1;
     next = levelId;

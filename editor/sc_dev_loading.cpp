@@ -28,7 +28,7 @@ void sc_dev_loading::sceneEnd() {
 
 void sc_dev_loading::keyReleased(int keyCode) {
   if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) {
-    G_gaC->loadScene("initMenu");
+    G_gaC->loadScene("dev_levels");
   } else if (keyCode == eng::keyForLetter('l') && !running && G_gaC->state == ga_controller::ST_RUNNING) {
     startRun();
     while (stepsDone < NUM_STEPS) workStep();

@@ -43,7 +43,7 @@ int maskForKey(int key) {
 
 }  // namespace
 
-sc_dev_mask::sc_dev_mask() { G_scC->getBackToSceneName() = "initMenu"; }
+sc_dev_mask::sc_dev_mask() { G_scC->getBackToSceneName() = "dev_levels"; }
 
 sc_dev_mask::~sc_dev_mask() = default;
 
@@ -125,7 +125,7 @@ void sc_dev_mask::prePaint() {
 
 void sc_dev_mask::keyReleased(int keyCode) {
   if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) {
-    G_gaC->loadScene("initMenu");
+    G_gaC->loadScene("dev_levels");
     return;
   }
   if (G_gaC->state != ga_controller::ST_RUNNING) return;

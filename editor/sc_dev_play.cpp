@@ -80,7 +80,7 @@ void sc_dev_play::sceneEnd() {
 }
 
 void sc_dev_play::keyReleased(int keyCode) {
-  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("initMenu");
+  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("dev_levels");
 }
 
 }  // namespace qvt

@@ -205,7 +205,7 @@ void sc_dev_rails::sceneEnd() {
 }
 
 void sc_dev_rails::keyReleased(int keyCode) {
-  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("initMenu");
+  if (keyCode == eng::KEY_BACK || keyCode == eng::KEY_SPACE) G_gaC->loadScene("dev_levels");
 }
 
 }  // namespace qvt

@@ -461,7 +461,7 @@ void sc_edit::onclick_bu_edit_setdif(goGui_button* pressed) {
   } else if (c == "DIF 2") {
     G_drC->setViewZoomOut(1.5f);
   } else if (c == "DIF 3") {
-    G_gaC->loadScene("initMenu");
+    G_gaC->loadScene("dev_levels");
   }
   selectedDifButton = pressed;
 }

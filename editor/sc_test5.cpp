@@ -126,7 +126,7 @@ void sc_test5::onclick_bu_edit_edit() {
 
 void sc_test5::keyReleased(int keyCode) {
   if (keyCode == eng::keyForLetter('e')) onclick_bu_edit_edit();
-  else if (keyCode == eng::KEY_BACK) G_gaC->loadScene("initMenu");
+  else if (keyCode == eng::KEY_BACK) G_gaC->loadScene("dev_levels");
 }
 
 }  // namespace qvt

@@ -53,8 +53,8 @@ class sc_level : public sc_base {
   static constexpr int FINAL_BONUS_EVERY_MS = 500;
   static constexpr int RESUME_DELAY_MS = 1200;
   static constexpr int PREFINISH_WARNING_MS = 250;
-  // Where the back buttons lead. The first menu stands in for the world map until the map exists.
-  static constexpr const char* SC_MAP_SCENE = "initMenu";
+  // Where the back buttons lead.
+  static constexpr const char* SC_MAP_SCENE = "map";
 
   sc_level();
   ~sc_level() override;

@@ -1,96 +1,101 @@
 #include "screens/sc_initMenu.h"
 
 #include "framework/ga_controller.h"
-#include "framework/gen_mouse_controller.h"
 #include "framework/goGui_button.h"
+#include "framework/gui_controller.h"
+#include "framework/gui_stringList.h"
 #include "framework/la_controller.h"
+#include "framework/music_controller.h"
 #include "framework/sc_controller.h"
-#include "levels/sc_level.h"
-#include "platform/engine/node.h"
+#include "framework/ut_archievementsData.h"
+#include "framework/ut_springFx.h"
+#include "render/dr_backBmp.h"
 #include "render/dr_controller.h"
+#include "render/dr_sdfFont.h"
 
 namespace qvt {
 
 namespace {
-constexpr int MAX_TYPED_NUMBER = 999;
-constexpr float CHAPTER_TEXT_DY = 70;
+
+struct menuButton {
+  e_scEvent event;
+  float y;  // below the anchor
+  float border;
+  e_gt caption;
+  float captionScale;
+  int look, pressedLook;
+  float padding;
+  int delayMs;
+};
+constexpr vecf2 ANCHOR{510, 130};
+constexpr float BUTTONS_X = 290, HALF_HEIGHT_PER_BORDER = 1;
+constexpr menuButton BUTTONS[4] = {
+    {sc_initMenu::EV_PLAY, 190, 52, gt_INITMENU_PLAY, 1.7f, 3, 4, 104, 0},
+    {sc_initMenu::EV_ARCHIV, 320, 40, gt_INITMENU_ARCHIEVEMENTS, 1.2f, 1, 2, 80, 120},
+    {sc_initMenu::EV_HISCORES, 400, 40, gt_BTN_LOCALHISCORES, 1.2f, 1, 2, 80, 240},
+    {sc_initMenu::EV_OPTIONS, 480, 40, gt_INITMENU_OPTIONS, 1.2f, 1, 2, 80, 360},
+};
+constexpr vecf2 VERSION_FROM_CORNER{10, 18};
+constexpr float VERSION_SCALE = 0.6f;
+
 }  // namespace
 
 sc_initMenu::sc_initMenu() { G_scC->getBackToSceneName() = "initMenu"; }
 
-void sc_initMenu::sceneStart() {
-  G_drC->setColClear({24, 58, 94, 255});
-  const vecf2 c = sc_level::SC_screenCentre();
-  playButton = sc_level::SC_newButton(EV_PLAY_LEVEL, c, playCaption(), 3, 4, 200);
-  chapterText = goGui_button::SC_guiStringList_bold->addString(sc_level::SC_chapterName(SC_chosenLevel),
-                                                               c + vecf2(0, CHAPTER_TEXT_DY), {1, 1}, 1, 2);
+void sc_initMenu::makeBackground() {
+  G_drC->createBackBitmap(dr_backBmp::BMP_SHOWFULL_MENU, "img/system/initmenu_back.jpg", false);
+  for (int i = 0; i < 4; ++i) {
+    const menuButton& m = BUTTONS[i];
+    auto* b = new goGui_button(m.event, ANCHOR + vecf2{BUTTONS_X, m.y}, {100, m.border * HALF_HEIGHT_PER_BORDER},
+                               m.border, G_langC->getGT(m.caption), {m.captionScale, m.captionScale},
+                               goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_bold);
+    b->setWidth(b->getTextPaintWidth() + m.padding);
+    b->setCosmeticStates(m.look, m.pressedLook, m.pressedLook);
+    b->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
+                      ut_springFx::SC_spr_freq22_damp09, ut_springFx::SC_spr_freq22_damp09);
+    b->setStrSpringFx(ut_springFx::SC_spr_freq20_damp03, ut_springFx::SC_spr_freq10_damp09);
+    b->setTextSpringDelay(300);
+    b->setTextSpringCharToCharDelay(100);
+    b->startSpringFx(SPRFX_BTN_APPEAR, m.delayMs);
+    buttons[i] = b;
+  }
+  buttons[0]->setAutoHighight(true);
+  // The achievements button pulses while one waits to be claimed.
+  buttons[1]->setAutoHighight(G_archData && G_archData->getNumReadyToOpen() > 0);
+
+  versionLine = new gui_stringList(gui_Controller::GUI_LEVEL_TOP, dr_sdfFont::SC_font_guiNormal, ut_color(0xffffffff),
+                                   ut_color(0xff888888));
+  versionLine->persistent = true;
+  const std::string text = G_langC->getGT(gt_COPYRIGHT) + ". " + G_langC->getGT(gt_VERSION_PRETXT) + " " +
+                           G_langC->getGT(gt_VERSION_VER);
+  versionLine->addString(text, G_drC->getPosFromCorner(VERSION_FROM_CORNER, dr_controller::CORNER_MINX_MAXY),
+                         {VERSION_SCALE, VERSION_SCALE}, 1, gui_stringList::ALIGN_LEFT_MIDDLE);
+  if (G_musicC) G_musicC->playSong(0);
+}
+
+void sc_initMenu::doEvent(e_scEvent event, int, void*) { pending = event; }
+
+void sc_initMenu::prePaint() {
+  if (G_gaC->state != ga_controller::ST_RUNNING && G_gaC->state != ga_controller::ST_FADINGIN) return;
+  const int event = pending;
+  pending = 0;
+  switch (event) {
+    case EV_PLAY: G_gaC->loadScene("map"); break;
+    case EV_OPTIONS: G_gaC->loadScene("options"); break;
+    case EV_ARCHIV: G_gaC->loadScene("archiv"); break;
+    case EV_HISCORES: G_gaC->loadScene("hiScores"); break;
+    default: break;
+  }
 }
 
 void sc_initMenu::preSceneEnd() {
-  playButton = nullptr;  // it deletes itself with the scene
-  if (chapterText) goGui_button::SC_guiStringList_bold->deleteString(chapterText);
-  chapterText = nullptr;
-}
-
-std::string sc_initMenu::playCaption() const {
-  return G_langC->getGT(gt_BTN_PREGAMEGUI_PLAY, "__NUMBER__", ga_levels::SC_getLevelMapDisplayNumber(SC_chosenLevel));
-}
-
-e_levelId sc_initMenu::SC_levelOfNumber(int number) {
-  for (e_levelId id = ga_levels::FIRST_GAME_LEVEL; id < ga_levels::NUM_LEVELS; ++id)
-    if (ga_levels::SC_getLevelMapDisplayNumber(id) == number) return id;
-  return ga_levels::NONE;
-}
-
-bool sc_initMenu::SC_startLevel(e_levelId id) {
-  if (!sc_level::SC_setNextLevel(id)) return false;
-  G_gaC->loadScene("level");
-  return true;
-}
-
-void sc_initMenu::choose(e_levelId id) {
-  if (id < ga_levels::FIRST_GAME_LEVEL || id >= ga_levels::NUM_LEVELS || id == SC_chosenLevel) return;
-  SC_chosenLevel = id;
-  if (playButton) {
-    playButton->setNewCaptionAtBounce(playCaption(), true);
-    playButton->startSpringFx(SPRFX_BTN_CAPTION_BOUNCE, 0);
+  G_drC->deleteBackBitmap();
+  if (versionLine) {
+    versionLine->deleteAll();
+    if (G_guiC) G_guiC->deleteElement(versionLine);
+    else delete versionLine;
   }
-  if (chapterText) chapterText->prepareString(sc_level::SC_chapterName(id));
-}
-
-void sc_initMenu::prePaint() {
-  // A tap that no button took opens the map.
-  if (G_mouseC && G_mouseC->buttonState == 2 && !G_mouseC->hitAny) G_gaC->loadScene("map");
-}
-
-void sc_initMenu::doEvent(e_scEvent event, int, void*) {
-  if (event == EV_PLAY_LEVEL) SC_startLevel(SC_chosenLevel);
-}
-
-void sc_initMenu::keyReleased(int keyCode) {
-  if (keyCode >= eng::KEY_0 && keyCode <= eng::keyForDigit(9)) {
-    typedNumber = typedNumber * 10 + (keyCode - eng::KEY_0);
-    if (typedNumber > MAX_TYPED_NUMBER) typedNumber = 0;
-    return;
-  }
-  if (keyCode == eng::KEY_RETURN) {
-    if (typedNumber > 0) choose(SC_levelOfNumber(typedNumber));
-    typedNumber = 0;
-    SC_startLevel(SC_chosenLevel);
-    return;
-  }
-  typedNumber = 0;
-  if (keyCode == eng::KEY_UP_ARROW) choose(SC_chosenLevel + 1);
-  else if (keyCode == eng::KEY_DOWN_ARROW) choose(SC_chosenLevel - 1);
-  else if (keyCode == eng::keyForLetter('m')) G_gaC->loadScene("map");
-  else if (keyCode == eng::keyForLetter('o')) G_gaC->loadScene("options");
-  else if (keyCode == eng::keyForLetter('e')) G_gaC->loadScene("edit");
-  else if (keyCode == eng::keyForLetter('t')) G_gaC->loadScene("test1");
-  else if (keyCode == eng::keyForLetter('d')) G_gaC->loadScene("dev_draw");
-  else if (keyCode == eng::keyForLetter('b')) G_gaC->loadScene("dev_balls");
-  else if (keyCode == eng::keyForLetter('r')) G_gaC->loadScene("dev_rails");
-  else if (keyCode == eng::keyForLetter('g')) G_gaC->loadScene("dev_gui");
-  else if (keyCode == eng::keyForLetter('k')) G_gaC->loadScene("dev_mask");
+  versionLine = nullptr;
 }
 
 }  // namespace qvt

@@ -1,43 +1,28 @@
 #pragma once
-// The first scene. Until the title menu and the map are built, a plain screen that leads to the
-// other scenes and starts any game level: up and down (or a level number typed, then return)
-// choose the level, return or a tap on the "Play level N" button starts it; a tap elsewhere (or
-// M) opens the map, O the options, E the editor, T the debug scene.
-#include <string>
-
+// The title menu ("initMenu"), the first scene: the title picture, the play, achievements,
+// hi-scores and options buttons, the version line and the menu music. A press is kept by doEvent
+// (the last one wins) and acted on by the next prePaint while the game runs or fades in.
 #include "framework/sc_base.h"
-#include "levels/ga_levels.h"
 
 namespace qvt {
 
 class goGui_button;
-class ut_guiString;
+class gui_stringList;
 
 class sc_initMenu : public sc_base {
  public:
-  static constexpr e_scEvent EV_PLAY_LEVEL = 1001;
+  enum e_event { EV_PLAY = 35, EV_OPTIONS = 36, EV_ARCHIV = 37, EV_HISCORES = 38 };
+
   sc_initMenu();
   int getSceneType() override { return 1; }
-  void sceneStart() override;
-  void preSceneEnd() override;
   void prePaint() override;
   void doEvent(e_scEvent event, int value, void* sender) override;
-  void keyReleased(int keyCode) override;
+  void makeBackground() override;
+  void preSceneEnd() override;
 
-  // The game level the button starts; kept from one visit of the menu to the next.
-  static inline e_levelId SC_chosenLevel = ga_levels::FIRST_GAME_LEVEL;
-  // The game level with this display number (1..215), or NONE.
-  static e_levelId SC_levelOfNumber(int number);
-  // Prepares the level's parameters and loads the level scene; false for a slot without a level.
-  static bool SC_startLevel(e_levelId id);
-
-  goGui_button* playButton = nullptr;
-  ut_guiString* chapterText = nullptr;
-  int typedNumber = 0;  // digits typed so far; 0 none
-
- private:
-  void choose(e_levelId id);
-  std::string playCaption() const;
+  int pending = 0;
+  goGui_button* buttons[4] = {};  // play, achievements, hi-scores, options
+  gui_stringList* versionLine = nullptr;
 };
 
 }  // namespace qvt

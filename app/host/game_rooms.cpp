@@ -5,6 +5,7 @@
 #include "editor/sc_dev_draw.h"
 #include "editor/sc_dev_gui.h"
 #include "editor/sc_dev_level.h"
+#include "editor/sc_dev_levels.h"
 #include "editor/sc_dev_loading.h"
 #include "editor/sc_dev_mask.h"
 #include "editor/sc_dev_play.h"
@@ -24,10 +25,12 @@
 #include "screens/sc_credits.h"
 #include "screens/sc_hiScores.h"
 #include "screens/sc_initMenu.h"
+#include "screens/sc_map.h"
 #include "screens/sc_options.h"
 #include "screens/sc_pachinko.h"
 #include "story/go_storyChapter.h"
 #include "story/sc_st01_bookshop.h"
+#include "story/sc_st_base.h"
 #include "story/sc_st_book.h"
 #include "story/sc_st_generic.h"
 
@@ -58,11 +61,11 @@ void installGame() {
   for (const char* story :
        {"st_tutorial", "st_tutorial_ii", "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
     placeholder(story, 1);
-  placeholder("map", 1);
   scene<sc_archiv>("archiv");
   scene<sc_pachinko>("pachinko");
   scene<sc_options>("options");
   scene<sc_initMenu>("initMenu");
+  scene<sc_map>("map");
   scene<sc_hiScores>("hiScores");
   scene<sc_credits>("credits");
   placeholder("film", 1);
@@ -80,6 +83,12 @@ void installGame() {
   };
   go_menuChapter::SC_createDialogsGui = go_storyChapter::SC_createHeroDialogsGui;
   go_menuChapter::SC_deleteDialogsGui = go_storyChapter::SC_deleteHeroDialogsGui;
+  scene<sc_dev_levels>(sc_dev_levels::NAME);
+  sc_map::SC_handOverChapter = [](int chapter, float baseY, bool wasClosed) {
+    sc_st_base::NEXTCHAPTER_CHAPTERID = chapter;
+    sc_st_base::NEXTCHAPTER_BASEYPOS = baseY;
+    sc_st_base::NEXTCHAPTER_WASCLOSED = wasClosed;
+  };
   box_flurry::SC_levelDisplayNumber = [](int levelId) {
     return ga_levels::SC_getLevelMapDisplayNumber(e_levelId(levelId));
   };

@@ -10,13 +10,22 @@
 #include "levels/sc_level.h"
 #include "platform/engine/director.h"
 #include "render/dr_controller.h"
+#include "screens/sc_initMenu.h"
+#include "framework/goGui_button.h"
 #include "support/game_fixture.h"
 
 using qvt::G_coC;
 
 namespace {
 
-class Host : public qvt::test::HeadlessFixture {};
+class Host : public qvt::test::HeadlessFixture {
+ protected:
+  // The title menu's play button on the screen.
+  static qvt::vecf2 playButton() {
+    auto* title = dynamic_cast<qvt::sc_initMenu*>(qvt::G_scC->currentScene);
+    return title ? qvt::G_drC->getGameAreaCoordinatesToScreen(title->buttons[0]->holder.getPos()) : qvt::vecf2{-1, -1};
+  }
+};
 
 std::vector<qvt::eng::Touch*> touchList(std::vector<qvt::eng::Touch>& ts) {
   std::vector<qvt::eng::Touch*> p;
@@ -121,19 +130,21 @@ TEST_F(Host, ModifierKeysSetTheirFlagsWhateverTheScene) {
   EXPECT_FALSE(G_coC->modShift || G_coC->modCtrl || G_coC->modAlt);
 }
 
-TEST_F(Host, TapOnThePlaceholderMenuChangesSceneAndColour) {
+TEST_F(Host, TapOnTheTitleMenusPlayButtonChangesSceneAndPicture) {
   start();
   settle();
+  game->runFrames(60);  // the buttons have sprung in
   ASSERT_EQ(qvt::G_scC->currentName, "initMenu");
-  // A corner of the screen shows the clear colour; the middle holds the menu's level button.
-  EXPECT_EQ(pixel(30, 30), (std::vector<uint8_t>{24, 58, 94, 255}));
-  game->touchDown(100, 100);
+  const std::vector<uint8_t> titleCorner = pixel(30, 30);
+  const qvt::vecf2 at = playButton();
+  game->touchDown(at.x, at.y);
   game->runFrame();
-  game->touchUp(100, 100);
+  game->touchUp(at.x, at.y);
   game->runFrame();
   settle();
   EXPECT_EQ(qvt::G_scC->currentName, "map");
-  EXPECT_NE(pixel(30, 30), (std::vector<uint8_t>{24, 58, 94, 255}));
+  game->runFrames(30);
+  EXPECT_NE(pixel(30, 30), titleCorner);
   game->key(qvt::eng::KEY_BACK, true);
   game->key(qvt::eng::KEY_BACK, false);
   game->runFrame();
@@ -141,22 +152,23 @@ TEST_F(Host, TapOnThePlaceholderMenuChangesSceneAndColour) {
   EXPECT_EQ(qvt::G_scC->currentName, "initMenu");
 }
 
-// A quick click: press and release between the same two frames still presses the menu's play
-// button, which takes a press and then a release on it.
+// A quick click: press and release between the same two frames still presses the title menu's
+// play button, which takes a press and then a release on it.
 TEST_F(Host, AClickWithinOneFramePressesTheMenuButton) {
   start();
   settle();
   game->runFrames(60);  // the button has sprung in
   ASSERT_EQ(qvt::G_scC->currentName, "initMenu");
-  const qvt::vecf2 at = qvt::G_drC->getGameAreaCoordinatesToScreen(qvt::sc_level::SC_screenCentre());
+  const qvt::vecf2 at = playButton();
   game->touchDown(at.x, at.y);
   game->touchUp(at.x, at.y);
   game->runFrames(2);  // the press, then the release
   settle();
-  EXPECT_EQ(qvt::G_scC->currentName, "level");
+  EXPECT_EQ(qvt::G_scC->currentName, "map");
 }
 
 TEST_F(Host, FramesFitAnyFrameSize) {
+  options.scene = "dev_levels";  // a plain clear colour to the frame's corners
   options.width = 640;
   options.height = 960;
   start();

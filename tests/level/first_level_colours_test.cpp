@@ -19,7 +19,7 @@
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
 #include "play/go_ball.h"
-#include "screens/sc_initMenu.h"
+#include "screens/sc_map.h"
 #include "support/game_fixture.h"
 
 namespace qvt::test {
@@ -52,7 +52,7 @@ class FirstLevelOfAProcess : public HeadlessFixture, public ::testing::WithParam
     auto named = [](int kind) { return std::to_string(kind); };
     const std::string level = "level " + std::to_string(id) + ": ";
 
-    if (!sc_initMenu::SC_startLevel(id)) return level + "does not start";
+    if (!sc_map::SC_loadLevel_game(id)) return level + "does not start";
     const auto inLevel = [] {
       return G_scC->currentName == "level" && G_gaC->state == ga_controller::ST_RUNNING && G_ballC;
     };

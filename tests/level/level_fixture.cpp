@@ -8,7 +8,7 @@
 #include "framework/sc_controller.h"
 #include "levels/sc_level.h"
 #include "play/go_flask.h"
-#include "screens/sc_initMenu.h"
+#include "screens/sc_map.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +56,7 @@ sc_level* LevelFixture::level() const {
 }
 
 sc_level* LevelFixture::startLevel(e_levelId id) {
-  if (!sc_initMenu::SC_startLevel(id)) return nullptr;
+  if (!sc_map::SC_loadLevel_game(id)) return nullptr;
   runUntil([this] { return level() && G_gaC->state == ga_controller::ST_RUNNING; });
   return level();
 }

@@ -29,7 +29,7 @@
 #include "rails/gu_railSpline.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
-#include "screens/sc_initMenu.h"
+#include "screens/sc_map.h"
 
 namespace qvt::test {
 namespace {
@@ -137,7 +137,7 @@ TEST_F(LevelSceneTest, ReplayAndBackFromThePostLevelDialog) {
   EXPECT_EQ(rec.wins, 1);
 
   s->doEvent(go_postGamePlaceholder::EV_BACK, 0, nullptr);
-  EXPECT_TRUE(runUntil([this] { return currentSceneName() == "initMenu"; }));
+  EXPECT_TRUE(runUntil([this] { return currentSceneName() == sc_level::SC_MAP_SCENE; }));
 }
 
 // The flasks spring in when play starts; their liquid must stay at the bottom of the glass while
@@ -352,7 +352,7 @@ TEST_F(LevelSceneTest, BadLevelFilesAreRefusedWithoutACrash) {
     // A background cached from an earlier case would spare the generation its checks.
     std::filesystem::remove_all(options.dataDir + "/" + dr_backBmp::CACHE_DIR);
     LogCapture log;
-    ASSERT_TRUE(sc_initMenu::SC_startLevel(LEVEL));
+    ASSERT_TRUE(sc_map::SC_loadLevel_game(LEVEL));
     ASSERT_TRUE(runUntil([this] { return level() != nullptr; }));
     EXPECT_EQ(level()->isRefused(), c.refused);
     if (c.refused) {
@@ -361,7 +361,8 @@ TEST_F(LevelSceneTest, BadLevelFilesAreRefusedWithoutACrash) {
       EXPECT_TRUE(runUntil([this] { return level() && level()->mode == sc_level::MODE_PRELEVEL && G_gaC->state == 0; }));
       if (level()) level()->doEvent(sc_level::EV_BACK_PRELEVEL, 0, nullptr);
     }
-    EXPECT_TRUE(runUntil([this] { return currentSceneName() == "initMenu" && G_gaC->state == 0; }));
+    const std::string back = c.refused ? "initMenu" : sc_level::SC_MAP_SCENE;
+    EXPECT_TRUE(runUntil([&] { return currentSceneName() == back && G_gaC->state == 0; }));
   }
 }
 

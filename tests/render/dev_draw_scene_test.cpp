@@ -75,7 +75,7 @@ TEST_F(HeadlessDevDraw, OutlinedTextsHaveADarkRimAndTheListsGoWithTheScene) {
 
   press(eng::KEY_SPACE);
   settle();
-  EXPECT_EQ(G_scC->currentName, "initMenu");
+  EXPECT_EQ(G_scC->currentName, "dev_levels");  // back to the level picker
   EXPECT_EQ(debugFontLists(), 0);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "tools/imggen/map_markers.h"
+#include "screens/ut_mapMarkers.h"
 #include "tools/imggen/sheets.h"
 #include "tools/imggen/widgets.h"
 

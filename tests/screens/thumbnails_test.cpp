@@ -1,0 +1,89 @@
+// Level thumbnails of the map's strip: made from the level's rails by the background compositor
+// once, read from the writable folder's cache after, made again when the cached file is damaged;
+// a level whose thumbnail cannot be made keeps its stand-in with one log line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/ut_file.h"
+#include "levels/ga_levels.h"
+#include "map_fixture.h"
+#include "platform/image.h"
+#include "screens/go_levelThubs.h"
+#include "screens/sc_map.h"
+
+namespace qvt::test {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr e_levelId FIRST = ga_levels::FIRST_GAME_LEVEL;
+
+class ThumbnailsTest : public MapFixture {
+ protected:
+  std::string file(e_levelId level) const {
+    return ut_file::SC_getFullFileName(go_levelThubs::SC_thubFileName(level).c_str(), ut_file::e_PATH_writable);
+  }
+  // Opens the map and runs until no thumbnail waits to be made.
+  void openAndMake() {
+    open("map");
+    ASSERT_TRUE(runUntil([this] {
+      for (const ut_levelThub& t : map()->thubs->thubs)
+        if (t.wantsPicture) return false;
+      return true;
+    }));
+  }
+};
+
+TEST_F(ThumbnailsTest, MadeOnceThenReadFromTheCache) {
+  writeProgress(FIRST + 1);  // two game levels open or completed
+  const int before = go_levelThubs::SC_thubsMade;
+  openAndMake();
+  EXPECT_EQ(go_levelThubs::SC_thubsMade - before, 2);
+  for (e_levelId level : {FIRST, FIRST + 1}) {
+    eng::Image image;
+    ASSERT_TRUE(image.initWithImageFile(file(level))) << file(level);
+    EXPECT_EQ(image.getWidth(), go_levelThubs::PICTURE_PIXELS.x);
+    EXPECT_EQ(image.getHeight(), go_levelThubs::PICTURE_PIXELS.y);
+    EXPECT_NE(map()->thubs->thubs[size_t(ga_levels::SC_getMapPosOfLevel(level))].pictureMaterial, nullptr);
+  }
+  EXPECT_FALSE(fs::exists(file(FIRST + 2)));  // locked: its stand-in frame only
+
+  open("initMenu");
+  openAndMake();
+  EXPECT_EQ(go_levelThubs::SC_thubsMade - before, 2);
+  EXPECT_NE(map()->thubs->thubs[size_t(ga_levels::SC_getMapPosOfLevel(FIRST))].pictureMaterial, nullptr);
+}
+
+TEST_F(ThumbnailsTest, ADamagedCachedThumbnailIsMadeAgain) {
+  writeProgress(FIRST);
+  openAndMake();
+  open("initMenu");
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"not a picture", [](const std::string& f) { std::ofstream(f, std::ios::trunc) << "no png"; }},
+      {"empty", [](const std::string& f) { std::ofstream(f, std::ios::trunc); }},
+      {"another size", [](const std::string& f) {
+         const std::vector<uint8_t> px(16 * 16 * 4, 90);
+         eng::writePng(f, px.data(), 16, 16);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.damage(file(FIRST));
+    const int before = go_levelThubs::SC_thubsMade;
+    LogCapture log;
+    openAndMake();
+    EXPECT_EQ(go_levelThubs::SC_thubsMade - before, 1);
+    EXPECT_TRUE(log.contains("damaged"));
+    eng::Image image;
+    ASSERT_TRUE(image.initWithImageFile(file(FIRST)));
+    EXPECT_EQ(image.getWidth(), go_levelThubs::PICTURE_PIXELS.x);
+    open("initMenu");
+  }
+}
+
+}  // namespace
+}  // namespace qvt::test
