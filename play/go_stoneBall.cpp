@@ -6,6 +6,7 @@
 #include "play/ball_controller.h"
 #include "play/ball_pfx.h"
 #include "play/ball_specs.h"
+#include "play/go_mat_stoneBall.h"
 #include "render/dr_spriteInterp.h"
 
 namespace qvt {
@@ -18,16 +19,6 @@ ut_color grey(unsigned char a) {
   return {g, g, g, a};
 }
 }  // namespace
-
-void go_stoneBall::SC_init() {
-  SC_finish();
-  SC_sfx_ballSmoke = new sfx_simple("game/mat/stone/mast_ballsmoke.ogg");
-}
-
-void go_stoneBall::SC_finish() {
-  delete SC_sfx_ballSmoke;
-  SC_sfx_ballSmoke = nullptr;
-}
 
 go_stoneBall::go_stoneBall(int material, int startLook, float speed, ut_railSpline* rail, float t, int lifetime)
     : go_ball(NT_PLAIN, ball_specs::SC_getBall(ball_specs::BALL_STONE), speed, rail, t, false),
@@ -46,8 +37,8 @@ void go_stoneBall::unhide() {
 }
 
 void go_stoneBall::smoke(int delayMs) {
-  if (SC_sfx_ballSmoke)
-    SC_sfx_ballSmoke->playDelayed_volRel_pitch_pan_from(delayMs, 255, 1, sfx_base::SC_getPanFromXScreenPos(dy.pos.x, 0.6f), 0);
+  if (sfx_simple* s = go_mat_stoneBall::sfx_ballSmoke)
+    s->playDelayed_volRel_pitch_pan_from(delayMs, 255, 1, sfx_base::SC_getPanFromXScreenPos(dy.pos.x, 0.6f), 0);
 }
 
 void go_stoneBall::try_crushedABall(go_ball* b) {
