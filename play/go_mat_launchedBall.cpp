@@ -65,9 +65,10 @@ go_mat_launchedBall::go_mat_launchedBall(go_mask* m, bool isStone)
   const ball_specs* kind = ball_specs::SC_getBall(stone ? ball_specs::BALL_STONE : ball_specs::BALL_GAS);
   const ball_materials* atlas = G_ballC ? G_ballC->materials : nullptr;
   const ut_dr_spriteCoords* frames = atlas && kind ? atlas->getUVCoords(kind->atlasIndex) : nullptr;
-  if (frames && atlas->spriteMaterial) {
+  // The atlas's plain-texture material: this picture carries no colours of its own.
+  if (frames && atlas->flyBallMaterial) {
     sprite = new dr_sprite_t0anim_t1fixed(flyer.dy, stone ? STONE_DRAW_LEVEL : GAS_DRAW_LEVEL, true,
-                                          go_ball::SC_BMP_DRAW_SIZE, atlas->spriteMaterial, frames, {0, 0}, {1, 1});
+                                          go_ball::SC_BMP_DRAW_SIZE, atlas->flyBallMaterial, frames, {0, 0}, {1, 1});
     sprite->setZoom(0);
   }
   if (stone) go_ball::SC_pfx_blinkAndShadowStart(&flyer.dy, nullptr, go_ball::SHADOW_BIG_A, go_ball::BLINK_FIRE_A, 0);

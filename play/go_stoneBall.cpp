@@ -24,7 +24,7 @@ go_stoneBall::go_stoneBall(int material, int startLook, float speed, ut_railSpli
     : go_ball(NT_PLAIN, ball_specs::SC_getBall(ball_specs::BALL_STONE), speed, rail, t, false),
       materialId(material), mode(startLook), endMs(now() + lifetime) {
   if (mode == MODE_HIDDEN) {
-    if (sprite) sprite->zoom = 0;
+    if (sprite) sprite->setZoom(0);
   } else {
     SC_pfx_blinkAndShadowStart(&dy, nullptr, SHADOW_NORMAL, BLINK_FIRE_A, 0);
   }
@@ -32,7 +32,7 @@ go_stoneBall::go_stoneBall(int material, int startLook, float speed, ut_railSpli
 
 void go_stoneBall::unhide() {
   SC_pfx_blinkAndShadowStart(&dy, nullptr, SHADOW_NORMAL, BLINK_FIRE_A, 0);
-  if (sprite) sprite->zoom = 1;
+  if (sprite) sprite->setZoom(1);
   mode = MODE_ROLLING;
 }
 

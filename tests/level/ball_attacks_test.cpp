@@ -54,7 +54,8 @@ class BallAttacks : public AttackFixture {
       for (int i = 0; i < c->count; ++i) n += c->particles[i].dy == d;
     return n;
   }
-  static float spriteZoom(const go_ball* b) { return b->sprite ? b->sprite->zoom : 1; }
+  // How large the ball's picture is drawn, 1 at its full size.
+  static float spriteZoom(const go_ball* b) { return b->sprite ? b->sprite->zoomedHalfSize.x / b->sprite->halfSize.x : 1; }
   void flyOntoOwnBalls(int kind, int level, int type);
 };
 
