@@ -56,9 +56,6 @@ ball_controller::ball_controller(bool spawnEnabled) {
   go_ball::SC_init();
   go_flyBall::SC_init();
   go_rayBall::SC_initSfx();
-  go_multiHitBall::SC_init();
-  go_stoneBall::SC_init();
-  go_unstableBall::SC_init();
   reset_lastHitBonus();
 }
 
@@ -67,9 +64,6 @@ ball_controller::~ball_controller() {
   go_ball::SC_finish();
   go_flyBall::SC_finish();
   go_rayBall::SC_finishSfx();
-  go_multiHitBall::SC_finish();
-  go_stoneBall::SC_finish();
-  go_unstableBall::SC_finish();
   clearBallMaterials();
   if (G_ballC == this) G_ballC = nullptr;
   if (G_railRiders == this) G_railRiders = nullptr;

@@ -37,6 +37,8 @@ constexpr float CROSSED_DIST_SQUARED = 2.0f;
 constexpr float PORTAL_REACH = 26.0f;
 constexpr int INTERF_LOOP_VOLUME = 150;
 constexpr float PAN_FACTOR = 0.7f;
+// How long the mask's eyes follow a new ball and a ball that starts to overlap another.
+constexpr int NEW_BALL_LOOK_MS = 500, OVERLAP_LOOK_MS = 600, LOOK_SPREAD_MS = 2000;
 
 int nowMs() { return G_gaC ? G_gaC->gameMs : 0; }
 int frameMs() { return G_gaC ? G_gaC->frameMs : 16; }
@@ -100,6 +102,8 @@ go_ball::go_ball(int normalType_, ball_specs* specs_, float speed, ut_railSpline
     SC_pfx_blinkAndShadowStart(&dy, specs, SHADOW_NORMAL, BLINK_NORMAL, 500);
   changedRail();
   activateCallback(GO_CB_PREPAINT);
+  // The mask glances at every new ball.
+  eyesFollow(ut_mask_eyes::LOOK_FOLLOW_BASE_60, NEW_BALL_LOOK_MS + int(lrand48() % LOOK_SPREAD_MS));
 }
 
 void go_ball::makeSprites(bool springIn) {
@@ -136,6 +140,7 @@ void go_ball::preDelete() {
   underMask_finish();
   intersecting_finish();
   portalCrossing_finish();
+  eyesStop();
   if (G_psC) G_psC->topBlend->finishParticlesNomalTime(&dy);
   deactivateCallback_safeRecall(GO_CB_PREPAINT);
 }
@@ -270,13 +275,13 @@ vecf2 go_ball::velocity() const { return *rail->shape->getNormalizedTangent(t) *
 
 bool go_ball::SC_levelInPlay() { return sceneMode() == 3; }
 
-void go_ball::eyesFollow(int ms) {
+void go_ball::eyesFollow(int look, int ms) {
   ut_mask_eyes* eyes = go_mask::SC_getCurrEyes();
   if (!eyes) return;
   ut_mask_eyes::SC_nL_dyOwner = this;
   ut_mask_eyes::SC_nL_dyBase = &dy;
   ut_mask_eyes::SC_nL_ms = ms;
-  eyes->lookAt(ut_mask_eyes::LOOK_FOLLOW_BASE_40);
+  eyes->lookAt(look);
 }
 
 void go_ball::eyesLookAtMe(int ms) {
@@ -334,6 +339,7 @@ bool go_ball::intersecting_start(go_ball* other) {
   overlapBall = other;
   if (sprite) sprite->cropped = true;
   if (!other->interfChannel && sfxInterfLoop) interfChannel = sfxInterfLoop->start_volRel_pitch_pan(0, 1, pan());
+  eyesFollow(ut_mask_eyes::LOOK_FOLLOW_BASE_60, OVERLAP_LOOK_MS + int(lrand48() % LOOK_SPREAD_MS));
   return true;
 }
 

@@ -81,8 +81,9 @@ class go_ball : public go_base {
   vecf2 velocity() const;
   // The level scene is in play (scene mode 3).
   static bool SC_levelInPlay();
-  // The special balls' requests to the current mask's eyes, and a shake of the background.
-  void eyesFollow(int ms);
+  // Requests to the current mask's eyes (a look of ut_mask_eyes::e_look that follows the ball for
+  // ms), and a shake of the background.
+  void eyesFollow(int look, int ms);
   void eyesLookAtMe(int ms);
   void eyesStop();
   static void SC_backShock(float strength, int riseMs, int holdMs, int fallMs);

@@ -5,6 +5,7 @@
 #include "play/ball_pfx.h"
 #include "play/ball_specs.h"
 #include "play/go_multiBallFx.h"
+#include "play/ut_mask_eyes.h"
 
 namespace qvt {
 
@@ -75,7 +76,7 @@ void go_fireBall::pfx_dimStart() {
       G_psC->topAdd->addParticle();
     }
   }
-  eyesFollow(3000);
+  eyesFollow(ut_mask_eyes::LOOK_FOLLOW_BASE_40, 3000);
 }
 
 void go_fireBall::pfx_end() {

@@ -24,7 +24,7 @@ go_gasingBall::go_gasingBall(int material, int startLook, float speed, ut_railSp
 float go_gasingBall::spriteZoom() const { return sprite ? sprite->zoom : 1; }
 
 void go_gasingBall::setSpriteZoom(float z) {
-  if (sprite) sprite->zoom = z;
+  if (sprite) sprite->setZoom(z);
 }
 
 void go_gasingBall::unhide() {

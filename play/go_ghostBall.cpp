@@ -30,7 +30,7 @@ go_ghostBall::~go_ghostBall() {
 
 void go_ghostBall::go_ghostBall_ii() {
   for (dr_bitmap_base* s : std::initializer_list<dr_bitmap_base*>{sprite, spriteOverlap, spritePortal})
-    if (s) s->zoom = 0;
+    if (s) s->setZoom(0);
   ghostBody.setPos(dy.getPos());
   shadowBody.setPos(dy.getPos());
   const ball_materials* m = G_ballC ? G_ballC->materials : nullptr;

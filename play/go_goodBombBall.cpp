@@ -5,6 +5,7 @@
 
 #include "play/ball_pfx.h"
 #include "play/go_multiBallFx.h"
+#include "play/ut_mask_eyes.h"
 
 namespace qvt {
 
@@ -112,7 +113,7 @@ void go_goodBombBall::pfx_dimStart() {
       G_psC->topAdd->addParticle();
     }
   }
-  eyesFollow(3000);
+  eyesFollow(ut_mask_eyes::LOOK_FOLLOW_BASE_40, 3000);
 }
 
 void go_goodBombBall::pfx_end(int mode) {

@@ -6,20 +6,29 @@
 
 #include "framework/ga_controller.h"
 #include "framework/gofx_delayedDelete.h"
+#include "framework/ps_container.h"
 #include "framework/ps_controller.h"
 #include "framework/sc_controller.h"
 #include "framework/sfx_base.h"
+#include "framework/ut_fnTable.h"
 #include "platform/log.h"
+#include "play/go_ball.h"
 #include "play/go_mask.h"
 #include "play/go_mat_ballsSpeed.h"
 #include "play/go_mat_changeDir.h"
 #include "play/go_mat_colorChange.h"
 #include "play/go_mat_fastFill.h"
+#include "play/go_mat_gasBall.h"
+#include "play/go_mat_ghostBalls.h"
 #include "play/go_mat_linkSwitches.h"
 #include "play/go_mat_lockSwitch.h"
 #include "play/go_mat_maskShield.h"
 #include "play/go_mat_moveBalls.h"
+#include "play/go_mat_multiHitBall.h"
 #include "play/go_mat_smoke.h"
+#include "play/go_mat_stoneBall.h"
+#include "play/go_mat_unstableBall.h"
+#include "play/ut_mask_eyes.h"
 
 namespace qvt {
 
@@ -41,28 +50,36 @@ go_mat_base* makeWithLevel(go_mask* m, int level) {
   return new T(m, level);
 }
 
+// The multi-hit ball takes one hit more than the attack's level.
+template <typename T>
+go_mat_base* makeHits(go_mask* m, int level) {
+  return new T(m, level + 1);
+}
+
 template <typename T>
 go_mat_base* makeOne(go_mask* m, int) {
   return new T(m);
 }
 
-// The kinds in e_mat order; a kind without a maker is not part of the game yet.
+// The kinds in e_mat order.
 const kindInfo KINDS[go_mat_base::MAT_COUNT] = {
     {nullptr, false, nullptr, nullptr, nullptr},
     {"colorChange", false, makeOne<go_mat_colorChange>, go_mat_colorChange::SC_init, go_mat_colorChange::SC_finish},
-    {"stoneBall", false, nullptr, nullptr, nullptr},
+    {"stoneBall", false, makeOne<go_mat_stoneBall>, go_mat_stoneBall::SC_init, go_mat_stoneBall::SC_finish},
     {"smoke", true, makeWithLevel<go_mat_smoke>, go_mat_smoke::SC_init, go_mat_smoke::SC_finish},
-    {"unstableBall", false, nullptr, nullptr, nullptr},
+    {"unstableBall", false, makeOne<go_mat_unstableBall>, go_mat_unstableBall::SC_init,
+     go_mat_unstableBall::SC_finish},
     {"moveBalls", true, makeWithLevel<go_mat_moveBalls>, go_mat_moveBalls::SC_init, go_mat_moveBalls::SC_finish},
-    {"multiHitBall", true, nullptr, nullptr, nullptr},
+    {"multiHitBall", true, makeHits<go_mat_multiHitBall>, go_mat_multiHitBall::SC_init,
+     go_mat_multiHitBall::SC_finish},
     {"fastFill", true, makeWithLevel<go_mat_fastFill>, nullptr, nullptr},
     {"ballsSpeed", true, makeWithLevel<go_mat_ballsSpeed>, go_mat_ballsSpeed::SC_init, go_mat_ballsSpeed::SC_finish},
-    {"gasBall", false, nullptr, nullptr, nullptr},
+    {"gasBall", false, makeOne<go_mat_gasBall>, nullptr, nullptr},
     {"changeDir", true, makeOne<go_mat_changeDir>, go_mat_changeDir::SC_init, go_mat_changeDir::SC_finish},
     {"lockSwitch", false, makeOne<go_mat_lockSwitch>, go_mat_lockSwitch::SC_init, go_mat_lockSwitch::SC_finish},
     {"linkSwitches", false, makeOne<go_mat_linkSwitches>, go_mat_linkSwitches::SC_init,
      go_mat_linkSwitches::SC_finish},
-    {"ghostBalls", true, nullptr, nullptr, nullptr},
+    {"ghostBalls", true, makeOne<go_mat_ghostBalls>, go_mat_ghostBalls::SC_init, go_mat_ghostBalls::SC_finish},
     {"maskShield", false, makeOne<go_mat_maskShield>, go_mat_maskShield::SC_init, go_mat_maskShield::SC_finish},
 };
 
@@ -78,18 +95,12 @@ int go_mat_base::SC_getKind(const char* name) {
   return MAT_NONE;
 }
 
-bool go_mat_base::SC_isBuilt(int kind) { return validKind(kind) && KINDS[kind].make; }
-
 int go_mat_base::SC_attack(go_mask* m, int kind, int level) {
   if (!validKind(kind) || level < MIN_LEVEL || level > MAX_LEVEL) {
     eng::log("mask attack refused: unknown material %d or attack level %d", kind, level);
     return 0;
   }
   const kindInfo& k = KINDS[kind];
-  if (!k.make) {
-    eng::log("mask attack %s at level %d: that material is not built yet", k.name, level);
-    return 0;
-  }
   eng::log("mask attack %s at level %d starts", k.name, level);
   const int n = k.oneObject ? 1 : level;
   for (int i = 0; i < n; ++i) k.make(m, level)->kind = kind;
@@ -159,6 +170,43 @@ void go_mat_base::SC_pfx_screenFlash(ut_color c, int ms) {
   end.a = 0;
   ps_particle::SC_setColorRamp(c, end, now, now + ms);
   top->forceAddParticle_try();
+}
+
+void go_mat_base::nextNoise(int table, uint32_t incr, const vecf2& scale) {
+  ps_opt_noise::SC_nP_functionTable = ut_fnTables + table * UT_FNTABLE_SIZE;
+  ps_opt_noise::SC_nP_functionIncr = {incr, incr};
+  ps_opt_noise::SC_nP_functionPos = {uint32_t(lrand48()), uint32_t(lrand48())};
+  ps_opt_noise::SC_nP_scale = scale;
+  ps_opt_base::SC_nP_position -= *ps_opt_noise::SC_getNP_noiseCoords();
+}
+
+void go_mat_base::pfx_laserSpeck(const vecf2& at, int life, float speed, float noise) {
+  ps_container* c = rnd(2) ? topAdd() : topBlend();
+  if (!c) return;
+  const int32_t now = nowMs();
+  const int32_t death = now + life + rnd(life);
+  const ut_color white{255, 255, 255, 85};
+  ut_color end = white;
+  end.a = 0;
+  nextParticle(PS_OPT_SPEED | PS_OPT_COLORRAMP | PS_OPT_NOISE, 92, 8 + 2 * r01(), at, death, white);
+  ps_opt_speed::SC_nP_speed = ut_fnTable::SC_getRandomRadialArea_step() * speed;
+  ps_particle::SC_setColorRamp(white, end, death - 200 - rnd(150), death);
+  nextNoise(ut_fnTable::SUMMED_STEPS, 50000, {noise * (1 + r01()), noise * (1 + r01())});
+  c->addParticle();
+}
+
+void go_mat_base::takeOver(go_ball* old, go_ball* fresh) {
+  old->deleteAtFrameEnd();
+  if (!fresh) return;
+  fresh->graceEndMs = 0;
+  fresh->pfx_start_hollowGlow();
+}
+
+void go_mat_base::eyesOn(const vecf2& metres, int look) {
+  if (ut_mask_eyes* eyes = go_mask::SC_getCurrEyes()) {
+    ut_mask_eyes::SC_nL_pos = metres;
+    eyes->lookAt(look);
+  }
 }
 
 float go_mat_base::panAt(float x, float width) { return sfx_base::SC_getPanFromXScreenPos(x, width); }

@@ -11,6 +11,7 @@
 
 namespace qvt {
 
+class go_ball;
 class go_mask;
 class ps_container;
 
@@ -32,8 +33,6 @@ class go_mat_base : public go_base_dynamic {
   static const char* SC_getName(int kind);
   // The kind of a name, MAT_NONE when no kind has it.
   static int SC_getKind(const char* name);
-  // Whether the kind's class is part of the game yet.
-  static bool SC_isBuilt(int kind);
   // Makes the objects of an attack of a kind and level (1 to 4); anything else is logged and
   // makes nothing. Returns the objects made.
   static int SC_attack(go_mask* mask, int kind, int level);
@@ -69,6 +68,18 @@ class go_mat_base : public go_base_dynamic {
   static ps_container* bottomBlend();
   // Fills the next-particle settings every effect starts from; the anchor and callback are cleared.
   static void nextParticle(int optSet, int uv, float halfSize, const vecf2& pos, int32_t deadline, ut_color c);
+  // Noise drift for the next particle from a function table (ut_fnTable::e_table), with phase
+  // increments per ms, random phases and a scale per axis; the start moves back by the first
+  // offset, so the particle starts where it was put.
+  static void nextNoise(int table, uint32_t incr, const vecf2& scale);
+  // The gaze of the mask's eyes on a point in metres, with a look of ut_mask_eyes::e_look.
+  static void eyesOn(const vecf2& metres, int look);
+  // One laser speck at a point: white, alpha 85, life + rnd life ms, speed up to `speed`, drifting
+  // by noise of scale `noise`.
+  static void pfx_laserSpeck(const vecf2& at, int life, float speed, float noise);
+  // A ball an attack made takes the place of the one it replaces: no grace time, the hollow glow,
+  // and the old one goes.
+  static void takeOver(go_ball* old, go_ball* fresh);
   // The pan of a game x, for sounds.
   static float panAt(float x, float width);
   // The mask is still the current one (a mask stops being current when it is queued for deletion).

@@ -208,11 +208,7 @@ void go_mat_colorChange::do_colorChange() {
   if (kinds[k] == target->specs) k = (k + 1) % kinds.size();
   go_ball* old = target;
   target = nullptr;
-  old->deleteAtFrameEnd();
-  if (go_ball* b = G_ballC->addBall(old->rail, old->t, old->currentSpeed, kinds[k], false)) {
-    b->graceEndMs = 0;
-    b->pfx_start_hollowGlow();
-  }
+  takeOver(old, G_ballC->addBall(old->rail, old->t, old->currentSpeed, kinds[k], false));
 }
 
 }  // namespace qvt

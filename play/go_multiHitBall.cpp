@@ -2,21 +2,12 @@
 
 #include "framework/sfx_simple.h"
 #include "play/ball_pfx.h"
+#include "play/go_mat_multiHitBall.h"
 #include "render/dr_spriteInterp.h"
 
 namespace qvt {
 
 using namespace ball_pfx;
-
-void go_multiHitBall::SC_init() {
-  SC_finish();
-  SC_sfx_hit = new sfx_simple("game/mat/multihit/mamu_hit.ogg");
-}
-
-void go_multiHitBall::SC_finish() {
-  delete SC_sfx_hit;
-  SC_sfx_hit = nullptr;
-}
 
 float go_multiHitBall::SC_sizeFor(int hits) {
   static constexpr float SIZES[] = {1.0f, 1.0f, 1.2f, 1.3f, 1.35f, 1.4f};
@@ -68,7 +59,8 @@ void go_multiHitBall::try_setOneHitLess_twoMultiHit(go_multiHitBall* other) {
 }
 
 void go_multiHitBall::try_setOneHitLess_ii(go_ball* partner) {
-  if (SC_sfx_hit) SC_sfx_hit->play_pan(partner ? sfx_base::SC_getPanFromXScreenPos(partner->dy.pos.x, 0.6f) : 0);
+  if (sfx_simple* s = go_mat_multiHitBall::SC_sfx_hit)
+    s->play_pan(partner ? sfx_base::SC_getPanFromXScreenPos(partner->dy.pos.x, 0.6f) : 0);
   pfx_hit();
   pfx_resize(100, 2000, 0, 5);
   setDrawSize(true);

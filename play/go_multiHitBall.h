@@ -9,9 +9,6 @@ class go_multiHitBall : public go_ball {
  public:
   static constexpr int SAME_PARTNER_MS = 499;
   static constexpr int RESIZE_DELAY_MS = 300, RESIZE_MS = 2700;
-  static inline sfx_simple* SC_sfx_hit = nullptr;
-  static void SC_init();
-  static void SC_finish();
   // The relative draw size for a number of hits left.
   static float SC_sizeFor(int hits);
 

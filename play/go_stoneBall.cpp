@@ -6,6 +6,7 @@
 #include "play/ball_controller.h"
 #include "play/ball_pfx.h"
 #include "play/ball_specs.h"
+#include "play/go_mat_stoneBall.h"
 #include "render/dr_spriteInterp.h"
 
 namespace qvt {
@@ -19,21 +20,11 @@ ut_color grey(unsigned char a) {
 }
 }  // namespace
 
-void go_stoneBall::SC_init() {
-  SC_finish();
-  SC_sfx_ballSmoke = new sfx_simple("game/mat/stone/mast_ballsmoke.ogg");
-}
-
-void go_stoneBall::SC_finish() {
-  delete SC_sfx_ballSmoke;
-  SC_sfx_ballSmoke = nullptr;
-}
-
 go_stoneBall::go_stoneBall(int material, int startLook, float speed, ut_railSpline* rail, float t, int lifetime)
     : go_ball(NT_PLAIN, ball_specs::SC_getBall(ball_specs::BALL_STONE), speed, rail, t, false),
       materialId(material), mode(startLook), endMs(now() + lifetime) {
   if (mode == MODE_HIDDEN) {
-    if (sprite) sprite->zoom = 0;
+    if (sprite) sprite->setZoom(0);
   } else {
     SC_pfx_blinkAndShadowStart(&dy, nullptr, SHADOW_NORMAL, BLINK_FIRE_A, 0);
   }
@@ -41,13 +32,13 @@ go_stoneBall::go_stoneBall(int material, int startLook, float speed, ut_railSpli
 
 void go_stoneBall::unhide() {
   SC_pfx_blinkAndShadowStart(&dy, nullptr, SHADOW_NORMAL, BLINK_FIRE_A, 0);
-  if (sprite) sprite->zoom = 1;
+  if (sprite) sprite->setZoom(1);
   mode = MODE_ROLLING;
 }
 
 void go_stoneBall::smoke(int delayMs) {
-  if (SC_sfx_ballSmoke)
-    SC_sfx_ballSmoke->playDelayed_volRel_pitch_pan_from(delayMs, 255, 1, sfx_base::SC_getPanFromXScreenPos(dy.pos.x, 0.6f), 0);
+  if (sfx_simple* s = go_mat_stoneBall::sfx_ballSmoke)
+    s->playDelayed_volRel_pitch_pan_from(delayMs, 255, 1, sfx_base::SC_getPanFromXScreenPos(dy.pos.x, 0.6f), 0);
 }
 
 void go_stoneBall::try_crushedABall(go_ball* b) {

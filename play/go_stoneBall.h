@@ -9,9 +9,6 @@ class go_stoneBall : public go_ball {
  public:
   enum e_mode { MODE_HIDDEN = 0, MODE_ROLLING = 1, MODE_CRUSHED = 2, MODE_CRUMBLING = 3, MODE_GONE = 4 };
   static constexpr int SAME_BALL_MS = 499, CRUSH_DUST_MS = 1800, CRUMBLE_MS = 3000;
-  static inline sfx_simple* SC_sfx_ballSmoke = nullptr;
-  static void SC_init();
-  static void SC_finish();
 
   go_stoneBall(int materialId, int startLook, float speed, ut_railSpline* rail, float t, int lifetimeMs);
 

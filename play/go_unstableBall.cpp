@@ -7,6 +7,7 @@
 #include "framework/sfx_simple.h"
 #include "play/ball_controller.h"
 #include "play/ball_pfx.h"
+#include "play/go_mat_unstableBall.h"
 #include "play/go_multiBallFx.h"
 #include "play/go_rayBall.h"
 #include "play/ut_dr_ray.h"
@@ -14,16 +15,6 @@
 namespace qvt {
 
 using namespace ball_pfx;
-
-void go_unstableBall::SC_init() {
-  SC_finish();
-  SC_sfx_buzz = new sfx_simple("game/mat/unstable/maun_buzz.ogg");
-}
-
-void go_unstableBall::SC_finish() {
-  delete SC_sfx_buzz;
-  SC_sfx_buzz = nullptr;
-}
 
 go_unstableBall::go_unstableBall(ball_specs* colour, float speed, ut_railSpline* rail, float t, int lifetime)
     : go_ball(NT_UNSTABLE, colour, speed, rail, t, false), modeMs(now()), endMs(now() + lifetime), shake(dy) {
@@ -99,10 +90,11 @@ void go_unstableBall::fx_makeRays() {
 }
 
 void go_unstableBall::buzz(int volRel, float p0, float p1, float p2, float a0, float a1, float a2, int stepMs) {
-  if (!SC_sfx_buzz) return;
-  SC_sfx_buzz->playDelayed_volRel_pitch_pan_from(0, volRel, p0, a0, 0);
-  SC_sfx_buzz->playDelayed_volRel_pitch_pan_from(stepMs, volRel, p1, a1, 0);
-  SC_sfx_buzz->playDelayed_volRel_pitch_pan_from(2 * stepMs, volRel, p2, a2, 0);
+  sfx_simple* s = go_mat_unstableBall::SC_sfx_buzz;
+  if (!s) return;
+  s->playDelayed_volRel_pitch_pan_from(0, volRel, p0, a0, 0);
+  s->playDelayed_volRel_pitch_pan_from(stepMs, volRel, p1, a1, 0);
+  s->playDelayed_volRel_pitch_pan_from(2 * stepMs, volRel, p2, a2, 0);
 }
 
 void go_unstableBall::prePaint() {

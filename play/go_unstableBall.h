@@ -18,9 +18,6 @@ class go_unstableBall : public go_ball {
   static constexpr int LAST_MS = 4000, RAYS_MS = 2000;
   static constexpr int NUM_RAYS = 8;
   static constexpr float BLAST_RADIUS = 270;
-  static inline sfx_simple* SC_sfx_buzz = nullptr;
-  static void SC_init();
-  static void SC_finish();
 
   go_unstableBall(ball_specs* colour, float speed, ut_railSpline* rail, float t, int lifetimeMs);
   ~go_unstableBall() override;

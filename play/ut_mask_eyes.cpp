@@ -289,6 +289,12 @@ void ut_mask_eyes::pixelsToGameUnits() {
   }
 }
 
+vecf2 ut_mask_eyes::getEyePos(bool right) const {
+  const vecf2 mp = mask->getPos();
+  const vecf2 scaled = (right ? dyEyeR : dyEyeL).getPos_constFn();
+  return mp + (scaled - mp) * (1.0f / G_drC->pixelsPerUnit);
+}
+
 void ut_mask_eyes::paint() {
   step();
   G_drC->getMaterialController()->setActiveMaterial(material);

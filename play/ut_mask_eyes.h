@@ -62,6 +62,8 @@ class ut_mask_eyes {
   void paint();
   // The eye step alone: the look, the pupils and the particles' places.
   void step();
+  // Where an eye is seen, in game units (its body lives in the pixel-scaled copy).
+  vecf2 getEyePos(bool right) const;
 
   go_mask* mask;
   float s;  // eye scale in pixels

@@ -1,5 +1,7 @@
 #include "play/ut_matLaser.h"
 
+#include <algorithm>
+
 #include "framework/ga_controller.h"
 #include "framework/ps_controller.h"
 #include "play/ball_color.h"
@@ -13,6 +15,7 @@ namespace qvt {
 
 namespace {
 constexpr float G2P = 0.025f;
+constexpr int FADE_MS_PER_UNIT = 3;
 int32_t nowMs() { return G_gaC ? G_gaC->gameMs : 0; }
 }  // namespace
 
@@ -27,11 +30,27 @@ void ut_matLaser::on(go_ball* ball) {
   line = new dr_line(drawLevel, true, c, at, at, mode, width, 0.6f, m);
 }
 
-void ut_matLaser::aim(go_mask* mask, const vecf2& to) {
-  if (!line || !mask) return;
-  line->p0 = mask->getPos();
+void ut_matLaser::aimFrom(const vecf2& from, const vecf2& to) {
+  if (!line) return;
+  line->p0 = from;
   line->p1 = to;
   line->reExtrude = true;
+}
+
+void ut_matLaser::startFade() {
+  fadeFromMs = nowMs();
+  if (line) line->setAlpha(255);
+}
+
+int ut_matLaser::fading() {
+  if (!line) return 0;
+  if (fadeFromMs >= 0) line->setAlpha(uint8_t(std::max(0, 255 - (nowMs() - fadeFromMs) / FADE_MS_PER_UNIT)));
+  return line->color.a;
+}
+
+void ut_matLaser::aim(go_mask* mask, const vecf2& to) {
+  if (!line || !mask) return;
+  aimFrom(mask->getPos(), to);
   if (ut_mask_eyes* eyes = mask->getEyes()) {
     ut_mask_eyes::SC_nL_pos = to * G2P;
     eyes->lookAt(ut_mask_eyes::LOOK_POS_PHYS_35);
@@ -41,6 +60,7 @@ void ut_matLaser::aim(go_mask* mask, const vecf2& to) {
 void ut_matLaser::off() {
   if (line && G_drC) G_drC->deleteObject(line);
   line = nullptr;
+  fadeFromMs = -1;
 }
 
 void ut_matMaskGlow::add(go_mask* mask, int32_t marker, int uv, ut_color c, float zoomTo, float angle, float spin) {

@@ -25,10 +25,15 @@ class ut_matLaser {
   void on(go_ball* ball);
   // From the mask's centre to `to`; the mask's eyes look at `to` (gaze priority 35).
   void aim(go_mask* mask, const vecf2& to);
+  void aimFrom(const vecf2& from, const vecf2& to);
+  // The laser fades out from full, one alpha unit per 3 ms; fading() steps it and tells the alpha.
+  void startFade();
+  int fading();
   void off();
   bool isOn() const { return line != nullptr; }
 
   dr_line* line = nullptr;
+  int32_t fadeFromMs = -1;  // -1 while not fading
 
  private:
   int drawLevel;

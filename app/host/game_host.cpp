@@ -10,7 +10,6 @@
 #include "framework/sc_controller.h"
 #include "levels/sc_level.h"
 #include "play/go_charm.h"
-#include "play/go_mat_base.h"
 #include "story/sc_st_base.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/application.h"
@@ -46,8 +45,6 @@ namespace {
 bool chooseFirstScene(const RunOptions& o, std::string& err) {
   sc_level::SC_debugAttackKind = o.attackKind;
   sc_level::SC_debugAttackLevel = o.attackLevel;
-  if (o.attackKind != 0 && !go_mat_base::SC_isBuilt(o.attackKind))
-    eng::log("--attack %s: that attack is not built yet", go_mat_base::SC_getName(o.attackKind));
   if (o.level >= 0) {
     if (!sc_level::SC_setNextLevel(o.level)) {
       err = "level slot " + std::to_string(o.level) + " is not a game level";

@@ -25,6 +25,7 @@
 #include "play/go_mat_lockSwitch.h"
 #include "play/go_mat_maskShield.h"
 #include "play/go_mat_moveBalls.h"
+#include "play/go_mat_multiHitBall.h"
 #include "play/go_mat_smoke.h"
 #include "play/go_switchLocker.h"
 #include "play/go_switchesLinker.h"
@@ -64,8 +65,11 @@ TEST_F(Attacks, AnAttackMakesItsKindsObjectsByLevelAndRefusesBadInput) {
       {M::MAT_LOCKSWITCH, 2, 2, nullptr},
       {M::MAT_LINKSWITCHES, 2, 2, nullptr},
       {M::MAT_MASKSHIELD, 3, 3, nullptr},
-      {M::MAT_UNSTABLEBALL, 1, 0, "unstableBall at level 1: that material is not built yet"},
-      {M::MAT_GHOSTBALLS, 2, 0, "not built yet"},
+      {M::MAT_STONEBALL, 2, 2, nullptr},
+      {M::MAT_UNSTABLEBALL, 3, 3, "unstableBall at level 3 starts"},
+      {M::MAT_MULTIHITBALL, 4, 1, nullptr},
+      {M::MAT_GASBALL, 3, 3, nullptr},
+      {M::MAT_GHOSTBALLS, 2, 1, nullptr},
       {99, 1, 0, "unknown material 99"},
       {M::MAT_NONE, 1, 0, "unknown material 0"},
       {M::MAT_SMOKE, 5, 0, "attack level 5"},
@@ -87,6 +91,8 @@ TEST_F(Attacks, AnAttackMakesItsKindsObjectsByLevelAndRefusesBadInput) {
   M::SC_attack(mask, M::MAT_BALLSSPEED, 4);
   M::SC_attack(mask, M::MAT_FASTFILL, 2);
   M::SC_attack(mask, M::MAT_SMOKE, 4);
+  M::SC_attack(mask, M::MAT_MULTIHITBALL, 2);
+  EXPECT_EQ(first<go_mat_multiHitBall>()->hits, 3);
   EXPECT_EQ(first<go_mat_moveBalls>()->ballsLeft, 7);
   EXPECT_EQ(first<go_mat_ballsSpeed>()->ballsLeft, 8);
   EXPECT_EQ(first<go_mat_fastFill>()->total, 8);

@@ -267,10 +267,11 @@ std::vector<Effect> makeEffects() {
     return b;
   });
   one("game/mat/ghost/magh_spookyback.ogg", [](Rng& r) {
-    Buffer b = oneShot(3.0);
-    b.tone(0, 3.0, Tone{.f0 = 330, .f1 = 300, .amp = 0.4, .attack = 0.8, .decay = 0, .release = 1.0, .vibratoHz = 4, .vibratoDepth = 0.03});
-    b.tone(0, 3.0, Tone{.f0 = 334, .f1 = 295, .amp = 0.3, .attack = 1.0, .decay = 0, .release = 1.0, .vibratoHz = 3, .vibratoDepth = 0.04});
-    b.noise(0, 3.0, Noise{.amp = 0.12, .attack = 1.0, .decay = 0, .release = 1.0, .lowpass = 900, .highpass = 300}, r);
+    // As long as an effect may be: a second play joins it 5 s in, from 1.3 s into it.
+    Buffer b = oneShot(3.9);
+    b.tone(0, 3.9, Tone{.f0 = 330, .f1 = 300, .amp = 0.4, .attack = 0.8, .decay = 0, .release = 1.5, .vibratoHz = 4, .vibratoDepth = 0.03});
+    b.tone(0, 3.9, Tone{.f0 = 334, .f1 = 295, .amp = 0.3, .attack = 1.0, .decay = 0, .release = 1.5, .vibratoHz = 3, .vibratoDepth = 0.04});
+    b.noise(0, 3.9, Noise{.amp = 0.12, .attack = 1.0, .decay = 0, .release = 1.5, .lowpass = 900, .highpass = 300}, r);
     return b;
   });
   one("game/mat/linkswitches/mali_ping.ogg", [](Rng&) {
