@@ -50,23 +50,29 @@ void go_offerPanel::springFinish() {
 void go_offerPanel::preSceneEnd() { deleteAtFrameEnd(); }
 
 go_chooseCharmByAd::go_chooseCharmByAd(int delayMs) {
-  const vecf2 c = makeBackground(140, {400, 52}, delayMs);
-  if (G_langC) {
-    text = new goGui_dialog(0, c + vecf2(50, -22), 2000, G_langC->getGT(gt_AD_PREGAMEGETCUSTOMCHARM_MSG), 0, {1, 1},
-                            goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_normal,
-                            goGui_dialog::LOOK_NONE, 0, goGui_dialog::SC_defaultMargin, goGui_dialog::SC_defaultMargin, 0);
-    text->startSpringFx(SPRFX_DLG_APPEAR, delayMs + 300);
-  }
+  constexpr vecf2 HALF{400, 52};
+  constexpr float MARGIN = 30, GAP = 20, TEXT_SCALE = 0.8f;
+  const vecf2 c = makeBackground(140, HALF, delayMs);
+  // The button at the panel's left end, the offer's text in the room right of it.
   makeButton(EV_WATCH, c, 32, 1, 64, delayMs + 500, gt_AD_PREGAMEGETCUSTOMCHARM_BTN);
-  button->setPos({c.x + 50 - button->getTextPaintWidth() / 2, c.y});
+  const float w = button->getWidth();
+  button->setPos({c.x - HALF.x + MARGIN + w / 2, c.y});
+  if (!G_langC) return;
+  const float left = c.x - HALF.x + MARGIN + w + GAP;
+  text = new goGui_dialog(0, {left, c.y - HALF.y + 12}, c.x + HALF.x - MARGIN - left,
+                          G_langC->getGT(gt_AD_PREGAMEGETCUSTOMCHARM_MSG), 0, {TEXT_SCALE, TEXT_SCALE},
+                          goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_normal, goGui_dialog::LOOK_NONE,
+                          0, goGui_dialog::SC_defaultMargin, goGui_dialog::SC_defaultMargin, 0);
+  text->startSpringFx(SPRFX_DLG_APPEAR, delayMs + 300);
 }
 
 go_postGameBuyContinueGame::go_postGameBuyContinueGame() {
   const vecf2 c = makeBackground(95, {375, 70}, 0);
   makeButton(EV_CONTINUE, c, 40, 1.15f, 80, 500, gt_POSTGAME_CONTINUEPLAY);
-  const float x = c.x + button->getWidth() / 2 - 50;
-  icons[0] = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND, {x, c.y - 2}, "", 500, 0.65f, 131);
-  icons[1] = new go_itemDiamond(go_itemDiamond::MODE_ENERGY_BAR, {x - 99, c.y}, "", 500, 1.2349999f, 131);
+  // The price beside the button's right end: the diamonds it costs for the energy it gives.
+  const float x = c.x + button->getWidth() / 2 + 45;
+  icons[0] = new go_itemDiamond(go_itemDiamond::MODE_ENERGY_BAR, {x, c.y}, "", 500, 1.2349999f, 131);
+  icons[1] = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND, {x + 55, c.y - 2}, "", 500, 0.65f, 131);
 }
 
 }  // namespace qvt

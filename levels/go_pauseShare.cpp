@@ -30,7 +30,7 @@ namespace qvt {
 
 namespace {
 
-constexpr uint32_t BOLD_WHITE = 0xddffffff, NORMAL_WHITE = 0xffffffff, SHADOW = 0xdd000000;
+constexpr uint32_t BOLD_WHITE = 0xddffffff;
 constexpr vecf2 CAPTION_SCALE{1.2f, 1.2f}, MESSAGE_SCALE{1.05f, 1.05f};
 constexpr vecf2 PAUSE_HALF{490, 260}, SHARE_HALF{490, 205};
 constexpr float MESSAGE_WIDTH = 420;
@@ -39,21 +39,6 @@ constexpr float SHOT_MAX_W = 515, SHOT_MAX_H = 289.6875f;
 constexpr int SHOT_DRAW_LEVEL = 132;
 
 bool alive(go_base* o) { return o && G_goC && G_goC->doesObjectStillExists(o) && !o->deleted; }
-
-gui_stringList* newStrings(CSDFFont* font, uint32_t colour) {
-  auto* l = new gui_stringList(gui_Controller::GUI_LEVEL_TOPTOP, font, ut_color(colour), ut_color(SHADOW));
-  l->persistent = true;
-  return l;
-}
-
-template <typename T>
-void deleteList(T*& l) {
-  if (!l) return;
-  l->deleteAll();
-  if (G_guiC) G_guiC->deleteElement(l);
-  else delete l;
-  l = nullptr;
-}
 
 goGui_button* newButton(e_scEvent event, const vecf2& centre, const vecf2& half, float border, const std::string& caption,
                         float captionScale, int normal, int pressed) {
@@ -79,16 +64,16 @@ void go_pauseShare::SC_init() {
   if (SC_guiButtonList) return;
   SC_guiButtonList = new gui_buttonList(gui_Controller::GUI_LEVEL_TOPTOP, dr_controller::SC_systemGui_mat);
   SC_guiButtonList->persistent = true;
-  SC_guiStringList_bold = newStrings(dr_sdfFont::SC_font_guiBold, BOLD_WHITE);
-  SC_guiStringList_normal = newStrings(dr_sdfFont::SC_font_guiNormal, NORMAL_WHITE);
+  SC_guiStringList_bold = go_gameDialog::SC_newStringList(dr_sdfFont::SC_font_guiBold, BOLD_WHITE);
+  SC_guiStringList_normal = go_gameDialog::SC_newStringList(dr_sdfFont::SC_font_guiNormal);
 }
 
 void go_pauseShare::SC_finish() {
   // A capture still running when the game ends never reports.
   SC_takingShot = false;
-  deleteList(SC_guiButtonList);
-  deleteList(SC_guiStringList_bold);
-  deleteList(SC_guiStringList_normal);
+  go_gameDialog::SC_deleteList(SC_guiButtonList);
+  go_gameDialog::SC_deleteList(SC_guiStringList_bold);
+  go_gameDialog::SC_deleteList(SC_guiStringList_normal);
 }
 
 bool go_pauseShare::SC_isShotPath(const std::string& path) {
@@ -132,7 +117,6 @@ go_pauseShare::go_pauseShare(int m) : mode(m) {
   SC_init();
   G_pauseShare = this;
   if (G_mouseC) G_mouseC->checkPoint_deactivateAll();
-  createGui();
   dotsStartRealMs = G_gaC->realMs + (mode == MODE_LEVELPAUSE ? 650 : 260) + 260;
   activateCallback(GO_CB_EVENPAUSEDPREPAINT);
 }
@@ -199,6 +183,10 @@ void go_pauseShare::stepDots() {
 
 void go_pauseShare::evenPausedPrePaint() {
   if (closing || deleted) return;
+  // The screenshot is of the frame in which the dialog opened: its GUI comes a frame later, so
+  // that the picture shows the game and not the dialog.
+  if (++framesSeen == 2) createGui();
+  if (framesSeen < 2) return;
   if (SC_takingShot) {
     stepDots();
     return;
@@ -262,6 +250,7 @@ void go_pauseShare::closeOnce() {
 
 void go_pauseShare::springFinish() {
   if (deleted || closing) return;
+  if (framesSeen < 2) createGui();  // closed at once: its parts still spring out
   const bool pause = mode == MODE_LEVELPAUSE;
   if (alive(panel)) panel->startSpringFx(SPRFX_BTN_HIDE_DELETE, pause ? 400 : 500);
   for (goGui_button* b : {frameStrip, resumeButton, endOrCloseButton, shareButton, shotButton})

@@ -81,6 +81,7 @@ class go_pauseShare : public go_base {
   dr_material* shotMaterial = nullptr;  // owned
   goGui_button* shotButton = nullptr;
   int dotsShown = 0;
+  int framesSeen = 0;
   int dotsStartRealMs = 0;
 
  private:

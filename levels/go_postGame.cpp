@@ -59,7 +59,7 @@ void go_postGame::createGui(const result& r) {
     const std::string text =
         G_langC->getGT(won ? gt_POSTGAMEGUI_CAPTION_STARS : gt_POSTGAMEGUI_CAPTION_LOST, "__NUMBER__", r.displayNumber);
     const float w = goGui_button::SC_guiStringList_bold->computePaintWidth(text, 1.3f) + 80;
-    caption = new goGui_dialog(0, {cx - w / 2, won ? y + 300 : y - 110}, w, text, 0, {1.3f, 1.3f},
+    caption = new goGui_dialog(0, {cx, won ? y + 300 : y - 110}, w, text, 0, {1.3f, 1.3f},
                                goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_bold, 20, 50, {20, 35},
                                {20, 35}, gui_stringList::ALIGN_CENTER);
     caption->setSpringFx(2.5f, 1.8f, 1.0f, 0.5f);

@@ -28,7 +28,7 @@ constexpr vecf2 STAR_FRAME{128, 128}, MARK_FRAME{64, 64};
 constexpr vecf2 FULL_AT{0, 512}, EMPTY_AT{128, 512}, MARK_AT{384, 512};
 constexpr int LEVEL_FILLING = 105, LEVEL_EMPTY = 106, LEVEL_FULL = 107;
 constexpr vecf2 LABEL_SCALE{1.25f, 1.25f}, VALUE_SCALE{1.3f, 1.3f}, TOTAL_SCALE{1.6f, 1.6f};
-constexpr float LABEL_X = -360;
+constexpr float LABEL_X = -360, COLUMN_WIDTH = 400;
 constexpr float LABEL_Y[3] = {0, 54, 113}, VALUE_Y[3] = {0, 54, 105};
 constexpr int STAR_DELETE_MS = 2000;
 constexpr int LOOK_BAR_EMPTY = 43, LOOK_BAR_FILLED = 44;
@@ -87,8 +87,8 @@ go_postGameScore::go_postGameScore(const vecf2& p, int t, float columnOffset, bo
   gui_stringList* bold = goGui_button::SC_guiStringList_bold;
   gui_stringList* digits = goGui_button::SC_guiStringList_score;
   for (int i = 0; i < 3 && bold && digits && G_langC; ++i) {
-    labels[i] = bold->addString(G_langC->getGT(names[i]), pos + vecf2(LABEL_X, LABEL_Y[i]), LABEL_SCALE, 1,
-                                gui_stringList::ALIGN_LEFT_MIDDLE);
+    labels[i] = bold->addString(G_langC->getGT(names[i]), pos + vecf2(LABEL_X + COLUMN_WIDTH, LABEL_Y[i]), LABEL_SCALE,
+                                1, gui_stringList::ALIGN_RIGHT_MIDDLE);
     labels[i]->startSpringFx(SPRFX_STR_ZOOMIN, 100 * i, 15);
     values[i] = digits->addString("0", pos + vecf2(valueColumnOffset, VALUE_Y[i]),
                                   i == 2 ? TOTAL_SCALE : VALUE_SCALE, 1, gui_stringList::ALIGN_RIGHT_MIDDLE);

@@ -1,5 +1,6 @@
 #include "levels/go_preGame.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "framework/ga_controller.h"
@@ -261,6 +262,9 @@ void go_preGame::prePaint_GETTINGCHARM() {
   animMs += frameMs;
   prevFrontX = frontX;
   frontX += DRAW_FRONT_SPEED * float(frameMs);
+  // The sweeping front lights the icon it passes.
+  for (go_charmPreGame* icon : icons)
+    if (icon && std::abs(icon->place.pos.x - frontX) < ICONS_STEP / 2) iconGroup.setSelected(icon->button);
   const float end = (G_drC ? G_drC->viewMaxX : 1020) + DRAW_FRONT_MARGIN;
   if (frontX <= end) return;
   const int c = SC_drawFreeCharm(SC_levelMaskAttacks(level));

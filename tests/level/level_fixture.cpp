@@ -23,8 +23,8 @@ void LevelFixture::SetUp() {
     fs::create_symlink(e.path(), bundle + e.path().filename().string());
   }
   options.bundleDir = bundle;
-  options.width = 680;
-  options.height = 453;
+  options.width = frameWidth;
+  options.height = frameHeight;
   start();
   settle();
 }

@@ -48,6 +48,8 @@ class LevelFixture : public HeadlessFixture {
   static constexpr e_levelId LEVEL = ga_levels::FIRST_GAME_LEVEL;
 
   std::string bundle;
+  // The frame size the game starts with (a subclass may set it in its constructor).
+  int frameWidth = 680, frameHeight = 453;
 };
 
 }  // namespace qvt::test
