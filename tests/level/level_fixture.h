@@ -18,6 +18,9 @@ class sc_level;
 
 namespace qvt::test {
 
+// One press of play in the pre-level dialog (in place of a drawn joker: "no charm" picked).
+void pressPlayOnce(sc_level* s);
+
 class LevelFixture : public HeadlessFixture {
  protected:
   void SetUp() override;

@@ -227,7 +227,8 @@ TEST_F(LevelSceneTest, BackKeyPausesAndTheResumeButtonUnpausesLater) {
   game->runFrame();
   ASSERT_NE(s->pauseDlg, nullptr);
   EXPECT_EQ(G_pauseShare, s->pauseDlg);
-  ASSERT_NE(s->pauseDlg->resumeButton, nullptr);
+  // Its buttons come a frame after the screenshot.
+  ASSERT_TRUE(runUntil([s] { return s->pauseDlg->resumeButton != nullptr; }, 3));
   s->doEvent(sc_level::EV_RESUME, 0, nullptr);
   game->runFrames(5);
   EXPECT_EQ(G_gaC->pauseState, 1);  // the resume waits a moment
