@@ -4,6 +4,7 @@
 #include "framework/go_controller.h"
 #include "framework/sc_controller.h"
 #include "framework/ut_timeLogger.h"
+#include "levels/go_pauseShare.h"
 #include "levels/sc_level.h"
 #include "levels/ut_levelStats.h"
 #include "levels/ut_sand.h"
@@ -71,7 +72,10 @@ void ga_controller_ii::initClassResources() {
   G_timeLogger->show = sc_level::SC_loadingShow();
 }
 
-void ga_controller_ii::finishClassResources() { sc_level::SC_finishPersistentSounds(); }
+void ga_controller_ii::finishClassResources() {
+  sc_level::SC_finishPersistentSounds();
+  go_pauseShare::SC_finish();
+}
 
 void ga_controller_ii::pausedGamePrePaint() {
   if (G_ballC) G_ballC->pausedPrePaint();

@@ -20,7 +20,7 @@ namespace qvt {
 
 namespace {
 
-constexpr uint32_t TEXT_WHITE = 0xffffffff, OUTLINE = 0xdd000000;
+constexpr uint32_t OUTLINE = 0xdd000000;
 constexpr vecf2 TEXT_SCALE{1, 1};
 constexpr vecf2 CAPTION_SCALE{1.1f, 1.1f};
 constexpr float ICON_SCALE = 0.65f;
@@ -34,14 +34,16 @@ struct btnLook {
 };
 constexpr btnLook LOOKS[] = {{1, 2, 40}, {3, 4, 40}, {11, 12, 46}};
 
-gui_stringList* newStrings(CSDFFont* font) {
-  auto* l = new gui_stringList(gui_Controller::GUI_LEVEL_TOPTOP, font, ut_color(TEXT_WHITE), ut_color(OUTLINE));
-  l->persistent = true;  // the dialog deletes it
+}  // namespace
+
+gui_stringList* go_gameDialog::SC_newStringList(CSDFFont* font, uint32_t textColour) {
+  auto* l = new gui_stringList(gui_Controller::GUI_LEVEL_TOPTOP, font, ut_color(textColour), ut_color(OUTLINE));
+  l->persistent = true;  // its maker deletes it
   return l;
 }
 
 template <typename T>
-void deleteList(T*& l) {
+static void deleteList(T*& l) {
   if (!l) return;
   l->deleteAll();
   if (G_guiC) G_guiC->deleteElement(l);
@@ -49,7 +51,9 @@ void deleteList(T*& l) {
   l = nullptr;
 }
 
-}  // namespace
+void go_gameDialog::SC_deleteList(gui_buttonList*& l) { deleteList(l); }
+
+void go_gameDialog::SC_deleteList(gui_stringList*& l) { deleteList(l); }
 
 void go_gameDialog::SC_setAndStartBtnSpring(goGui_button* b, int delayMs) {
   b->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
@@ -66,8 +70,8 @@ go_gameDialog::go_gameDialog(const vecf2& c, float w, int delayMs, bool m, const
   if (modal && G_mouseC) G_mouseC->checkPoint_deactivateAll();
   buttonList = new gui_buttonList(gui_Controller::GUI_LEVEL_TOPTOP, dr_controller::SC_systemGui_mat);
   buttonList->persistent = true;
-  boldList = newStrings(dr_sdfFont::SC_font_guiBold);
-  normalList = newStrings(dr_sdfFont::SC_font_guiNormal);
+  boldList = SC_newStringList(dr_sdfFont::SC_font_guiBold);
+  normalList = SC_newStringList(dr_sdfFont::SC_font_guiNormal);
 
   // The text first: its height sets the dialog's.
   const int align = anchoredTop ? gui_stringList::ALIGN_CENTER : gui_stringList::ALIGN_LEFT;

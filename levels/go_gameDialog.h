@@ -4,6 +4,7 @@
 // owner decides what it does and closes the dialog with springFinish (or deleteASAP when its
 // scene ends). The dialog has its own button and text lists, drawn over the rest of the GUI.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "framework/go_base.h"
@@ -12,6 +13,7 @@
 
 namespace qvt {
 
+class CSDFFont;
 class goGui_button;
 class goGui_dialog;
 class go_itemDiamond;
@@ -50,6 +52,11 @@ class go_gameDialog : public go_base {
   bool isPointInside(const vecf2& p) const;
   // The springs of the buttons of the game's small GUI assemblies, appearing after the delay.
   static void SC_setAndStartBtnSpring(goGui_button* b, int delayMs);
+  // A text list drawn over the rest of the GUI that its maker deletes (SC_deleteList), white with
+  // a dark outline unless told otherwise.
+  static gui_stringList* SC_newStringList(CSDFFont* font, uint32_t textColour = 0xffffffff);
+  static void SC_deleteList(gui_buttonList*& l);
+  static void SC_deleteList(gui_stringList*& l);
   float getHalfHeight() const { return halfHeight; }
 
   bool modal;

@@ -9,15 +9,24 @@
 #include "framework/sfx_controller.h"
 #include "framework/sfx_simple.h"
 #include "framework/ut_springFx.h"
-#include "levels/go_postGamePlaceholder.h"
-#include "levels/go_preGamePlaceholder.h"
+#include "framework/co_control.h"
+#include "framework/gen_mouse_controller.h"
+#include "levels/go_offerPanel.h"
+#include "levels/go_pauseShare.h"
+#include "levels/go_postGame.h"
+#include "levels/go_preGame.h"
+#include "levels/go_userPayItems.h"
+#include "levels/ut_flowButtons.h"
 #include "levels/ut_levelLoad.h"
+#include "levels/ut_userPayState.h"
 #include "platform/engine/node.h"
 #include "platform/log.h"
 #include "play/ball_controller.h"
 #include "play/go_flyBall.h"
 #include "play/go_mask.h"
+#include "play/go_charmPreGame.h"
 #include "play/go_mat_base.h"
+#include "play/ut_currCharmState.h"
 #include "play/go_rayBall.h"
 #include "play/ut_mask_eyes.h"
 #include "play/go_score.h"
@@ -115,6 +124,7 @@ void sc_level::makeBackground() {
   SC_NNLL_maskId = ga_levels::SC_getLevelMask(SC_NL.levelId);
   go_mask::SC_initSfx(SC_NNLL_maskId);
   go_railSwitch::SC_init();
+  go_charmPreGame_info::SC_init();
   go_mat_base::SC_initMat(SC_NL.attackMaterial);
   if (SC_debugAttackKind != SC_NL.attackMaterial) go_mat_base::SC_initMat(SC_debugAttackKind);
   new ball_controller(true);
@@ -187,7 +197,23 @@ void sc_level::sceneStart() {
 
 void sc_level::createPreGameGui() {
   mode = MODE_PRELEVEL;
-  preGameDlg = new go_preGamePlaceholder(SC_NL.levelId);
+  pendingCharm = go_charm::CHARM_NONE;
+  int state = go_preGame::STATE_CHARMS_DISABLED, charm = go_charm::CHARM_NONE;
+  if (go_preGame::SC_levelOffersCharms(SC_NL.levelId)) {
+    const ut_userPayState* u = G_gaC->userPayState;
+    const bool cardHeld = u && (u->vipCardKind[ut_userPayState::CARD_LUCK] != ut_userPayState::NO_CARD ||
+                                u->vipCardKind[ut_userPayState::CARD_MASTER] != ut_userPayState::NO_CARD);
+    if (cardHeld) {
+      state = go_preGame::STATE_VIPCARD;
+      charm = go_preGame::SC_LASTLUCKVIPCARD_SELECTEDCHARM;
+    } else {
+      ut_currCharmState::SC_getState(state, charm);
+      // A card's offer kept after the card ran out serves this visit once more.
+      if (state == go_preGame::STATE_VIPCARD) ut_currCharmState::SC_clearState();
+    }
+  }
+  preGameDlg = new go_preGame(state, charm, SC_NL.levelId);
+  if (preGameDlg->getState() == go_preGame::STATE_FREECHARM) offerCharmByAd();
   showEconomyHud();
   showLoadingTip();
 }
@@ -223,12 +249,15 @@ void sc_level::preSceneEnd() {
   if (G_ballC) G_ballC->finish();
   G_drC->deleteBackBitmap();
   if (loader) loader->clearAll();
-  // Buttons delete themselves with the scene; the dialogs go now.
-  for (go_base* d : {static_cast<go_base*>(preGameDlg), static_cast<go_base*>(postGameDlg)})
-    if (d) d->deleteAtFrameEnd();
+  // Buttons and dialogs delete themselves with the scene (their pre-end hooks).
+  for (go_base* d : std::initializer_list<go_base*>{chooseCharmByAdDlg, buyContinuePanel})
+    if (d && G_goC->doesObjectStillExists(d) && !d->deleted) d->deleteAtFrameEnd();
   preGameDlg = nullptr;
   postGameDlg = nullptr;
-  pauseButton = pauseResumeButton = pauseEndButton = tipPanel = nullptr;
+  chooseCharmByAdDlg = nullptr;
+  buyContinuePanel = nullptr;
+  pauseDlg = nullptr;
+  pauseButton = tipPanel = nullptr;
 }
 
 void sc_level::sceneEnd() {
@@ -237,6 +266,7 @@ void sc_level::sceneEnd() {
   delete G_ballC;
   go_mask::SC_finishSfx();
   go_railSwitch::SC_finish();
+  go_charmPreGame_info::SC_finish();
   go_mat_base::SC_finishMat(SC_NL.attackMaterial);
   go_mat_base::SC_finishMat(SC_debugAttackKind);
 }
@@ -276,6 +306,11 @@ void sc_level::doEvent(e_scEvent event, int value, void* sender) {
     flaskPreHit(event, value);
     return;
   }
+  if (event == EV_AD_CHARM_OFFER) {
+    queuedEvent = 0;
+    offerCharmByAd();
+    return;
+  }
   if (queuedEvent != 0) return;  // the one slot is taken: the event is lost
   queuedEvent = event;
   queuedEventArg = value;
@@ -288,18 +323,100 @@ int sc_level::takeQueued() {
 }
 
 void sc_level::events_preLevel() {
+  if (!preGameDlg) return;
+  go_preGame& dlg = *preGameDlg;
+  const int arg = queuedEventArg;
   switch (queuedEvent) {
-    case EV_PLAY:
+    case EV_PLAY: {
+      const int state = dlg.getState();
+      if (state == go_preGame::STATE_FREECHARM_OFFERED) {
+        takeQueued();
+        dlg.getRandomCharmStart();
+        return;
+      }
+      const bool plain = state == go_preGame::STATE_CHARMS_DISABLED || state == go_preGame::STATE_FREECHARM ||
+                         state == go_preGame::STATE_CUSTOM_DIAMOND;
+      const bool free = state == go_preGame::STATE_FREEJOKER || state == go_preGame::STATE_VIPCARD ||
+                        state == go_preGame::STATE_AD_JOKER;
+      if (!plain && !free) break;
       // Play waits for the sounds still queued (a button's click) before it starts.
       if (G_sfxC && G_sfxC->getNumDelayedInQueue() > 0) return;
       takeQueued();
-      if (payForPlay()) startGamePlay();
+      const int c = dlg.getSelectedCharmId();
+      if (free && (c == go_charm::CHARM_JOKER || c == go_charm::CHARM_CHARMCATCHER)) dlg.pfx_highlightChooseCharmMsg();
+      else chechUpdateUPS_tryStartGamePlay();
       return;
+    }
+    case EV_SELECT_CHARM: pendingCharm = arg; break;
+    case EV_CHOOSE_BALL: dlg.selectBallChooser(arg); break;
     case EV_BACK_PRELEVEL:
       takeQueued();
       leaveTo(SC_MAP_SCENE);
       return;
-    default: takeQueued();
+    case EV_TAKE_FREE_CHARM: pendingCharm = dlg.getFreeCharmId(); break;
+    case EV_AD_FOR_CHARM:
+      if (G_coC) G_coC->plenix_tryPlayAd(EV_AD_FOR_CHARM_REWARD);
+      break;
+    case EV_AD_FOR_CHARM_REWARD: takeAdCharmReward(); break;
+    case EV_REFILL_ENERGY: refillEnergy(); break;
+    case EV_WAIT_FOR_ENERGY:
+    case EV_CANCEL_NOGEMS: dlg.dlg_springFinish(); break;
+    case EV_AD_FOR_ENERGY:
+      if (G_coC) G_coC->plenix_tryPlayAd(EV_AD_FOR_ENERGY_REWARD);
+      break;
+    case EV_AD_FOR_ENERGY_REWARD:
+      if (G_gaC->userPayState) G_gaC->userPayState->addEnergy(1, go_userPayItems::SHOW_SLOW);
+      if (SC_sfx_spendDianmond) {
+        SC_sfx_spendDianmond->play_pitch(1.6f);
+        SC_sfx_spendDianmond->playDelayed_pitch(150, 2.0f);
+      }
+      dlg.dlg_springFinish();
+      break;
+    case EV_CANCEL_NODIAMONDS_CHARM:
+      dlg.dlg_springFinish();
+      pendingCharm = dlg.getFreeCharmId();
+      break;
+    default: break;
+  }
+  takeQueued();
+}
+
+// A charm of the player's choice for watching an ad, while the free charm is not the joker.
+void sc_level::offerCharmByAd() {
+  const bool offer = preGameDlg && preGameDlg->getFreeCharmId() != go_charm::CHARM_JOKER && !chooseCharmByAdDlg &&
+                     G_coC && G_coC->plenix_checkAvalableAd_log_cache();
+  if (offer) chooseCharmByAdDlg = new go_chooseCharmByAd(500);
+}
+
+void sc_level::takeAdCharmReward() {
+  if (!preGameDlg || !chooseCharmByAdDlg) {
+    eng::log("sc_level::events_preLevel preGameGui: %d dlg_preGame_freeChooseCharmByAd: %d", preGameDlg ? 1 : 0,
+             chooseCharmByAdDlg ? 1 : 0);
+    return;
+  }
+  preGameDlg->setGetFreeCharmFromAdView();
+  chooseCharmByAdDlg->springFinish();
+  chooseCharmByAdDlg = nullptr;
+  if (SC_sfx_spendDianmond) {
+    SC_sfx_spendDianmond->play_pitch(1.6f);
+    SC_sfx_spendDianmond->playDelayed_pitch(150, 2.0f);
+  }
+}
+
+void sc_level::refillEnergy() {
+  ut_userPayState* u = G_gaC->userPayState;
+  preGameDlg->dlg_springFinish();
+  if (!u || u->diamonds < REFILL_ENERGY_COST) {
+    preGameDlg->dlg_noGemsToFillEnergy(500);
+    playRefusalSound();
+    return;
+  }
+  u->addEnergy(REFILL_ENERGY_POINTS, go_userPayItems::SHOW_SLOW);
+  u->consumeDiamonds(REFILL_ENERGY_COST, go_userPayItems::SHOW_SLOW, ut_userPayState::SPENT_REFILL_ENERGY);
+  playSpendSound();
+  if (SC_sfx_spendDianmond) {
+    SC_sfx_spendDianmond->playDelayed_pitch(450, 1.6f);
+    SC_sfx_spendDianmond->playDelayed_pitch(600, 1.2f);
   }
 }
 
@@ -330,8 +447,57 @@ void sc_level::events_postLevel() {
     case EV_RESTART: restartLevel(); break;
     case EV_NEXT_LEVEL:
     case EV_BACK_POSTLEVEL: leaveTo(SC_MAP_SCENE); break;
+    case EV_CONTINUE: try_buyContinuLevel(); break;
+    case EV_CANCEL_NODIAMONDS_CONTINUE:
+      if (postGameDlg) postGameDlg->dlg_noDiamondsForBuyContinue_springFinish();
+      break;
     default: break;
   }
+}
+
+// Share and pause-dialog events, in every mode before the mode's own; true when one was taken.
+bool sc_level::events_pauseShare() {
+  const int e = queuedEvent;
+  if (e == EV_SHARE_PRELEVEL) {
+    if (!preGameDlg || !preGameDlg->isDrawing()) openShareDialog(go_pauseShare::MODE_PRELEVEL);
+  } else if (e == EV_SHARE_POSTLEVEL) {
+    openShareDialog(go_pauseShare::MODE_POSTLEVEL);
+  } else if (e == EV_CLOSE_SHARE) {
+    if (G_pauseShare && G_pauseShare->mode != go_pauseShare::MODE_LEVELPAUSE) G_pauseShare->springFinish();
+  } else if (go_pauseShare::SC_isDialogEvent(e)) {
+    if (G_pauseShare) G_pauseShare->doEvent(e);
+  } else {
+    return false;
+  }
+  takeQueued();
+  return true;
+}
+
+void sc_level::openShareDialog(int shareMode) {
+  if (G_pauseShare) return;
+  go_pauseShare::SC_takeShot();
+  new go_pauseShare(shareMode);
+}
+
+bool sc_level::releasedThisFrame() const { return G_mouseC && G_mouseC->buttonState == 2; }
+
+void sc_level::prePaint_preLevel() {
+  if (!preGameDlg) return;
+  if (releasedThisFrame()) {
+    if (preGameDlg->getState() == go_preGame::STATE_FREECHARM_OFFERED &&
+        preGameDlg->getSelectedCharmId() != go_charm::CHARM_GETCHARM && pendingCharm == go_charm::CHARM_NONE)
+      pendingCharm = go_charm::CHARM_GETCHARM;
+    preGameDlg->dlg_closeIfMouseClickedOutside();
+  }
+  if (pendingCharm == go_charm::CHARM_NONE) return;
+  preGameDlg->setSelectedCharm(pendingCharm);
+  pendingCharm = go_charm::CHARM_NONE;
+}
+
+void sc_level::prePaint_postLevel() {
+  if (!postGameDlg || !releasedThisFrame()) return;
+  postGameDlg->dlg_closeIfMouseClickedOutside();
+  postGameDlg->speedFinishShow();
 }
 
 // ---- per frame ------------------------------------------------------------------------------
@@ -343,23 +509,32 @@ void sc_level::prePaint() {
     return;
   }
   if (mode != MODE_PRELEVEL && G_ballC) G_ballC->prePaint();
+  events_pauseShare();
   switch (mode) {
-    case MODE_PRELEVEL: events_preLevel(); break;
+    case MODE_PRELEVEL:
+      prePaint_preLevel();
+      events_preLevel();
+      break;
     case MODE_RESETSWITCHES: prePaint_resetSwitches(); break;
     case MODE_INGAME:
       prePaint_inGame();
       events_inGame();
       break;
     case MODE_WON:
-      if (flaskBarEmptied && go_flyBall::SC_objectsCount == 0 && !G_gaC->pauseState) finishGamePlay(true);
+      if (flaskBarEmptied && go_flyBall::SC_objectsCount == 0 && !G_gaC->pauseState && !G_pauseShare)
+        finishGamePlay(true, true);
       else if (G_gaC->gameMs >= nextFinalBonusMs) try_finalBallBonus();
       events_preFinish();
       break;
     case MODE_LOST:
-      if (flaskBarEmptied && go_rayBall::SC_objectsCount == 0 && !G_gaC->pauseState) finishGamePlay(true);
+      if (flaskBarEmptied && go_rayBall::SC_objectsCount == 0 && !G_gaC->pauseState && !G_pauseShare)
+        finishGamePlay(true, true);
       events_preFinish();
       break;
-    case MODE_POSTLEVEL: events_postLevel(); break;
+    case MODE_POSTLEVEL:
+      prePaint_postLevel();
+      events_postLevel();
+      break;
     default: break;
   }
 }
@@ -367,6 +542,7 @@ void sc_level::prePaint() {
 void sc_level::pausedPrePaint() {
   if (G_gaC->state != ga_controller::ST_RUNNING || leaving) return;
   prePaint_inGame();
+  events_pauseShare();
   events_inGame();
 }
 

@@ -17,9 +17,13 @@ namespace qvt {
 
 class ut_loadingShow;
 
+class go_chooseCharmByAd;
 class go_flask;
-class go_preGamePlaceholder;
-class go_postGamePlaceholder;
+class go_pauseShare;
+class go_postGame;
+class go_postGameBuyContinueGame;
+class go_preGame;
+class ut_flowButtons;
 class goGui_button;
 class sfx_simple;
 class ut_guiString;
@@ -42,14 +46,33 @@ class sc_level : public sc_base {
     EV_HERO_HIT = 4,
     EV_MASK_HIT = 5,
     EV_PLAY = 6,
+    EV_SELECT_CHARM = 8,
+    EV_CHOOSE_BALL = 9,
     EV_BACK_PRELEVEL = 10,
+    EV_SHARE_PRELEVEL = 12,
+    EV_TAKE_FREE_CHARM = 13,
     EV_RESTART = 14,
     EV_NEXT_LEVEL = 15,
+    EV_SHARE_POSTLEVEL = 17,
     EV_BACK_POSTLEVEL = 18,
     EV_PAUSE = 19,
+    EV_AD_FOR_CHARM = 20,
+    EV_AD_FOR_CHARM_REWARD = 21,
+    EV_REFILL_ENERGY = 22,
+    EV_WAIT_FOR_ENERGY = 23,
+    EV_AD_FOR_ENERGY = 25,
+    EV_AD_FOR_ENERGY_REWARD = 26,
+    EV_CANCEL_NOGEMS = 28,
+    EV_CANCEL_NODIAMONDS_CHARM = 30,
+    EV_CONTINUE = 31,
+    EV_CANCEL_NODIAMONDS_CONTINUE = 33,
+    EV_AD_CHARM_OFFER = 34,
+    EV_CLOSE_SHARE = 53,
     EV_END_FROM_PAUSE = 54,
     EV_RESUME = 55,
   };
+  static constexpr int REFILL_ENERGY_COST = 5, REFILL_ENERGY_POINTS = 5, CUSTOM_CHARM_COST = 1;
+  static constexpr int CONTINUE_COST = 5, CONTINUE_HITS = 3;
   static constexpr int FINAL_BONUS_EVERY_MS = 500;
   static constexpr int RESUME_DELAY_MS = 1200;
   static constexpr int PREFINISH_WARNING_MS = 250;
@@ -74,10 +97,10 @@ class sc_level : public sc_base {
 
   // The next level's parameters, as the world map prepares them before it loads this scene.
   static inline ut_nextLevelParams SC_NL;
-  // The charm the next play runs with (a go_charm id; 99 none) and its chosen ball colour
-  // (-1: the level's first colour).
-  static inline int SC_pendingCharm = 99;
-  static inline int SC_pendingCharmColour = -1;
+  // For the debug tools and tests: a charm (a go_charm id; 99 none) every play runs with in place
+  // of the pre-level dialog's, and its ball colour (-1: the level's first colour).
+  static inline int SC_debugCharm = 99;
+  static inline int SC_debugCharmColour = -1;
   static inline std::string SC_NL_backItxFile;
   // A level file of the writable folder played instead of the catalogue's (the editor's play
   // button sets it; choosing a level of the catalogue clears it).
@@ -137,7 +160,9 @@ class sc_level : public sc_base {
   std::string backItxFileName;
   int charmState = 14;
   int playCharm = 99;  // the charm of the current play
-  // The pending charm becomes the play's charm object; at the end of play it springs away.
+  int pendingCharm = 99;  // selected in the pre-level dialog on the next frame
+  // The dialog's charm (or the debug charm) becomes the play's charm object; when the run is
+  // over it springs away.
   void startCharm();
   void finishCharm();
   int charmForAnalytics() const;
@@ -146,15 +171,16 @@ class sc_level : public sc_base {
   int resumeAtRealMs = 0;
   int queuedEvent = 0;
   int queuedEventArg = 0;
-  go_preGamePlaceholder* preGameDlg = nullptr;
-  go_postGamePlaceholder* postGameDlg = nullptr;
+  go_preGame* preGameDlg = nullptr;
+  go_postGame* postGameDlg = nullptr;
+  go_chooseCharmByAd* chooseCharmByAdDlg = nullptr;
+  go_postGameBuyContinueGame* buyContinuePanel = nullptr;
+  go_pauseShare* pauseDlg = nullptr;
+  std::unique_ptr<ut_flowButtons> flowButtons;
   ut_guiString* tipText = nullptr;
   goGui_button* tipPanel = nullptr;
   int nextFinalBonusMs = 0;
   goGui_button* pauseButton = nullptr;
-  // While paused: resume (event 55) and end the level (event 54).
-  goGui_button* pauseResumeButton = nullptr;
-  goGui_button* pauseEndButton = nullptr;
   go_flask* heroFlask = nullptr;
   go_flask* maskFlask = nullptr;
   std::unique_ptr<sfx_simple> sfxPrefinishGood, sfxPrefinishBad;
@@ -177,6 +203,19 @@ class sc_level : public sc_base {
   void makePauseBtn();
   void makePauseDialog();
   void closePauseDialog();
+  void openShareDialog(int shareMode);
+  void prePaint_preLevel();
+  void prePaint_postLevel();
+  bool releasedThisFrame() const;
+  void playRefusalSound();
+  void playSpendSound();
+  // The checks before play: energy, the diamond of a chosen charm; then play starts.
+  void chechUpdateUPS_tryStartGamePlay();
+  void refillEnergy();
+  void offerCharmByAd();
+  void takeAdCharmReward();
+  void try_buyContinuLevel();
+  bool events_pauseShare();
   void prePaint_resetSwitches();
   void prePaint_inGame();
   void flaskPreHit(int event, int hitsLeft);
@@ -187,10 +226,9 @@ class sc_level : public sc_base {
   void updateStarsArchievements();
   void try_finalBallBonus();
   // Saves the result (unless the player ended the level from the pause menu) and opens the
-  // post-level dialog with the economy HUD.
-  void finishGamePlay(bool saveStats);
-  // Play costs an energy point unless an energy or master card is held; false when there is none.
-  bool payForPlay();
+  // post-level dialog with the economy HUD, and for a lost level the continue offer.
+  void finishGamePlay(bool saveStats, bool offerContinue);
+  bool energyCardHeld() const;
   void showEconomyHud();
   bool saveLevelStats();
   void finishGamePlayObjects();

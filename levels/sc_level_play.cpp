@@ -10,9 +10,14 @@
 #include "framework/la_controller.h"
 #include "framework/music_controller.h"
 #include "framework/sfx_simple.h"
-#include "levels/go_postGamePlaceholder.h"
-#include "levels/go_preGamePlaceholder.h"
+#include "framework/co_control.h"
+#include "levels/go_offerPanel.h"
+#include "levels/go_pauseShare.h"
+#include "levels/go_postGame.h"
+#include "levels/go_postGameStars.h"
+#include "levels/go_preGame.h"
 #include "levels/go_userPayItems.h"
+#include "levels/ut_flowButtons.h"
 #include "levels/ut_levelStats.h"
 #include "levels/ut_userPayState.h"
 #include "levels/sc_level.h"
@@ -34,28 +39,50 @@
 
 namespace qvt {
 
-namespace {
-constexpr float PAUSE_DIALOG_DY = 50;
-}  // namespace
+bool sc_level::energyCardHeld() const {
+  const ut_userPayState* u = G_gaC->userPayState;
+  return u && (u->vipCardKind[ut_userPayState::CARD_ENERGY] != ut_userPayState::NO_CARD ||
+               u->vipCardKind[ut_userPayState::CARD_MASTER] != ut_userPayState::NO_CARD);
+}
 
-bool sc_level::payForPlay() {
+void sc_level::playRefusalSound() {
+  if (!SC_sfx_noEnergy) return;
+  SC_sfx_noEnergy->play();
+  SC_sfx_noEnergy->playDelayed_pitch(300, 0.8f);
+}
+
+void sc_level::playSpendSound() {
+  if (!SC_sfx_spendDianmond) return;
+  SC_sfx_spendDianmond->play();
+  SC_sfx_spendDianmond->playDelayed_pitch(150, 1.2f);
+  SC_sfx_spendDianmond->playDelayed_pitch(300, 1.5f);
+}
+
+// Play costs an energy point unless an energy or master card is held, and a charm chosen in
+// place of the free one a diamond; what is missing opens its dialog instead.
+void sc_level::chechUpdateUPS_tryStartGamePlay() {
   ut_userPayState* u = G_gaC->userPayState;
-  if (!u) return true;
-  const bool cardHeld = u->vipCardKind[ut_userPayState::CARD_ENERGY] != ut_userPayState::NO_CARD ||
-                        u->vipCardKind[ut_userPayState::CARD_MASTER] != ut_userPayState::NO_CARD;
-  if (!cardHeld && u->energy <= 0) {
-    if (SC_sfx_noEnergy) {
-      SC_sfx_noEnergy->play();
-      SC_sfx_noEnergy->playDelayed_pitch(300, 0.8f);
-    }
-    return false;
+  const bool card = energyCardHeld();
+  if (u && !card && u->energy <= 0) {
+    if (preGameDlg) preGameDlg->dlg_noMoreEnergyToContinue(G_coC && G_coC->plenix_checkAvalableAd_log_cache(), 0);
+    playRefusalSound();
+    return;
   }
-  if (!cardHeld) {
+  if (u && preGameDlg && preGameDlg->getState() == go_preGame::STATE_CUSTOM_DIAMOND) {
+    if (u->diamonds <= 0) {
+      preGameDlg->dlg_noDiamondsForCustomCharm(0);
+      playRefusalSound();
+      return;
+    }
+    u->consumeDiamonds(CUSTOM_CHARM_COST, go_userPayItems::SHOW_SLOW, ut_userPayState::SPENT_CUSTOM_CHARM);
+    playSpendSound();
+  }
+  if (u && !card) {
     if (G_userPayItems) G_userPayItems->disableEnergyUpdatesMs(3000);
     u->consumeEnergy(1, go_userPayItems::SHOW_SLOW);
   }
   if (G_userPayItems) G_userPayItems->springFinish(2000);
-  return true;
+  startGamePlay();
 }
 
 void sc_level::showEconomyHud() {
@@ -72,9 +99,17 @@ void sc_level::startCharm() {
     old->springFinish();
     go_charmInGame::SC_inGameCharm = nullptr;
   }
-  playCharm = go_charmInGame::SC_validInGameCharm(SC_pendingCharm);
+  playCharm = go_charm::CHARM_NONE;
+  int colour = SC_debugCharmColour;
+  if (SC_debugCharm != go_charm::CHARM_NONE) {
+    playCharm = go_charmInGame::SC_validInGameCharm(SC_debugCharm);
+  } else if (preGameDlg && go_preGame::SC_levelOffersCharms(SC_NL.levelId)) {
+    playCharm = go_charmInGame::SC_validInGameCharm(preGameDlg->getSelectedCharmId());
+    const ball_specs* chosen = ball_specs::SC_getBall(preGameDlg->getSelectedBallKind());
+    if (chosen) colour = chosen->color;
+    preGameDlg->resetCurrCharmState();
+  }
   if (playCharm == go_charm::CHARM_NONE) return;
-  int colour = SC_pendingCharmColour;
   if (colour < 0) colour = G_ballC->normalSpecs.empty() ? 0 : G_ballC->normalSpecs.front()->color;
   auto* charm = new go_charmInGame(playCharm, colour);
   go_charmInGame::SC_inGameCharm = charm;
@@ -87,9 +122,12 @@ void sc_level::finishCharm() {
 }
 
 void sc_level::startGamePlay() {
+  startCharm();
   charmState = preGameDlg ? preGameDlg->getState() : 0;
   if (preGameDlg) preGameDlg->springFinish();
   preGameDlg = nullptr;
+  if (chooseCharmByAdDlg) chooseCharmByAdDlg->springFinish();
+  chooseCharmByAdDlg = nullptr;
   deleteTip();
   go_rayBall::SC_objectsCount = 0;
   go_flyBall::SC_objectsCount = 0;
@@ -109,7 +147,6 @@ void sc_level::startGamePlay() {
   }
   G_railSplineC->activateMouseCallbacks();
   G_ballC->removeAllBalls(false);
-  startCharm();
   G_ballC->scLevel_reset();
   go_railSwitch::SC_switchesClickedThisLevel = 0;
   archSwitchesCounted = archGoodHitsCounted = 0;
@@ -138,17 +175,15 @@ void sc_level::makePauseBtn() {
   screenResized();
 }
 
-// While paused: a resume button and one that ends the level.
+// While paused: the pause dialog with its screenshot, resume and end the level.
 void sc_level::makePauseDialog() {
-  const vecf2 c = SC_screenCentre();
-  pauseResumeButton = SC_newButton(EV_RESUME, c - vecf2(0, PAUSE_DIALOG_DY), G_langC->getGT(gt_PLAY), 3, 4, 0);
-  pauseEndButton = SC_newButton(EV_END_FROM_PAUSE, c + vecf2(0, PAUSE_DIALOG_DY), G_langC->getGT(gt_BTN_PREGAMEGUI_BACKTOMAP), 1, 2, 100);
+  go_pauseShare::SC_takeShot();
+  pauseDlg = new go_pauseShare(go_pauseShare::MODE_LEVELPAUSE);
 }
 
 void sc_level::closePauseDialog() {
-  for (goGui_button* b : {pauseResumeButton, pauseEndButton})
-    if (b) b->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
-  pauseResumeButton = pauseEndButton = nullptr;
+  if (pauseDlg && G_pauseShare == pauseDlg) pauseDlg->springFinish();
+  pauseDlg = nullptr;
 }
 
 void sc_level::prePaint_inGame() {
@@ -156,7 +191,7 @@ void sc_level::prePaint_inGame() {
     updateBasicArchievements();
     nextBasicArchievementsMs = G_gaC->gameMs + BASIC_ARCHIEVEMENTS_EVERY_MS;
   }
-  if (G_gaC->pauseState != 0 && resumeAtRealMs == 0 && !pauseResumeButton) makePauseDialog();
+  if (G_gaC->pauseState != 0 && resumeAtRealMs == 0 && !pauseDlg) makePauseDialog();
   if (resumeAtRealMs != 0 && G_gaC->realMs >= resumeAtRealMs) {
     G_gaC->tryPauseUnpause();
     resumeAtRealMs = 0;
@@ -195,6 +230,9 @@ void sc_level::endPlay() {
   playEndMs = G_gaC->gameMs;
   if (pauseButton) pauseButton->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
   pauseButton = nullptr;
+  flowButtons = std::make_unique<ut_flowButtons>(0, 0, dr_controller::CORNER_MINX_MAXY, EV_SHARE_POSTLEVEL,
+                                                 dr_controller::CORNER_MINX_MAXY, 0, dr_controller::CORNER_MINX_MAXY, 0,
+                                                 dr_controller::CORNER_MINX_MAXY, 0);
 }
 
 void sc_level::try_finalBallBonus() {
@@ -213,24 +251,27 @@ void sc_level::try_finalBallBonus() {
   ball->deleteAtFrameEnd();
 }
 
-void sc_level::finishGamePlay(bool saveStats) {
-  finishCharm();
+void sc_level::finishGamePlay(bool saveStats, bool offerContinue) {
   if (pauseButton) pauseButton->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
   pauseButton = nullptr;
   G_railSplineC->deactivateMouseCallbacks();
-  go_postGamePlaceholder::result r;
-  r.level = SC_NL.levelId;
-  r.won = mode == MODE_WON;
+  const bool won = mode == MODE_WON;
+  go_postGame::result r;
   r.score = G_gaC->levelScore ? G_gaC->levelScore->targetScore : 0;
   r.bonus = heroFlask ? go_score::computePostScoreHeroFlaskHits(heroFlask->remainingHits) : 0;
+  r.threeStarsScore = SC_NL.threeStarsScore;
+  r.displayNumber = ga_levels::SC_getLevelMapDisplayNumber(SC_NL.levelId);
   lastTotal = r.score + r.bonus;
-  lastStars = r.stars = go_postGamePlaceholder::SC_geFinalNumStars(SC_NL.threeStarsScore, lastTotal);
-  lastNewBest = r.newBest = saveStats && saveLevelStats();
+  lastStars = go_postGameScore::SC_geFinalNumStars(SC_NL.threeStarsScore, lastTotal);
+  lastNewBest = saveStats && saveLevelStats();
   updateBasicArchievements();
   if (saveStats) updateStarsArchievements();
   ut_userPayState* u = G_gaC->userPayState;
-  if (saveStats && r.won && u && u->energy < ut_userPayState::ENERGY_CAP) u->addEnergy(1, go_userPayItems::SHOW_SLOW);
-  postGameDlg = new go_postGamePlaceholder(r);
+  if (saveStats && won && u && u->energy < ut_userPayState::ENERGY_CAP) u->addEnergy(1, go_userPayItems::SHOW_SLOW);
+  if (flowButtons) flowButtons->springFinish();
+  flowButtons.reset();
+  postGameDlg = new go_postGame(won ? go_postGame::STATE_WON : go_postGame::STATE_LOST, lastNewBest, r);
+  if (!won && offerContinue) buyContinuePanel = new go_postGameBuyContinueGame();
   showEconomyHud();
   mode = MODE_POSTLEVEL;
 }
@@ -302,6 +343,7 @@ bool sc_level::saveLevelStats() {
 }
 
 void sc_level::finishGamePlayObjects() {
+  finishCharm();
   deleteFlasks();
   if (go_mask::SC_currMask) go_mask::SC_currMask->deleteAtFrameEnd();
   if (G_gaC->levelScore) G_gaC->levelScore->hide();
@@ -317,6 +359,9 @@ void sc_level::deleteFlasks() {
 void sc_level::restartLevel() {
   if (postGameDlg) postGameDlg->springFinish();
   postGameDlg = nullptr;
+  if (buyContinuePanel) buyContinuePanel->springFinish();
+  buyContinuePanel = nullptr;
+  finishCharm();
   createPreGameGui();
   deleteFlasks();  // the mask stays for the next run
   if (go_score* score = G_gaC->levelScore) {
@@ -339,7 +384,33 @@ void sc_level::endFromPauseMenu() {
   mode = MODE_LOST;
   const int score = G_gaC->levelScore ? G_gaC->levelScore->targetScore : 0;
   if (G_boxFlurry) G_boxFlurry->flurry_levelFinished(SC_NL.levelId, 2, nullptr, score, charmForAnalytics(), charmState);
-  finishGamePlay(false);
+  finishGamePlay(false, false);
+}
+
+// A lost level goes on for diamonds: the hero's flask gets hits back and play restarts with the
+// level's score kept.
+void sc_level::try_buyContinuLevel() {
+  ut_userPayState* u = G_gaC->userPayState;
+  if (!u || u->diamonds < CONTINUE_COST) {
+    if (postGameDlg) postGameDlg->dlg_noDiamondsForBuyContinue(0);
+    playRefusalSound();
+    return;
+  }
+  u->consumeDiamonds(CONTINUE_COST, go_userPayItems::SHOW_SLOW, ut_userPayState::SPENT_CONTINUE_LEVEL);
+  playSpendSound();
+  if (G_userPayItems) G_userPayItems->springFinish(2000);
+  if (buyContinuePanel) buyContinuePanel->springFinish();
+  buyContinuePanel = nullptr;
+  if (heroFlask) heroFlask->setRemainingHits_showRefill(CONTINUE_HITS);
+  if (postGameDlg) postGameDlg->springFinish();
+  postGameDlg = nullptr;
+  flaskBarEmptied = false;
+  G_railSplineC->activateMouseCallbacks();
+  G_ballC->removeAllBalls(false);
+  G_ballC->scLevel_reset();
+  go_railSwitch::SC_switchesClickedThisLevel = 0;
+  makePauseBtn();
+  mode = MODE_RESETSWITCHES;
 }
 
 }  // namespace qvt

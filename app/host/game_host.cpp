@@ -8,6 +8,7 @@
 #include "framework/co_app.h"
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
+#include "levels/go_preGame.h"
 #include "levels/sc_level.h"
 #include "play/go_charm.h"
 #include "story/sc_st_base.h"
@@ -51,7 +52,9 @@ bool chooseFirstScene(const RunOptions& o, std::string& err) {
       return false;
     }
     co_control::SC_firstSceneName = "level";
-    sc_level::SC_pendingCharm = o.charm >= 0 ? o.charm : go_charm::CHARM_NONE;
+    // Levels without a charm row run with the asked charm as the debug tools give it.
+    const bool row = go_preGame::SC_levelOffersCharms(o.level);
+    sc_level::SC_debugCharm = o.charm >= 0 && !row ? o.charm : go_charm::CHARM_NONE;
     return true;
   }
   if (o.chapter >= 0) {
@@ -85,6 +88,7 @@ bool HeadlessGame::start(const RunOptions& o, std::string& err) {
   if (!chooseFirstScene(o, err)) return false;
   stepMs_ = o.stepMs;
   autoPlay_ = o.level >= 0;
+  autoCharm_ = o.charm;
   if (o.utcMs >= 0) clock_.setUtc(o.utcMs);
   eng::setClock(&clock_);
   // Headless runs mix into a silent sink that follows the virtual clock.
@@ -125,11 +129,34 @@ void HeadlessGame::runFrame() {
   pressPlayOnce();
 }
 
+// The pre-level dialog as a player passes it: play (which first draws the free charm), the asked
+// charm picked in the row (else "no charm" in place of a joker), then play.
 void HeadlessGame::pressPlayOnce() {
   if (!autoPlay_ || !G_scC || !G_scC->currentScene || G_scC->currentName != "level") return;
-  sc_base* s = G_scC->currentScene;
-  if (s->getSceneMode() == sc_level::MODE_PRELEVEL) s->doEvent(sc_level::EV_PLAY, 0, nullptr);
-  else if (s->getSceneMode() > sc_level::MODE_PRELEVEL) autoPlay_ = false;
+  auto* s = dynamic_cast<sc_level*>(G_scC->currentScene);
+  if (!s) return;
+  if (s->getSceneMode() > sc_level::MODE_PRELEVEL) autoPlay_ = false;
+  if (s->getSceneMode() != sc_level::MODE_PRELEVEL || !s->preGameDlg || s->queuedEvent != 0) return;
+  go_preGame* d = s->preGameDlg;
+  if (d->hasOpenDialog()) {
+    eng::log("--level: the pre-level dialog does not let play start (energy or diamonds missing)");
+    autoPlay_ = false;
+    return;
+  }
+  if (d->isDrawing()) return;
+  const int state = d->getState();
+  const bool row = state != go_preGame::STATE_CHARMS_DISABLED && state != go_preGame::STATE_FREECHARM_OFFERED;
+  int want = autoCharm_;
+  const bool freeChoice = state == go_preGame::STATE_FREEJOKER || state == go_preGame::STATE_VIPCARD ||
+                          state == go_preGame::STATE_AD_JOKER;
+  const int selected = d->getSelectedCharmId();
+  if (want < 0 && freeChoice && (selected == go_charm::CHARM_JOKER || selected == go_charm::CHARM_CHARMCATCHER))
+    want = go_charm::CHARM_NOCHARM;
+  if (row && want >= 0 && selected != want) {
+    s->doEvent(sc_level::EV_SELECT_CHARM, want, nullptr);
+    return;
+  }
+  s->doEvent(sc_level::EV_PLAY, 0, nullptr);
 }
 
 void HeadlessGame::runFrames(int n) {

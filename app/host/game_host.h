@@ -62,6 +62,7 @@ class HeadlessGame {
   int stepMs_ = 16;
   bool started_ = false;
   bool autoPlay_ = false;
+  int autoCharm_ = -1;  // the charm the runner picks in the pre-level dialog; -1 none
 };
 
 // The desktop game: a window until it is closed. Returns the process exit code.

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "play/go_charm.h"
 #include "play/go_mask.h"
+#include "play/ut_currCharmState.h"
 #include "support/temp_dir.h"
 
 namespace qvt::test {
@@ -11,6 +13,7 @@ namespace qvt::test {
 void AttackFixture::TearDown() {
   sc_level::SC_debugAttackKind = 0;
   sc_level::SC_debugAttackLevel = 1;
+  sc_level::SC_debugCharm = go_charm::CHARM_NONE;
   LevelFixture::TearDown();
 }
 
@@ -21,6 +24,9 @@ sc_level* AttackFixture::playWithAttack(int kind, int level, e_levelId id) {
   writeBytes(id, std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
   sc_level::SC_debugAttackKind = kind;
   sc_level::SC_debugAttackLevel = level;
+  // No charm, and no draw before play, changes what the attack does.
+  sc_level::SC_debugCharm = go_charm::CHARM_NOCHARM;
+  ut_currCharmState::SC_setState(9, go_charm::CHARM_NOCHARM);
   sc_level* s = startLevel(id);
   if (!s) return nullptr;
   pressPlay();

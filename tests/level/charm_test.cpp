@@ -27,14 +27,14 @@ namespace {
 class CharmTest : public LevelFixture {
  protected:
   void TearDown() override {
-    sc_level::SC_pendingCharm = go_charm::CHARM_NONE;
-    sc_level::SC_pendingCharmColour = -1;
+    sc_level::SC_debugCharm = go_charm::CHARM_NONE;
+    sc_level::SC_debugCharmColour = -1;
     LevelFixture::TearDown();
   }
   // The ring level in play with a charm.
   sc_level* playWith(int charm, int colour = -1) {
-    sc_level::SC_pendingCharm = charm;
-    sc_level::SC_pendingCharmColour = colour;
+    sc_level::SC_debugCharm = charm;
+    sc_level::SC_debugCharmColour = colour;
     sc_level* s = playing();
     if (!s) return nullptr;
     G_ballC->disableSpawnBalls();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "level_fixture.h"
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
@@ -80,7 +81,7 @@ class FirstLevelOfAProcess : public HeadlessFixture, public ::testing::WithParam
     int spawned = 0;
     for (int i = 0; i < PLAY_FRAMES; ++i) {
       // Play waits for the sounds still queued.
-      if (s->mode == sc_level::MODE_PRELEVEL) s->doEvent(sc_level::EV_PLAY, 0, nullptr);
+      if (s->mode == sc_level::MODE_PRELEVEL) pressPlayOnce(s);
       // No hits: a run of good hits would rightly bring a bonus ball.
       else G_ballC->collisionsEnabled = false;
       game->runFrame();

@@ -6,7 +6,9 @@
 #include "editor/sc_dev_rails.h"
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
+#include "levels/go_preGame.h"
 #include "levels/sc_level.h"
+#include "play/go_charm.h"
 #include "play/go_flask.h"
 #include "screens/sc_map.h"
 
@@ -23,8 +25,8 @@ void LevelFixture::SetUp() {
     fs::create_symlink(e.path(), bundle + e.path().filename().string());
   }
   options.bundleDir = bundle;
-  options.width = 680;
-  options.height = 453;
+  options.width = frameWidth;
+  options.height = frameHeight;
   start();
   settle();
 }
@@ -73,9 +75,22 @@ void LevelFixture::pressPlay() {
   sc_level* s = level();
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(runUntil([s] {
-    if (s->mode == sc_level::MODE_PRELEVEL) s->doEvent(sc_level::EV_PLAY, 0, nullptr);
+    if (s->mode == sc_level::MODE_PRELEVEL) pressPlayOnce(s);
     return s->mode == sc_level::MODE_INGAME;
   }));
+}
+
+void pressPlayOnce(sc_level* s) {
+  // A drawn joker is played as "no charm", as a player picks a charm before play.
+  const go_preGame* d = s->preGameDlg;
+  const int state = d ? d->getState() : 0;
+  const bool freeChoice = state == go_preGame::STATE_FREEJOKER || state == go_preGame::STATE_VIPCARD ||
+                          state == go_preGame::STATE_AD_JOKER;
+  const int c = d ? d->getSelectedCharmId() : go_charm::CHARM_NONE;
+  if (freeChoice && (c == go_charm::CHARM_JOKER || c == go_charm::CHARM_CHARMCATCHER))
+    s->doEvent(sc_level::EV_SELECT_CHARM, go_charm::CHARM_NOCHARM, nullptr);
+  else
+    s->doEvent(sc_level::EV_PLAY, 0, nullptr);
 }
 
 void LevelFixture::hitUntilEmpty(go_flask* f) {

@@ -18,6 +18,9 @@ class sc_level;
 
 namespace qvt::test {
 
+// One press of play in the pre-level dialog (in place of a drawn joker: "no charm" picked).
+void pressPlayOnce(sc_level* s);
+
 class LevelFixture : public HeadlessFixture {
  protected:
   void SetUp() override;
@@ -48,6 +51,8 @@ class LevelFixture : public HeadlessFixture {
   static constexpr e_levelId LEVEL = ga_levels::FIRST_GAME_LEVEL;
 
   std::string bundle;
+  // The frame size the game starts with (a subclass may set it in its constructor).
+  int frameWidth = 680, frameHeight = 453;
 };
 
 }  // namespace qvt::test

@@ -20,7 +20,6 @@
 #include "framework/ut_optionsData.h"
 #include "level_fixture.h"
 #include "levels/go_gameDialog.h"
-#include "levels/go_postGamePlaceholder.h"
 #include "levels/go_userPayItems.h"
 #include "levels/sc_level.h"
 #include "levels/ut_flowButtons.h"

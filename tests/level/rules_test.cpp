@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/host/run_options.h"
-#include "levels/go_postGamePlaceholder.h"
+#include "levels/go_postGameStars.h"
 #include "levels/sc_level.h"
 
 namespace qvt {
@@ -19,10 +19,10 @@ TEST(Stars, FromTheThreeStarScore) {
       {172500, 57499, 0},  {172500, 57500, 1}, {172500, 115000, 2}, {172500, 172500, 3},
   };
   for (const row& r : rows)
-    EXPECT_EQ(go_postGamePlaceholder::SC_geFinalNumStars(r.threeStars, r.total), r.stars) << r.total;
-  EXPECT_EQ(go_postGamePlaceholder::SC_getStarScore(172500, 1), 57500);
-  EXPECT_EQ(go_postGamePlaceholder::SC_getStarScore(172500, 2), 115000);
-  EXPECT_EQ(go_postGamePlaceholder::SC_getStarScore(172500, 3), 172500);
+    EXPECT_EQ(go_postGameScore::SC_geFinalNumStars(r.threeStars, r.total), r.stars) << r.total;
+  EXPECT_EQ(go_postGameScore::SC_getStarScore(172500, 1), 57500);
+  EXPECT_EQ(go_postGameScore::SC_getStarScore(172500, 2), 115000);
+  EXPECT_EQ(go_postGameScore::SC_getStarScore(172500, 3), 172500);
 }
 
 TEST(Progress, AReplayBelowTheBestKeepsItButCountsAndKeepsTheMostStars) {

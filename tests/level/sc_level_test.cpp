@@ -15,8 +15,11 @@
 #include "framework/goGui_button.h"
 #include "framework/sc_controller.h"
 #include "level_fixture.h"
-#include "levels/go_postGamePlaceholder.h"
-#include "levels/go_preGamePlaceholder.h"
+#include "levels/go_pauseShare.h"
+#include "levels/go_postGame.h"
+#include "levels/go_postGameStars.h"
+#include "levels/go_preGame.h"
+#include "levels/ut_flowButtons.h"
 #include "levels/sc_level.h"
 #include "levels/ut_levelLoad.h"
 #include "platform/engine/node.h"
@@ -79,7 +82,7 @@ TEST_F(LevelSceneTest, FromThePreLevelDialogThroughPlayToWon) {
   ASSERT_TRUE(reachesPostLevel(s));
   EXPECT_TRUE(s->flaskBarEmptied);
   ASSERT_NE(s->postGameDlg, nullptr);
-  EXPECT_TRUE(s->postGameDlg->shown.won);
+  EXPECT_EQ(s->postGameDlg->state, go_postGame::STATE_WON);
   EXPECT_EQ(storedRecord(LEVEL).wins, 1);
   EXPECT_EQ(storedRecord(LEVEL).losses, 0);
   watcher->deleteAtFrameEnd();
@@ -91,9 +94,9 @@ TEST_F(LevelSceneTest, HeroFlaskEmptyLosesAndCountsTheLoss) {
   hitUntilEmpty(s->heroFlask);
   EXPECT_EQ(s->mode, sc_level::MODE_LOST);
   ASSERT_TRUE(reachesPostLevel(s));
-  EXPECT_FALSE(s->postGameDlg->shown.won);
+  EXPECT_EQ(s->postGameDlg->state, go_postGame::STATE_LOST);
   // No hits left in the hero's flask: no bonus, and nothing scored here.
-  EXPECT_EQ(s->postGameDlg->shown.bonus, 0);
+  EXPECT_EQ(s->postGameDlg->score->targetBonus, 0);
   EXPECT_EQ(s->lastTotal, 0);
   EXPECT_EQ(s->lastStars, 0);
   const auto rec = storedRecord(LEVEL);
@@ -122,7 +125,7 @@ TEST_F(LevelSceneTest, ReplayAndBackFromThePostLevelDialog) {
   hitUntilEmpty(s->heroFlask);
   ASSERT_TRUE(reachesPostLevel(s));
 
-  s->doEvent(go_postGamePlaceholder::EV_REPLAY, 0, nullptr);
+  s->doEvent(go_postGame::EV_REPEAT, 0, nullptr);
   ASSERT_TRUE(runUntil([s] { return s->mode == sc_level::MODE_PRELEVEL; }));
   EXPECT_EQ(s->postGameDlg, nullptr);
   EXPECT_NE(s->preGameDlg, nullptr);
@@ -136,7 +139,7 @@ TEST_F(LevelSceneTest, ReplayAndBackFromThePostLevelDialog) {
   EXPECT_EQ(rec.losses, 1);
   EXPECT_EQ(rec.wins, 1);
 
-  s->doEvent(go_postGamePlaceholder::EV_BACK, 0, nullptr);
+  s->doEvent(go_postGame::EV_BACK, 0, nullptr);
   EXPECT_TRUE(runUntil([this] { return currentSceneName() == sc_level::SC_MAP_SCENE; }));
 }
 
@@ -192,7 +195,7 @@ TEST_F(LevelSceneTest, EveryWayOutOfAnEndedLevelSettlesOnOneScene) {
       game->key(eng::KEY_BACK, true);
       game->key(eng::KEY_BACK, false);
     } else {
-      const vecf2 at = G_drC->getGameAreaCoordinatesToScreen(s->postGameDlg->backButton->holder.getPos());
+      const vecf2 at = G_drC->getGameAreaCoordinatesToScreen(s->postGameDlg->flowButtons->back->holder.getPos());
       game->touchDown(at.x, at.y);
       game->runFrames(3);
       game->touchUp(at.x, at.y);
@@ -222,7 +225,10 @@ TEST_F(LevelSceneTest, BackKeyPausesAndTheResumeButtonUnpausesLater) {
   game->key(eng::KEY_BACK, false);
   ASSERT_TRUE(runUntil([] { return G_gaC->pauseState == 1; }, 20));
   game->runFrame();
-  ASSERT_NE(s->pauseResumeButton, nullptr);
+  ASSERT_NE(s->pauseDlg, nullptr);
+  EXPECT_EQ(G_pauseShare, s->pauseDlg);
+  // Its buttons come a frame after the screenshot.
+  ASSERT_TRUE(runUntil([s] { return s->pauseDlg->resumeButton != nullptr; }, 3));
   s->doEvent(sc_level::EV_RESUME, 0, nullptr);
   game->runFrames(5);
   EXPECT_EQ(G_gaC->pauseState, 1);  // the resume waits a moment
@@ -239,7 +245,7 @@ TEST_F(LevelSceneTest, EndingFromThePauseMenuSavesNothing) {
   s->doEvent(sc_level::EV_END_FROM_PAUSE, 0, nullptr);
   ASSERT_TRUE(reachesPostLevel(s));
   EXPECT_EQ(G_gaC->pauseState, 0);
-  EXPECT_FALSE(s->postGameDlg->shown.won);
+  EXPECT_EQ(s->postGameDlg->state, go_postGame::STATE_LOST);
   EXPECT_EQ(s->heroFlask->remainingHits, 0);
   const auto rec = storedRecord(LEVEL);
   EXPECT_EQ(rec.losses + rec.wins, 0);
@@ -408,10 +414,10 @@ TEST_F(LevelPlayTest, GoodHitsWinWithScoreAndStars) {
   const int score = G_gaC->levelScore->targetScore;
   EXPECT_GT(score, 0);
   const int bonus = go_score::computePostScoreHeroFlaskHits(sc_level::SC_NL.userEnergy);
-  EXPECT_EQ(s->postGameDlg->shown.score, score);
-  EXPECT_EQ(s->postGameDlg->shown.bonus, bonus);
+  EXPECT_EQ(s->postGameDlg->score->targetScore, score);
+  EXPECT_EQ(s->postGameDlg->score->targetBonus, bonus);
   EXPECT_EQ(s->lastTotal, score + bonus);
-  EXPECT_EQ(s->lastStars, go_postGamePlaceholder::SC_geFinalNumStars(sc_level::SC_NL.threeStarsScore, score + bonus));
+  EXPECT_EQ(s->lastStars, go_postGameScore::SC_geFinalNumStars(sc_level::SC_NL.threeStarsScore, score + bonus));
   EXPECT_TRUE(s->lastNewBest);
   EXPECT_EQ(storedRecord(LEVEL).bestScore, score);
   EXPECT_EQ(storedRecord(LEVEL).stars, s->lastStars);
@@ -423,7 +429,7 @@ TEST_F(LevelPlayTest, BadHitsLose) {
   playPairs(s, ball_specs::BALL_BLUE);
   EXPECT_EQ(s->mode, sc_level::MODE_LOST);
   ASSERT_TRUE(reachesPostLevel(s));
-  EXPECT_FALSE(s->postGameDlg->shown.won);
+  EXPECT_EQ(s->postGameDlg->state, go_postGame::STATE_LOST);
   EXPECT_EQ(storedRecord(LEVEL).losses, 1);
 }
 

@@ -1,0 +1,78 @@
+#include "levels/go_offerPanel.h"
+
+#include "framework/goGui_button.h"
+#include "framework/goGui_dialog.h"
+#include "framework/go_controller.h"
+#include "framework/la_controller.h"
+#include "framework/go_item_base.h"
+#include "render/dr_controller.h"
+
+namespace qvt {
+
+namespace {
+bool alive(go_base* o) { return o && G_goC && G_goC->doesObjectStillExists(o) && !o->deleted; }
+}  // namespace
+
+vecf2 go_offerPanel::makeBackground(float fromBottom, const vecf2& half, int delayMs) {
+  const vecf2 c{G_drC ? (G_drC->viewMinX + G_drC->viewMaxX) / 2 : 510, (G_drC ? G_drC->viewMaxY : 680) - fromBottom};
+  background = new goGui_button(0, c, half, 50, "", {1, 1}, goGui_button::SC_guiButtonList,
+                                goGui_button::SC_guiStringList_bold);
+  background->setCosmeticStates(20, 20, 20);
+  background->setBtnSpringFx(1.0f, 0.9f, 1.0f, 0.9f);
+  background->startSpringFx(SPRFX_BTN_APPEAR, delayMs);
+  return c;
+}
+
+void go_offerPanel::makeButton(e_scEvent event, const vecf2& at, float border, float captionScale, float extraWidth,
+                               int delayMs, int captionId) {
+  const std::string caption = G_langC ? G_langC->getGT(e_gt(captionId)) : std::string();
+  button = new goGui_button(event, at, {100, border}, border, caption, {captionScale, captionScale},
+                            goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_bold);
+  button->setCosmeticStates(1, 2, 2);
+  button->setWidth(button->getTextPaintWidth() + extraWidth);
+  button->setBtnSpringFx(1.5f, 0.9f, 2.2f, 0.9f);
+  button->startSpringFx(SPRFX_BTN_APPEAR, delayMs);
+}
+
+void go_offerPanel::springFinish() {
+  if (alive(background)) background->startSpringFx(SPRFX_BTN_HIDE_DELETE, 400);
+  if (alive(button)) button->startSpringFx(SPRFX_BTN_HIDE_DELETE, 200);
+  if (alive(text)) text->startSpringFx(SPRFX_DLG_DISAPPEAR, 0);
+  for (go_itemDiamond*& i : icons) {
+    if (alive(i)) i->springFinish(0);
+    i = nullptr;
+  }
+  background = button = nullptr;
+  text = nullptr;
+  deleteAtFrameEnd();
+}
+
+void go_offerPanel::preSceneEnd() { deleteAtFrameEnd(); }
+
+go_chooseCharmByAd::go_chooseCharmByAd(int delayMs) {
+  constexpr vecf2 HALF{400, 52};
+  constexpr float MARGIN = 30, GAP = 20, TEXT_SCALE = 0.8f;
+  const vecf2 c = makeBackground(140, HALF, delayMs);
+  // The button at the panel's left end, the offer's text in the room right of it.
+  makeButton(EV_WATCH, c, 32, 1, 64, delayMs + 500, gt_AD_PREGAMEGETCUSTOMCHARM_BTN);
+  const float w = button->getWidth();
+  button->setPos({c.x - HALF.x + MARGIN + w / 2, c.y});
+  if (!G_langC) return;
+  const float left = c.x - HALF.x + MARGIN + w + GAP;
+  text = new goGui_dialog(0, {left, c.y - HALF.y + 12}, c.x + HALF.x - MARGIN - left,
+                          G_langC->getGT(gt_AD_PREGAMEGETCUSTOMCHARM_MSG), 0, {TEXT_SCALE, TEXT_SCALE},
+                          goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_normal, goGui_dialog::LOOK_NONE,
+                          0, goGui_dialog::SC_defaultMargin, goGui_dialog::SC_defaultMargin, 0);
+  text->startSpringFx(SPRFX_DLG_APPEAR, delayMs + 300);
+}
+
+go_postGameBuyContinueGame::go_postGameBuyContinueGame() {
+  const vecf2 c = makeBackground(95, {375, 70}, 0);
+  makeButton(EV_CONTINUE, c, 40, 1.15f, 80, 500, gt_POSTGAME_CONTINUEPLAY);
+  // The price beside the button's right end: the diamonds it costs for the energy it gives.
+  const float x = c.x + button->getWidth() / 2 + 45;
+  icons[0] = new go_itemDiamond(go_itemDiamond::MODE_ENERGY_BAR, {x, c.y}, "", 500, 1.2349999f, 131);
+  icons[1] = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND, {x + 55, c.y - 2}, "", 500, 0.65f, 131);
+}
+
+}  // namespace qvt

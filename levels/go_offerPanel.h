@@ -1,0 +1,48 @@
+#pragma once
+// The two offer panels along the bottom of the level's dialogs: a background, a text and one
+// button, the button posting its event to the scene. go_chooseCharmByAd offers a charm of the
+// player's choice for watching a rewarded video (before play); go_postGameBuyContinueGame offers
+// to continue a lost level for diamonds (after play).
+#include "framework/go_base.h"
+#include "framework/sc_base.h"
+#include "framework/ut_types.h"
+
+namespace qvt {
+
+class goGui_button;
+class goGui_dialog;
+class go_itemDiamond;
+
+class go_offerPanel : public go_base {
+ public:
+  void preSceneEnd() override;
+  // Everything springs out and the panel goes at the end of the frame.
+  void springFinish();
+
+  goGui_button* background = nullptr;
+  goGui_dialog* text = nullptr;
+  goGui_button* button = nullptr;
+  go_itemDiamond* icons[2] = {};
+
+ protected:
+  go_offerPanel() = default;
+  // The background centred at view bottom - fromBottom, appearing after the delay.
+  vecf2 makeBackground(float fromBottom, const vecf2& half, int delayMs);
+  void makeButton(e_scEvent event, const vecf2& at, float border, float captionScale, float extraWidth, int delayMs,
+                  int captionId);
+};
+
+class go_chooseCharmByAd : public go_offerPanel {
+ public:
+  static constexpr e_scEvent EV_WATCH = 20;
+  explicit go_chooseCharmByAd(int delayMs);
+};
+
+class go_postGameBuyContinueGame : public go_offerPanel {
+ public:
+  static constexpr e_scEvent EV_CONTINUE = 31;
+  static constexpr int COST_DIAMONDS = 5;
+  go_postGameBuyContinueGame();
+};
+
+}  // namespace qvt

@@ -1,0 +1,139 @@
+// What the player sees of the level's dialogs, in both languages, drawn by the real game: the
+// charm row and the draw, the missing-energy dialog, the share and pause dialogs with their
+// screenshot, a lost level with its continue offer and a won one with three full stars. With
+// QVT_SHOTS_DIR set, each view is also saved there as a PNG.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "framework/ga_controller.h"
+#include "framework/la_controller.h"
+#include "level_fixture.h"
+#include "levels/go_offerPanel.h"
+#include "levels/go_pauseShare.h"
+#include "levels/go_postGame.h"
+#include "levels/go_postGameStars.h"
+#include "levels/go_preGame.h"
+#include "levels/go_userPayItems.h"
+#include "levels/sc_level.h"
+#include "levels/ut_userPayState.h"
+#include "platform/engine/node.h"
+#include "play/go_charm.h"
+#include "play/go_flask.h"
+#include "play/go_score.h"
+#include "render/dr_controller.h"
+
+namespace qvt::test {
+namespace {
+
+class LevelDialogLooks : public LevelFixture, public ::testing::WithParamInterface<la_controller::e_language> {
+ protected:
+  LevelDialogLooks() {
+    frameWidth = 1020;
+    frameHeight = 680;
+  }
+  std::string lang() const { return GetParam() == la_controller::e_language_es ? "es" : "en"; }
+  void shot(const std::string& name) {
+    if (const char* d = std::getenv("QVT_SHOTS_DIR")) EXPECT_TRUE(game->saveShot(std::string(d) + "/" + name + "_" + lang() + ".png"));
+  }
+  void post(sc_level* s, int event, int arg = 0) {
+    ASSERT_TRUE(runUntil([s] { return s->queuedEvent == 0; }, 50));
+    s->doEvent(event, arg, nullptr);
+    game->runFrames(2);
+  }
+  // The pixel under a game position.
+  ::testing::AssertionResult goldAt(const vecf2& p) {
+    const vecf2 at = G_drC->getGameAreaCoordinatesToScreen(p);
+    const std::vector<uint8_t> c = pixel(int(at.x), int(at.y));
+    if (c[0] > 200 && c[1] > 150 && c[2] < 160) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at " << at.x << "," << at.y << ": " << int(c[0]) << " " << int(c[1]) << " "
+                                         << int(c[2]);
+  }
+};
+
+TEST_P(LevelDialogLooks, EveryDialogOfALevel) {
+  G_langC->setLanguage(GetParam());
+  writeLevel(31, SC_ring());
+  sc_level* s = startLevel(31);
+  ASSERT_NE(s, nullptr);
+  game->runFrames(90);
+  ASSERT_NE(s->preGameDlg, nullptr);
+  EXPECT_EQ(s->preGameDlg->getState(), go_preGame::STATE_FREECHARM_OFFERED);
+  shot("prelevel_charms");
+
+  post(s, sc_level::EV_PLAY);
+  game->runFrames(25);
+  EXPECT_TRUE(s->preGameDlg->isDrawing());
+  shot("charm_draw");
+  ASSERT_TRUE(runUntil([s] { return !s->preGameDlg->isDrawing(); }, 300));
+  game->runFrames(90);
+  shot("prelevel_drawn");
+
+  ut_userPayState& u = *G_gaC->userPayState;
+  ASSERT_TRUE(u.consumeEnergy(u.energy, go_userPayItems::SHOW_NONE));
+  if (s->preGameDlg->getState() == go_preGame::STATE_FREEJOKER)
+    post(s, sc_level::EV_SELECT_CHARM, go_charm::CHARM_MORESCORE);
+  game->runFrames(5);
+  post(s, sc_level::EV_PLAY);
+  game->runFrames(90);
+  ASSERT_TRUE(s->preGameDlg->hasOpenDialog());
+  shot("no_energy");
+  post(s, sc_level::EV_WAIT_FOR_ENERGY);
+  u.addEnergy(5, go_userPayItems::SHOW_NONE);
+  game->runFrames(60);
+
+  post(s, sc_level::EV_SHARE_PRELEVEL);
+  ASSERT_NE(G_pauseShare, nullptr);
+  ASSERT_TRUE(runUntil([] { return G_pauseShare->shareButton != nullptr; }, 100));
+  game->runFrames(60);
+  shot("share_dialog");
+  post(s, go_pauseShare::EV_CLOSE);
+  game->runFrames(60);
+
+  post(s, sc_level::EV_PLAY);
+  ASSERT_TRUE(runUntil([s] { return s->mode == sc_level::MODE_INGAME; }, 200));
+  game->runFrames(240);
+  game->key(eng::KEY_BACK, true);
+  game->key(eng::KEY_BACK, false);
+  ASSERT_TRUE(runUntil([s] { return s->pauseDlg && s->pauseDlg->shareButton; }, 100));
+  game->runFrames(60);
+  shot("pause_dialog");
+  post(s, sc_level::EV_RESUME);
+  ASSERT_TRUE(runUntil([] { return G_gaC->pauseState == 0; }, 200));
+
+  hitUntilEmpty(s->heroFlask);
+  ASSERT_TRUE(runUntil([s] { return s->mode == sc_level::MODE_POSTLEVEL; }));
+  game->runFrames(240);
+  ASSERT_NE(s->buyContinuePanel, nullptr);
+  EXPECT_EQ(s->postGameDlg->stars, nullptr);
+  shot("postlevel_lost_continue");
+
+  // Played: the next visit draws anew.
+  post(s, sc_level::EV_RESTART);
+  game->runFrames(60);
+  EXPECT_EQ(s->preGameDlg->getState(), go_preGame::STATE_FREECHARM_OFFERED);
+  post(s, sc_level::EV_PLAY);
+  ASSERT_TRUE(runUntil([s] { return !s->preGameDlg->isDrawing(); }, 300));
+  if (s->preGameDlg->getState() == go_preGame::STATE_FREEJOKER)
+    post(s, sc_level::EV_SELECT_CHARM, go_charm::CHARM_MORESCORE);
+  game->runFrames(5);
+  post(s, sc_level::EV_PLAY);
+  ASSERT_TRUE(runUntil([s] { return s->mode == sc_level::MODE_INGAME; }, 200));
+  G_gaC->levelScore->setScoreRel(sc_level::SC_NL.threeStarsScore);
+  hitUntilEmpty(s->maskFlask);
+  ASSERT_TRUE(runUntil([s] { return s->mode == sc_level::MODE_POSTLEVEL; }));
+  go_postGame* p = s->postGameDlg;
+  ASSERT_TRUE(runUntil([p] { return p->score->finished; }, 2000));
+  game->runFrames(120);
+  ASSERT_NE(p->stars, nullptr);
+  for (go_itemPostGameStar* star : p->stars->stars) EXPECT_TRUE(goldAt(star->holder.pos)) << star->index;
+  shot("postlevel_won_3stars");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelDialogLooks,
+                         ::testing::Values(la_controller::e_language_en, la_controller::e_language_es),
+                         [](const auto& info) { return info.param == la_controller::e_language_es ? "es" : "en"; });
+
+}  // namespace
+}  // namespace qvt::test
