@@ -11,9 +11,10 @@
 #include "framework/gui_stringList.h"
 #include "framework/la_controller.h"
 #include "framework/sc_controller.h"
-#include "levels/go_postGamePlaceholder.h"
-#include "levels/go_preGamePlaceholder.h"
+#include "levels/go_postGame.h"
+#include "levels/go_preGame.h"
 #include "levels/sc_level.h"
+#include "levels/ut_flowButtons.h"
 #include "levels/ut_levelStats.h"
 #include "map_fixture.h"
 #include "play/go_flask.h"
@@ -84,7 +85,7 @@ TEST_F(JourneyTest, TitleMapLevelAndBackShowTheStarsAndTheNextLevelOpen) {
   shot("6_postlevel");
   const int stars = s->lastStars;
   EXPECT_GE(stars, 1);
-  tapButton(s->postGameDlg->backButton);
+  tapButton(s->postGameDlg->flowButtons->back);
   expectMapShowsTheWin(stars);
   shot("7_map_after");
   tapButton(map()->toggleButton);  // the thumbnail strip
