@@ -24,9 +24,16 @@
 #include "screens/sc_initMenu.h"
 #include "screens/sc_pachinko.h"
 #include "story/go_storyChapter.h"
+#include "story/sc_film.h"
 #include "story/sc_st01_bookshop.h"
 #include "story/sc_st_book.h"
 #include "story/sc_st_generic.h"
+#include "story/sc_tut_ballBonus.h"
+#include "story/sc_tut_goodBomb.h"
+#include "story/sc_tutorial.h"
+#include "story/sc_tutorial_ii.h"
+#include "story/sc_tutorial_iii.h"
+#include "story/sc_tutorial_sw3.h"
 
 namespace qvt::host {
 
@@ -52,14 +59,18 @@ void installGame() {
   scene<sc_st01_bookshop>("st01_bookshop");
   scene<sc_st_generic>("st_generic");
   scene<sc_st_book>("st_book");
-  for (const char* story :
-       {"st_tutorial", "st_tutorial_ii", "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
-    placeholder(story, 1);
+  scene<sc_tutorial>("st_tutorial");
+  scene<sc_tutorial_ii>("st_tutorial_ii");
+  scene<sc_tutorial_iii>("st_tutorial_iii");
+  scene<sc_tutorial_sw3>("st_tutorial_sw3");
+  scene<sc_tut_ballBonus>("st_tut_ballBonus");
+  scene<sc_tut_goodBomb>("st_tut_goodBomb");
   for (const char* screen : {"map", "options"}) placeholder(screen, 1);
   scene<sc_archiv>("archiv");
   scene<sc_pachinko>("pachinko");
   scene<sc_initMenu>("initMenu");
-  for (const char* screen : {"hiScores", "credits", "film"}) placeholder(screen, 1);
+  for (const char* screen : {"hiScores", "credits"}) placeholder(screen, 1);
+  scene<sc_film>("film");
   scene<sc_dev_draw>("dev_draw");
   scene<sc_dev_loading>("dev_loading");
   scene<sc_dev_play>("dev_play");
