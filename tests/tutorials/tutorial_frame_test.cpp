@@ -53,7 +53,8 @@ TEST_F(TutorialFrame, BallsThatLeaveTheBoardGoOneAFrame) {
 
 TEST_F(TutorialFrame, NoLessonStepsWhileTheSceneChanges) {
   startScene(sc_tutorial::NAME);
-  ASSERT_TRUE(runUntil([&] { return tutorial()->getState() != 0; }, 3000)) << "the first act never came";
+  for (int f = 0; f < 3000 && tutorial()->getState() == 0; ++f) followFrame(f);
+  ASSERT_NE(tutorial()->getState(), 0) << "the first act never came";
   sc_tutorial_base* t = tutorial();
   G_gaC->loadScene(sc_tutorial_base::MAP_SCENE);
   game->runFrame();

@@ -46,10 +46,12 @@ TEST_P(TutorialPlay, ThePlayerWhoFollowsItEndsOnTheMap) {
   // Pictures of the steps a player must see: the finger on the switch to tap, the bomb on its
   // way, the bonus panel with its runs.
   bool fingerShot = false, bombShot = false, panelShot = false;
+  int fingerFrames = 0;
   const std::string prefix = std::string(name) + (language ? "_es" : "_en");
   onFrame = [&] {
     sc_tutorial_base* t = tutorial();
-    if (!fingerShot && fingerShown() && t->getStateMs() > 2000) {
+    fingerFrames = fingerShown() ? fingerFrames + 1 : 0;
+    if (!fingerShot && fingerFrames > 75) {
       shot(*game, prefix + "_finger");
       fingerShot = true;
     }
