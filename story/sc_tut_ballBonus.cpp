@@ -183,8 +183,8 @@ void sc_tut_ballBonus::processState_TUTBALLB_04_INAROW() {
   pairLesson(PAIRS, int(std::size(PAIRS)), S::BALL_FIRE);
 }
 
-void sc_tut_ballBonus::processState_TUTBALLB_05_SAMECOLOR_A() {
-  static constexpr pairStep PAIRS[] = {{0, S::BALL_RED, 0}, {2500, S::BALL_RED, 1}, {3300, S::BALL_RED, 0}};
+void sc_tut_ballBonus::sameColorLesson(const pairStep* steps, int count, int lastKind) {
+  // Only the same-colour run and the in-a-row run count here.
   if (G_ballC) {
     G_ballC->noMovedSwitchInARow = -1;
     G_ballC->fastInARow = 0;
@@ -193,20 +193,17 @@ void sc_tut_ballBonus::processState_TUTBALLB_05_SAMECOLOR_A() {
     continueOff();
     clearRuns();
   }
-  pairLesson(PAIRS, int(std::size(PAIRS)), S::BALL_FIRE);
+  pairLesson(steps, count, lastKind);
+}
+
+void sc_tut_ballBonus::processState_TUTBALLB_05_SAMECOLOR_A() {
+  static constexpr pairStep PAIRS[] = {{0, S::BALL_RED, 0}, {2500, S::BALL_RED, 1}, {3300, S::BALL_RED, 0}};
+  sameColorLesson(PAIRS, int(std::size(PAIRS)), S::BALL_FIRE);
 }
 
 void sc_tut_ballBonus::processState_TUTBALLB_06_SAMECOLOR_B() {
   static constexpr pairStep PAIRS[] = {{0, S::BALL_BLUE, 0}, {2700, S::BALL_BLUE, 1}, {2700, S::BALL_BLUE, 0}};
-  if (G_ballC) {
-    G_ballC->noMovedSwitchInARow = -1;
-    G_ballC->fastInARow = 0;
-  }
-  if (subState == 0) {
-    continueOff();
-    clearRuns();
-  }
-  pairLesson(PAIRS, int(std::size(PAIRS)), S::BALL_RAINBOW);
+  sameColorLesson(PAIRS, int(std::size(PAIRS)), S::BALL_RAINBOW);
 }
 
 bool sc_tut_ballBonus::turnedStep(go_railSwitch* now, int a, int bState, go_railSwitch* next) {

@@ -52,6 +52,7 @@ class sc_tut_ballBonus : public sc_tutorial_base {
   // Lessons of pairs: the first pair in the set-up, each next one after its wait, then the last
   // ball (fire or rainbow) on E3 once the board is empty.
   void pairLesson(const pairStep* steps, int count, int lastKind);
+  void sameColorLesson(const pairStep* steps, int count, int lastKind);
   void sendPair(int kind, int lane);
   void lessonEnd(int lastKind);
   static void clearRuns();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "levels/ut_levelStats.h"
 #include "play/ball_controller.h"
@@ -20,6 +21,15 @@ namespace {
 
 constexpr const char* TUTORIALS[] = {"st_tutorial",     "st_tutorial_ii",   "st_tutorial_iii",
                                      "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"};
+// The lesson states each chapter's acts start, in the order they come; the second tutorial has
+// none, but plays its three chapters.
+int lessonCount(const std::string& scene) {
+  if (scene == "st_tutorial" || scene == "st_tut_ballBonus") return 10;
+  if (scene == "st_tutorial_iii") return 5;
+  if (scene == "st_tutorial_sw3") return 1;
+  if (scene == "st_tut_goodBomb") return 4;
+  return 0;
+}
 constexpr int MAX_FRAMES = 12000;  // 400 s of game time at 33 ms a frame
 
 // Log lines that mean a chapter or a board cannot play as written.
@@ -46,12 +56,13 @@ TEST_P(TutorialPlay, ThePlayerWhoFollowsItEndsOnTheMap) {
   // Pictures of the steps a player must see: the finger on the switch to tap, the bomb on its
   // way, the bonus panel with its runs.
   bool fingerShot = false, bombShot = false, panelShot = false;
-  int fingerFrames = 0;
   const std::string prefix = std::string(name) + (language ? "_es" : "_en");
+  std::vector<int> states, chapters;
   onFrame = [&] {
     sc_tutorial_base* t = tutorial();
-    fingerFrames = fingerShown() ? fingerFrames + 1 : 0;
-    if (!fingerShot && fingerFrames > 75) {
+    if (t->getState() != 0 && (states.empty() || states.back() != t->getState())) states.push_back(t->getState());
+    if (chapters.empty() || chapters.back() != t->chapterId) chapters.push_back(t->chapterId);
+    if (!fingerShot && fingerFullyShown()) {
       shot(*game, prefix + "_finger");
       fingerShot = true;
     }
@@ -70,6 +81,10 @@ TEST_P(TutorialPlay, ThePlayerWhoFollowsItEndsOnTheMap) {
                                        << (tutorial() ? tutorial()->getState() : -1);
   EXPECT_TRUE(runUntil([] { return G_scC->currentName == sc_tutorial_base::MAP_SCENE; }));
   EXPECT_GT(presses, 2);
+  std::vector<int> expected(size_t(lessonCount(name)));
+  for (size_t i = 0; i < expected.size(); ++i) expected[i] = int(i) + 1;
+  EXPECT_EQ(states, expected);
+  if (std::string(name) == sc_tutorial_ii::NAME) EXPECT_EQ(chapters, (std::vector<int>{2, 3, 30}));
   expectNoFaults(log);
 }
 
@@ -78,17 +93,18 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, TutorialPlay,
                                             ::testing::Values(int(la_controller::e_language_en),
                                                               int(la_controller::e_language_es))));
 
-class TutorialIgnored : public TutorialPlayer, public ::testing::WithParamInterface<const char*> {};
+class TutorialIgnored : public TutorialPlayer, public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
-// The player taps where nothing is when the tutorial first asks for something: it waits on that
-// line (the finger tapping again and again where it points) and goes on once the player follows.
+// The player taps where nothing is when the tutorial first asks for something (the switch its
+// finger points at, else the continue button): it waits there (the finger tapping again and again
+// where it points) and goes on once the player follows.
 TEST_P(TutorialIgnored, WaitsAndRepeatsItsHintThenGoesOn) {
-  const char* name = GetParam();
+  const auto [name, finger] = GetParam();
   startScene(name);
-  int f = 0;
-  for (; f < MAX_FRAMES && inTutorial() && !fingerShown() && !continueShown(); ++f) followFrame(f);
+  auto asks = [&, finger = finger] { return finger ? fingerShown() : continueShown(); };
+  for (int f = 0; f < MAX_FRAMES && inTutorial() && !asks(); ++f) followFrame(f);
   ASSERT_TRUE(inTutorial());
-  const bool finger = fingerShown();
+  ASSERT_TRUE(asks());
   const int line = G_storyChapter->getCurrLineIndex();
   const int state = tutorial()->getState(), subState = tutorial()->getSubState();
   int hints = 0, lastMs = tutorial()->getStateMs();
@@ -102,18 +118,19 @@ TEST_P(TutorialIgnored, WaitsAndRepeatsItsHintThenGoesOn) {
     lastMs = t->getStateMs();
   }
   EXPECT_EQ(G_storyChapter->getCurrLineIndex(), line);
+  EXPECT_TRUE(asks());
   if (finger) {
     EXPECT_EQ(tutorial()->getState(), state);
     EXPECT_EQ(tutorial()->getSubState(), subState);
     EXPECT_GE(hints, 9);  // a tap every 2.9 s
-    EXPECT_TRUE(fingerShown());
-  } else {
-    EXPECT_TRUE(continueShown());
   }
   EXPECT_TRUE(followToEnd(MAX_FRAMES));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TutorialIgnored, ::testing::ValuesIn(TUTORIALS));
+INSTANTIATE_TEST_SUITE_P(All, TutorialIgnored,
+                         ::testing::Values(std::tuple{"st_tutorial", true}, std::tuple{"st_tutorial_ii", false},
+                                           std::tuple{"st_tutorial_iii", true}, std::tuple{"st_tutorial_sw3", true},
+                                           std::tuple{"st_tut_ballBonus", true}, std::tuple{"st_tut_goodBomb", false}));
 
 class TutorialSkip : public TutorialPlayer, public ::testing::WithParamInterface<const char*> {};
 
@@ -121,17 +138,21 @@ class TutorialSkip : public TutorialPlayer, public ::testing::WithParamInterface
 TEST_P(TutorialSkip, EndsItInTheMiddleOfALesson) {
   const char* name = GetParam();
   startScene(name);
-  int f = 0;
-  for (; f < MAX_FRAMES && inTutorial() && tutorial()->getState() == 0; ++f) followFrame(f);
-  for (int i = 0; i < 10; ++i) game->runFrame();
+  // In a lesson (for the second tutorial: in its first game), once the button has come in.
+  auto inLesson = [&] {
+    const auto* second = dynamic_cast<const sc_tutorial_ii*>(tutorial());
+    return second ? second->isGamePlaying() : tutorial()->getState() != 0;
+  };
+  constexpr int BUTTON_IN_FRAMES = 60;
+  for (int f = 0; f < MAX_FRAMES && inTutorial() && (f < BUTTON_IN_FRAMES || !inLesson()); ++f) followFrame(f);
   ASSERT_TRUE(inTutorial());
+  ASSERT_TRUE(inLesson());
   ASSERT_NE(tutorial()->skipButton, nullptr);
   tapGame(tutorial()->skipButton->holder.getPos());
   EXPECT_TRUE(runUntil([] { return G_scC->currentName == sc_tutorial_base::MAP_SCENE; }, 200));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TutorialSkip, ::testing::Values("st_tutorial", "st_tutorial_ii", "st_tutorial_sw3",
-                                                               "st_tut_ballBonus", "st_tut_goodBomb"));
+INSTANTIATE_TEST_SUITE_P(All, TutorialSkip, ::testing::ValuesIn(TUTORIALS));
 
 // The second tutorial has a progress record of its own, the map's tutorial node: it is entered as
 // the map enters it (which marks the node done) and ends back on the map.

@@ -66,9 +66,10 @@ class TutorialPlayer : public HeadlessFixture {
     const sc_tutorial_base* t = tutorial();
     return t && t->fingerPointer && t->fingerPointer->bmp && t->fingerPointer->bmp->color.a > 0;
   }
-  // The switch the finger points at (it stands at the switch plus (36, 40)).
+  bool fingerFullyShown() const { return fingerShown() && tutorial()->fingerPointer->bmp->color.a == 255; }
+  // The switch the finger points at (it stands at the switch plus (36, 40)), once it has come in.
   go_railSwitch* pointedSwitch() const {
-    if (!fingerShown() || !G_storyChapter || !G_railSplineC) return nullptr;
+    if (!fingerFullyShown() || !G_storyChapter || !G_railSplineC) return nullptr;
     const vecf2 tip = G_storyChapter->getPersonage(go_cast::RIOT)->getBodyPos() - vecf2{36, 40};
     go_railSwitch* best = nullptr;
     float bestD = 1e9f;

@@ -222,8 +222,8 @@ tutorialBoard tutGoodb() {
   const int lane[5] = {0, 1, 2, 3, 4}, between[4] = {5, 6, 7, 20}, secondHalf[4] = {21, 22, 23, 24};
   constexpr int BOMB = 17, PARTNER = 8, STUB_LEFT = 25, STUB_RIGHT = 26;
   constexpr float ROW_Y = 150, LANE_END_Y = 350, WAY_Y = 435, MEET_X = 440;
-  tutorialBoard b{"tut_goodb", {}, {spawn[0], spawn[1], spawn[2], spawn[3], spawn[4], BOMB},
-                  {exit[0], exit[1], exit[2], exit[3], exit[4], PARTNER, STUB_LEFT, STUB_RIGHT}};
+  tutorialBoard b{"tut_goodb", {}, {spawn[0], spawn[1], spawn[2], spawn[3], spawn[4], BOMB, STUB_LEFT},
+                  {exit[0], exit[1], exit[2], exit[3], exit[4], PARTNER, STUB_RIGHT}};
   N& net = b.net;
   int w[5];
   for (int i = 0; i < 5; ++i) w[i] = net.addSwitch(ed_fileId_n4, {160.0f + 140 * i, ROW_Y}, 0);
