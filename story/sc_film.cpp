@@ -48,10 +48,7 @@ void sc_film::makeBackground() {
 void sc_film::sceneStart() {
   go_rayBall::SC_objectsCount = 0;
   go_flyBall::SC_objectsCount = 0;
-  go_mask::SC_attackRandom_factor = 0;
-  go_mask::SC_attackRandom_level = 0;
-  go_mask::SC_attackNormal_levelAdd = 0;
-  go_mask::SC_attackNormal_maxLevel = 0;
+  ut_tutorialBoard::SC_maskNeverAttacks();
   new go_mask(0, go_mask::MODE_LEVEL);
   sceneMode = MODE_FILM;
   startGame();

@@ -175,10 +175,7 @@ void sc_tutorial::processState_TU05a_SHOWANSOMO() {
   switch (subState) {
     case 0:
       continueOff();
-      go_mask::SC_attackRandom_factor = 0;
-      go_mask::SC_attackRandom_level = 0;
-      go_mask::SC_attackNormal_levelAdd = 0;
-      go_mask::SC_attackNormal_maxLevel = 0;
+      ut_tutorialBoard::SC_maskNeverAttacks();
       go_mask::SC_attackAttackGraceTimeMs = MASK_GRACE_MS;
       if (!go_mask::SC_currMask) new go_mask(0, go_mask::MODE_TUTORIAL);
       maskToLessonPlace();

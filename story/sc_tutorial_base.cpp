@@ -35,10 +35,7 @@ void sc_tutorial_base::sceneStart() {
   go_rayBall::SC_objectsCount = 0;
   go_flyBall::SC_objectsCount = 0;
   if (maskMode() >= 0) {
-    go_mask::SC_attackRandom_factor = 0;
-    go_mask::SC_attackRandom_level = 0;
-    go_mask::SC_attackNormal_levelAdd = 0;
-    go_mask::SC_attackNormal_maxLevel = 0;
+    ut_tutorialBoard::SC_maskNeverAttacks();
     new go_mask(0, maskMode());
   }
   createSkipButton();

@@ -38,6 +38,13 @@ void ut_tutorialBoard::SC_createBalls(std::initializer_list<int> kinds, float sp
   if (levelSpeedToo) sc_level::SC_NL.ballsSpeed = speed;
 }
 
+void ut_tutorialBoard::SC_maskNeverAttacks() {
+  go_mask::SC_attackRandom_factor = 0;
+  go_mask::SC_attackRandom_level = 0;
+  go_mask::SC_attackNormal_levelAdd = 0;
+  go_mask::SC_attackNormal_maxLevel = 0;
+}
+
 void ut_tutorialBoard::makeBallPictures() {
   if (!G_ballC || picturesMade) return;
   G_ballC->makeBallMaterials();

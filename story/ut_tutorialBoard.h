@@ -23,6 +23,8 @@ class ut_tutorialBoard {
   // The ball controller (it becomes G_ballC) with these kinds and ball speed; the level ball speed
   // follows when asked (it scales the lifetime of special balls).
   static void SC_createBalls(std::initializer_list<int> kinds, float speed, bool levelSpeedToo);
+  // The mask of a scripted scene never attacks.
+  static void SC_maskNeverAttacks();
   void makeBallPictures();
   // Again, after kinds were added.
   void remakeBallPictures();
