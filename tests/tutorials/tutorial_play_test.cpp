@@ -144,7 +144,11 @@ TEST_P(TutorialSkip, EndsItInTheMiddleOfALesson) {
     return second ? second->isGamePlaying() : tutorial()->getState() != 0;
   };
   constexpr int BUTTON_IN_FRAMES = 60;
-  for (int f = 0; f < MAX_FRAMES && inTutorial() && (f < BUTTON_IN_FRAMES || !inLesson()); ++f) followFrame(f);
+  // The player only reads on, so a lesson that waits for a switch keeps waiting.
+  for (int f = 0; f < MAX_FRAMES && inTutorial() && (f < BUTTON_IN_FRAMES || !inLesson()); ++f) {
+    if (continueShown() && !inLesson()) tapGame(G_storyChapter->getContinueButton()->holder.getPos());
+    game->runFrame();
+  }
   ASSERT_TRUE(inTutorial());
   ASSERT_TRUE(inLesson());
   ASSERT_NE(tutorial()->skipButton, nullptr);
