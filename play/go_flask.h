@@ -52,6 +52,8 @@ class go_flask : public go_base {
   void springZoomIn();
   vecf2 getRayTargetPos() { return dyFlask.getPos() + getRayTargetPos_dyRel(); }
   static vecf2 getRayTargetPos_dyRel() { return {0, (316 - 44) * PX_TO_UNITS * 0.5f}; }
+  // The tutorials point at a flask by making it blink.
+  void pfxx_blinkStart();
   void forceBlinkStop();
   // Sends the empty event, once until the hits are set again.
   void flaskEmpty();
@@ -110,7 +112,6 @@ class go_flask : public go_base {
   void updateHitsText();
   void deleteHitsText();
   vecf2 hitsTextPos() { return dyFlask.getPos() + vecf2(-2.5f, 45 - PICTURE_H * PX_TO_UNITS / 2); }
-  void pfxx_blinkStart();
   void pfx_bubble();
   void pfx_refillShow();
   void pfx_hit();

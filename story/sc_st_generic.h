@@ -59,6 +59,8 @@ class sc_st_generic : public sc_st_base {
 
   // Effects; those run "each frame" are called once per frame by their steps.
   void fx_MASTERHITSHERO();
+  // The master's blow on the hero, also played by the second tutorial.
+  static void SC_fx_masterHitsHero(go_cast* hero);
   void fx_HEROCOLLIDESMASK();
   void fx_MASKSMOKETOHERO();
   void fx_MASTERSMOKETOHERO();

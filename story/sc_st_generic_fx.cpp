@@ -206,8 +206,9 @@ bool cometSparkCallback(ps_particle_base* p) {
 
 // --- hits and pushes ------------------------------------------------------------------------------
 
-void sc_st_generic::fx_MASTERHITSHERO() {
-  go_cast* he = cast(HE);
+void sc_st_generic::fx_MASTERHITSHERO() { SC_fx_masterHitsHero(cast(HE)); }
+
+void sc_st_generic::SC_fx_masterHitsHero(go_cast* he) {
   if (!he) return;
   he->setDistanceJointFreq(3.3f);
   kick(he, {-110, 220}, G2P * b2Vec2{2, 3.5f});

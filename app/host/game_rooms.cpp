@@ -15,7 +15,6 @@
 #include "framework/box_flurry.h"
 #include "framework/co_control.h"
 #include "framework/sc_controller.h"
-#include "framework/sc_placeholder.h"
 #include "framework/sc_test1.h"
 #include "levels/ga_controller_ii.h"
 #include "levels/ga_levels.h"
@@ -29,10 +28,17 @@
 #include "screens/sc_options.h"
 #include "screens/sc_pachinko.h"
 #include "story/go_storyChapter.h"
+#include "story/sc_film.h"
 #include "story/sc_st01_bookshop.h"
 #include "story/sc_st_base.h"
 #include "story/sc_st_book.h"
 #include "story/sc_st_generic.h"
+#include "story/sc_tut_ballBonus.h"
+#include "story/sc_tut_goodBomb.h"
+#include "story/sc_tutorial.h"
+#include "story/sc_tutorial_ii.h"
+#include "story/sc_tutorial_iii.h"
+#include "story/sc_tutorial_sw3.h"
 
 namespace qvt::host {
 
@@ -41,11 +47,6 @@ namespace {
 template <typename T>
 void scene(const char* name) {
   sc_controller::SC_addScene(name, [] { return new T(); });
-}
-
-// Scenes not written yet show a placeholder screen under their own name.
-void placeholder(const char* name, int type) {
-  sc_controller::SC_addScene(name, [name, type] { return new sc_placeholder(name, type); });
 }
 
 }  // namespace
@@ -58,9 +59,12 @@ void installGame() {
   scene<sc_st01_bookshop>("st01_bookshop");
   scene<sc_st_generic>("st_generic");
   scene<sc_st_book>("st_book");
-  for (const char* story :
-       {"st_tutorial", "st_tutorial_ii", "st_tutorial_iii", "st_tutorial_sw3", "st_tut_ballBonus", "st_tut_goodBomb"})
-    placeholder(story, 1);
+  scene<sc_tutorial>("st_tutorial");
+  scene<sc_tutorial_ii>("st_tutorial_ii");
+  scene<sc_tutorial_iii>("st_tutorial_iii");
+  scene<sc_tutorial_sw3>("st_tutorial_sw3");
+  scene<sc_tut_ballBonus>("st_tut_ballBonus");
+  scene<sc_tut_goodBomb>("st_tut_goodBomb");
   scene<sc_archiv>("archiv");
   scene<sc_pachinko>("pachinko");
   scene<sc_options>("options");
@@ -68,7 +72,7 @@ void installGame() {
   scene<sc_map>("map");
   scene<sc_hiScores>("hiScores");
   scene<sc_credits>("credits");
-  placeholder("film", 1);
+  scene<sc_film>("film");
   scene<sc_dev_draw>("dev_draw");
   scene<sc_dev_loading>("dev_loading");
   scene<sc_dev_play>("dev_play");

@@ -34,7 +34,7 @@ const std::map<std::string, boardEnds>& tutorialEnds() {
       {"tut_3", {{}, {}}},
       {"tut_sw3", {{14, 15, 16, 17, 18}, {}}},  // 14: a rail of the show switches no ball reaches
       {"tut_ballb", {{13, 4, 14, 15}, {8, 0, 5, 1}}},
-      {"tut_goodb", {{19, 11, 16, 12, 13, 17}, {18, 15, 10, 14, 9, 8}}},
+      {"tut_goodb", {{19, 11, 16, 12, 13, 17, 25}, {18, 15, 10, 14, 9, 8, 26}}},  // 25, 26: stubs no ball reaches
   };
   return m;
 }

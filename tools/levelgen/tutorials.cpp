@@ -212,37 +212,44 @@ tutorialBoard tutBallb() {
   return b;
 }
 
-// Five lanes from the top through a row of four-way switches to the bottom, crossed by the way of
-// the bomb (in from the left) and its partner (in from the right).
+// Five lanes from the top down through a row of four-way switches; below them, clear of every
+// ball the lanes hold, the way of the bomb (down the left edge, then to the right) meets the way of
+// its partner (down the right edge, then to the left), so that the bomb meets the partner first
+// and its blast reaches the halted lanes. The bomb passes y 350 on its way down.
 tutorialBoard tutGoodb() {
   const int spawn[5] = {19, 11, 16, 12, 13}, exit[5] = {18, 15, 10, 14, 9};
   // The ways between the switches in halves (the second ones at 21 to 24): no rail is split.
   const int lane[5] = {0, 1, 2, 3, 4}, between[4] = {5, 6, 7, 20}, secondHalf[4] = {21, 22, 23, 24};
-  constexpr int BOMB = 17, PARTNER = 8;
-  tutorialBoard b{"tut_goodb", {}, {spawn[0], spawn[1], spawn[2], spawn[3], spawn[4], BOMB},
-                  {exit[0], exit[1], exit[2], exit[3], exit[4], PARTNER}};
+  constexpr int BOMB = 17, PARTNER = 8, STUB_LEFT = 25, STUB_RIGHT = 26;
+  constexpr float ROW_Y = 150, LANE_END_Y = 350, WAY_Y = 435, MEET_X = 440;
+  tutorialBoard b{"tut_goodb", {}, {spawn[0], spawn[1], spawn[2], spawn[3], spawn[4], BOMB, STUB_LEFT},
+                  {exit[0], exit[1], exit[2], exit[3], exit[4], PARTNER, STUB_RIGHT}};
   N& net = b.net;
   int w[5];
-  for (int i = 0; i < 5; ++i) w[i] = net.addSwitch(ed_fileId_n4, {130.0f + 150 * i, 380}, 0);
-  placedRails r(25);
+  for (int i = 0; i < 5; ++i) w[i] = net.addSwitch(ed_fileId_n4, {160.0f + 140 * i, ROW_Y}, 0);
+  placedRails r(27);
   for (int i = 0; i < 5; ++i) {
-    const float x = 130.0f + 150 * i;
-    const curve top = {{x, 40}, {x, 90}, {x, 150}, {x, 200}};
+    const float x = 160.0f + 140 * i;
+    const curve top = {{x, 20}, {x, 35}, {x, 55}, {x, 70}};
     r.put(spawn[i], top, N::freeEnd(), N::atRail(lane[i], false));
     const vecf2 s1 = net.sidePos(w[i], 1);
-    const curve mid = {{x, 200}, {x, 250}, {x, 300}, s1};
+    const curve mid = {{x, 70}, {x, 90}, {x, s1.y - 20}, s1};
     r.put(lane[i], mid, N::atRail(spawn[i], true), N::atSide(w[i], 1));
     const vecf2 s3 = net.sidePos(w[i], 3);
-    const curve down = {s3, {x, 480}, {x, 560}, {x, 640}};
+    const curve down = {s3, {x, s3.y + 40}, {x, LANE_END_Y - 40}, {x, LANE_END_Y}};
     r.put(exit[i], down, N::atSide(w[i], 3), N::freeEnd());
   }
   for (int i = 0; i < 4; ++i) r.putSplitLink(net, between[i], secondHalf[i], w[i], 2, w[i + 1], 0);
-  const vecf2 in = net.sidePos(w[0], 0);
-  const curve bomb = {{45, 150}, {45, 300}, {60, 380}, in};
-  r.put(BOMB, bomb, N::freeEnd(), N::atSide(w[0], 0));
-  const vecf2 out = net.sidePos(w[4], 2);
-  const curve partner = {out, {800, 380}, {840, 330}, {840, 240}};
-  r.put(PARTNER, partner, N::atSide(w[4], 2), N::freeEnd());
+  // The row's two outer sides end in stubs nothing rolls on.
+  curve c;
+  fromSide(net, w[0], 0, 30, {90, ROW_Y - 40}, {90, ROW_Y - 90}, c);
+  r.put(STUB_LEFT, c, N::atSide(w[0], 0), N::freeEnd());
+  fromSide(net, w[4], 2, 30, {790, ROW_Y - 40}, {790, ROW_Y - 90}, c);
+  r.put(STUB_RIGHT, c, N::atSide(w[4], 2), N::freeEnd());
+  const curve bomb = {{40, 60}, {40, WAY_Y}, {60, WAY_Y}, {MEET_X, WAY_Y}};
+  r.put(BOMB, bomb, N::freeEnd(), N::atRail(PARTNER, false));
+  const curve partner = {{MEET_X, WAY_Y}, {2 * MEET_X - 60, WAY_Y}, {2 * MEET_X - 40, WAY_Y}, {2 * MEET_X - 40, 60}};
+  r.put(PARTNER, partner, N::atRail(BOMB, true), N::freeEnd());
   r.addTo(net);
   return b;
 }
