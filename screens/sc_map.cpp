@@ -30,6 +30,7 @@
 #include "render/dr_material.h"
 #include "screens/go_levelMarkers.h"
 #include "screens/go_levelThubs.h"
+#include "screens/sc_hiScores.h"
 
 namespace qvt {
 
@@ -232,7 +233,11 @@ void sc_map::doEvent(e_scEvent event, int value, void*) {
     case EV_TOGGLE_THUBS: toggleStrip(); break;
     case EV_BACK: G_gaC->loadScene("initMenu"); break;
     case EV_ARCHIV: G_gaC->loadScene("archiv"); break;
-    case EV_HISCORES: G_gaC->loadScene("hiScores"); break;
+    case EV_HISCORES:
+      // The hi-scores open on the block of the selected level's mask.
+      sc_hiScores::SC_NL_maskId = ga_levels::SC_getLevelMask(selected);
+      G_gaC->loadScene("hiScores");
+      break;
     case EV_OPTIONS: G_gaC->loadScene("options"); break;
     default: break;
   }

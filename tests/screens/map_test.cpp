@@ -19,6 +19,7 @@
 #include "render/dr_controller.h"
 #include "screens/go_levelMarkers.h"
 #include "screens/go_levelThubs.h"
+#include "screens/sc_hiScores.h"
 #include "screens/sc_map.h"
 #include "screens/ut_mapMarkers.h"
 #include "story/sc_st_base.h"
@@ -266,6 +267,18 @@ TEST_F(MapTest, ASwipePastTheMapsEndSpringsBack) {
   EXPECT_LE(m->mapAt.getY(), s.effMax.y + 0.5f);
   EXPECT_GE(m->mapAt.getX(), s.effMin.x - 0.5f);
   EXPECT_GE(m->mapAt.getY(), s.effMin.y - 0.5f);
+}
+
+TEST_F(MapTest, TheHiScoresButtonOpensTheSelectedLevelsMask) {
+  e_levelId later = FIRST;
+  while (ga_levels::SC_getLevelMask(later) < 3) later = e_levelId(later + 1);
+  openAt(later);
+  sc_map* m = map();
+  ASSERT_EQ(m->selected, later);
+  sc_hiScores::SC_NL_maskId = 0;
+  m->doEvent(sc_map::EV_HISCORES, 0, nullptr);
+  EXPECT_TRUE(runUntil([this] { return sceneName() == "hiScores"; }));
+  EXPECT_EQ(sc_hiScores::SC_NL_maskId, 3);
 }
 
 TEST_F(MapTest, BackKeyReturnsToTheTitleMenu) {
