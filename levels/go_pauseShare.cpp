@@ -113,6 +113,18 @@ void go_pauseShare::sc_take_shot_callback(const std::string& fileName, bool succ
 
 // ---- the dialog -----------------------------------------------------------------------------
 
+void go_pauseShare::SC_openShare(int mode) {
+  if (G_pauseShare) return;
+  SC_takeShot();
+  new go_pauseShare(mode);
+}
+
+void go_pauseShare::SC_screenEvent(e_scEvent e) {
+  if (!G_pauseShare || !SC_isScreenEvent(e)) return;
+  if (SC_isDialogEvent(e)) G_pauseShare->doEvent(e);
+  else G_pauseShare->springFinish();
+}
+
 go_pauseShare::go_pauseShare(int m) : mode(m) {
   SC_init();
   G_pauseShare = this;

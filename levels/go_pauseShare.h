@@ -34,6 +34,8 @@ class go_pauseShare : public go_base {
   static constexpr e_scEvent EV_CLOSE = 53, EV_ENDGAME = 54, EV_RESUME = 55, EV_SHARE = 56;
   // The events scenes hand to the open dialog.
   static bool SC_isDialogEvent(e_scEvent e) { return e >= 56 && e <= 59; }
+  // The events a screen showing the dialog hands on: its closing ones and the dialog's own.
+  static bool SC_isScreenEvent(e_scEvent e) { return e >= EV_CLOSE && e <= 59; }
   static constexpr const char* SHOTS_FOLDER = "vennoral_shots/";
   static constexpr const char* OWN_SHOT_NAME = "vennoral.png";
   static constexpr int MAX_SHOTS = 2;
@@ -50,6 +52,12 @@ class go_pauseShare : public go_base {
   // A file right inside the shots folder of the writable folder (no sub-folder, no way out).
   static bool SC_isShotPath(const std::string& fullPath);
   static void sc_take_shot_callback(const std::string& fileName, bool success);
+  // What a screen does with its share button: a fresh screenshot and the dialog in the screen's
+  // mode, unless a dialog is open already.
+  static void SC_openShare(int mode);
+  // A screen's dialog events: 53 to 55 spring the open dialog out, 56 to 59 go to it; others
+  // are left alone.
+  static void SC_screenEvent(e_scEvent e);
 
   static inline bool SC_takingShot = false;
   static inline bool SC_takingShot_success = false;

@@ -459,9 +459,9 @@ void sc_level::events_postLevel() {
 bool sc_level::events_pauseShare() {
   const int e = queuedEvent;
   if (e == EV_SHARE_PRELEVEL) {
-    if (!preGameDlg || !preGameDlg->isDrawing()) openShareDialog(go_pauseShare::MODE_PRELEVEL);
+    if (!preGameDlg || !preGameDlg->isDrawing()) go_pauseShare::SC_openShare(go_pauseShare::MODE_PRELEVEL);
   } else if (e == EV_SHARE_POSTLEVEL) {
-    openShareDialog(go_pauseShare::MODE_POSTLEVEL);
+    go_pauseShare::SC_openShare(go_pauseShare::MODE_POSTLEVEL);
   } else if (e == EV_CLOSE_SHARE) {
     if (G_pauseShare && G_pauseShare->mode != go_pauseShare::MODE_LEVELPAUSE) G_pauseShare->springFinish();
   } else if (go_pauseShare::SC_isDialogEvent(e)) {
@@ -471,12 +471,6 @@ bool sc_level::events_pauseShare() {
   }
   takeQueued();
   return true;
-}
-
-void sc_level::openShareDialog(int shareMode) {
-  if (G_pauseShare) return;
-  go_pauseShare::SC_takeShot();
-  new go_pauseShare(shareMode);
 }
 
 bool sc_level::releasedThisFrame() const { return G_mouseC && G_mouseC->buttonState == 2; }

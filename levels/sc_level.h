@@ -203,7 +203,6 @@ class sc_level : public sc_base {
   void makePauseBtn();
   void makePauseDialog();
   void closePauseDialog();
-  void openShareDialog(int shareMode);
   void prePaint_preLevel();
   void prePaint_postLevel();
   bool releasedThisFrame() const;

@@ -6,6 +6,7 @@
 #include "framework/gen_mouse.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/la_controller.h"
+#include "levels/go_pauseShare.h"
 #include "framework/sc_controller.h"
 #include "framework/ut_archievementsData.h"
 #include "render/dr_controller.h"
@@ -94,6 +95,8 @@ void go_archivs::step_archs() {
 void go_archivs::step_mouse() {
   const gen_mouse_controller* m = G_mouseC;
   if (!m || m->buttonState != 2 || m->hitAny) return;
+  // The release that closed the share dialog must not pick the sign beneath it.
+  if (G_pauseShare || G_gaC->realMs - go_pauseShare::SC_lastFinishedAtMsEp <= 99) return;
   const vecf2 view = viewSize();
   if (m->pos.x < 0 || m->pos.y < 0 || m->pos.x > view.x || m->pos.y > view.y) return;
   const vecf2 d = m->pos - m->pressPos;

@@ -15,6 +15,7 @@
 #include "framework/sc_controller.h"
 #include "framework/sfx_simple.h"
 #include "framework/ut_archievementsData.h"
+#include "levels/go_pauseShare.h"
 #include "levels/go_userPayItems.h"
 #include "levels/ut_flowButtons.h"
 #include "levels/ut_levelStats.h"
@@ -104,9 +105,9 @@ void sc_archiv::makeGui() {
   globalButton->setStrSpringFx(2.1f, 0.7f, 2, 1.3f);
   globalButton->startSpringFx(SPRFX_BTN_APPEAR, 500);
   new go_userPayItems(G_drC->getPosFromCorner(go_userPayItems::SC_BASEPOS_TL, dr_controller::CORNER_MINX_MINY), 800);
-  // The share dialog is not part of the game yet, so the corner buttons are back only.
-  flowButtons = new ut_flowButtons(300, EV_BACK, dr_controller::CORNER_MINX_MAXY, 0, dr_controller::CORNER_MAXX_MINY, 0,
-                                   dr_controller::CORNER_MAXX_MINY, 0, dr_controller::CORNER_MAXX_MINY, 0);
+  flowButtons = new ut_flowButtons(300, EV_BACK, dr_controller::CORNER_MINX_MAXY, EV_SHARE, dr_controller::CORNER_MAXX_MINY,
+                                   0, dr_controller::CORNER_MAXX_MINY, 0, dr_controller::CORNER_MAXX_MINY, 0);
+  flowButtons->moveButton(EV_SHARE, {-90, 0});
 }
 
 void sc_archiv::makeArchivs() {
@@ -183,7 +184,8 @@ void sc_archiv::prePaint() {
       break;
     case EV_GLOBAL: plenix_showGlobalArchievements(); break;
     case go_archivs::EV_ARCHIV_CLICKED: archivClicked(value); break;
-    default: break;
+    case EV_SHARE: go_pauseShare::SC_openShare(go_pauseShare::MODE_ARCHIV); break;
+    default: go_pauseShare::SC_screenEvent(event); break;
   }
 }
 

@@ -23,6 +23,7 @@ class ut_guiStringMultiLine;
 class sc_archiv : public sc_base {
  public:
   static constexpr e_scEvent EV_BACK = 81;
+  static constexpr e_scEvent EV_SHARE = 82;
   static constexpr e_scEvent EV_UP = 83;
   static constexpr e_scEvent EV_DOWN = 84;
   static constexpr e_scEvent EV_GLOBAL = 85;

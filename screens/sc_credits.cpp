@@ -16,6 +16,7 @@
 #include "framework/sc_controller.h"
 #include "framework/ut_fnTable.h"
 #include "framework/ut_springFx.h"
+#include "levels/go_pauseShare.h"
 #include "levels/ut_levelStats.h"
 #include "platform/engine/node.h"
 #include "render/dr_bitmap.h"
@@ -194,9 +195,15 @@ void sc_credits::prePaint() {
   stepText();
   const e_scEvent e = pendingEvent;
   pendingEvent = 0;
-  if (e == EV_BACK) goBack();
-  else if (e == EV_SHARE) hideButtons();
-  if (!backBtn && G_mouseC && G_mouseC->buttonState == co_control::TOUCH_RELEASED) showButtons();
+  if (e == EV_BACK) {
+    goBack();
+  } else if (e == EV_SHARE) {
+    hideButtons();
+    go_pauseShare::SC_openShare(go_pauseShare::MODE_CREDITS);
+  } else {
+    go_pauseShare::SC_screenEvent(e);
+  }
+  if (!backBtn && !G_pauseShare && G_mouseC && G_mouseC->buttonState == co_control::TOUCH_RELEASED) showButtons();
   else if (backBtn && G_gaC->gameMs - buttonsShownAtMs > BUTTONS_SHOWN_MS) hideButtons();
   for (int i = 0; i < PARTICLES_PER_FRAME; ++i) pfx_step();
 }

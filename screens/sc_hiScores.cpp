@@ -12,9 +12,9 @@
 #include "framework/sc_controller.h"
 #include "framework/ut_springFx.h"
 #include "levels/ga_levels.h"
+#include "levels/go_pauseShare.h"
 #include "levels/sc_level.h"
 #include "platform/engine/node.h"
-#include "platform/services/activity.h"
 #include "platform/services/services.h"
 #include "play/go_mask.h"
 #include "render/dr_controller.h"
@@ -155,7 +155,7 @@ void sc_hiScores::prePaint() {
       nextPrevScoresBlock(e);
       break;
     case EV_SHARE:
-      eng::qvt__shareIntent();
+      go_pauseShare::SC_openShare(go_pauseShare::MODE_HISCORE);
       break;
     case EV_GLOBAL:
       plenix_showGlobalScores();
@@ -170,6 +170,7 @@ void sc_hiScores::prePaint() {
       sc_options::SC_plenix_connectToPlenixPlay_doEvent(e);
       break;
     default:
+      go_pauseShare::SC_screenEvent(e);
       break;
   }
 }

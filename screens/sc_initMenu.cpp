@@ -9,6 +9,7 @@
 #include "framework/sc_controller.h"
 #include "framework/ut_archievementsData.h"
 #include "framework/ut_springFx.h"
+#include "levels/go_pauseShare.h"
 #include "render/dr_backBmp.h"
 #include "render/dr_controller.h"
 #include "render/dr_sdfFont.h"
@@ -35,8 +36,24 @@ constexpr menuButton BUTTONS[4] = {
     {sc_initMenu::EV_HISCORES, 400, 40, gt_BTN_LOCALHISCORES, 1.2f, 1, 2, 80, 240},
     {sc_initMenu::EV_OPTIONS, 480, 40, gt_INITMENU_OPTIONS, 1.2f, 1, 2, 80, 360},
 };
+constexpr menuButton SHARE = {sc_initMenu::EV_SHARE, 0, 50, gt_SHARE, 1.55f, 70, 71, 0, 600};
+constexpr vecf2 SHARE_FROM_CORNER{170, 90}, SHARE_HALF{50, 50};
 constexpr vecf2 VERSION_FROM_CORNER{10, 18};
 constexpr float VERSION_SCALE = 0.6f;
+
+goGui_button* makeButton(const menuButton& m, vecf2 centre, vecf2 half) {
+  auto* b = new goGui_button(m.event, centre, half, m.border, G_langC->getGT(m.caption),
+                             {m.captionScale, m.captionScale}, goGui_button::SC_guiButtonList,
+                             goGui_button::SC_guiStringList_bold);
+  b->setCosmeticStates(m.look, m.pressedLook, m.pressedLook);
+  b->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
+                    ut_springFx::SC_spr_freq22_damp09, ut_springFx::SC_spr_freq22_damp09);
+  b->setStrSpringFx(ut_springFx::SC_spr_freq20_damp03, ut_springFx::SC_spr_freq10_damp09);
+  b->setTextSpringDelay(300);
+  b->setTextSpringCharToCharDelay(100);
+  b->startSpringFx(SPRFX_BTN_APPEAR, m.delayMs);
+  return b;
+}
 
 }  // namespace
 
@@ -46,19 +63,11 @@ void sc_initMenu::makeBackground() {
   G_drC->createBackBitmap(dr_backBmp::BMP_SHOWFULL_MENU, "img/system/initmenu_back.jpg", false);
   for (int i = 0; i < 4; ++i) {
     const menuButton& m = BUTTONS[i];
-    auto* b = new goGui_button(m.event, ANCHOR + vecf2{BUTTONS_X, m.y}, {100, m.border * HALF_HEIGHT_PER_BORDER},
-                               m.border, G_langC->getGT(m.caption), {m.captionScale, m.captionScale},
-                               goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_bold);
-    b->setWidth(b->getTextPaintWidth() + m.padding);
-    b->setCosmeticStates(m.look, m.pressedLook, m.pressedLook);
-    b->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
-                      ut_springFx::SC_spr_freq22_damp09, ut_springFx::SC_spr_freq22_damp09);
-    b->setStrSpringFx(ut_springFx::SC_spr_freq20_damp03, ut_springFx::SC_spr_freq10_damp09);
-    b->setTextSpringDelay(300);
-    b->setTextSpringCharToCharDelay(100);
-    b->startSpringFx(SPRFX_BTN_APPEAR, m.delayMs);
-    buttons[i] = b;
+    buttons[i] = makeButton(m, ANCHOR + vecf2{BUTTONS_X, m.y}, {100, m.border * HALF_HEIGHT_PER_BORDER});
+    buttons[i]->setWidth(buttons[i]->getTextPaintWidth() + m.padding);
   }
+  shareButton = makeButton(SHARE, G_drC->getPosFromCorner(SHARE_FROM_CORNER, dr_controller::CORNER_MINX_MAXY),
+                           SHARE_HALF);
   buttons[0]->setAutoHighight(true);
   // The achievements button pulses while one waits to be claimed.
   buttons[1]->setAutoHighight(G_archData && G_archData->getNumReadyToOpen() > 0);
@@ -84,7 +93,8 @@ void sc_initMenu::prePaint() {
     case EV_OPTIONS: G_gaC->loadScene("options"); break;
     case EV_ARCHIV: G_gaC->loadScene("archiv"); break;
     case EV_HISCORES: G_gaC->loadScene("hiScores"); break;
-    default: break;
+    case EV_SHARE: go_pauseShare::SC_openShare(go_pauseShare::MODE_INITMENU); break;
+    default: go_pauseShare::SC_screenEvent(event); break;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "framework/ut_swipper.h"
 #include "levels/go_gameDialog.h"
 #include "levels/go_levelWait.h"
+#include "levels/go_pauseShare.h"
 #include "levels/go_userPayItems.h"
 #include "levels/sc_level.h"
 #include "levels/ut_flowButtons.h"
@@ -135,8 +136,7 @@ void sc_map::makeGui() {
   toggleButton->showNoSpring();
   hud = new go_userPayItems(vecf2{G_drC->viewMinX, G_drC->viewMinY} + go_userPayItems::SC_BASEPOS_TL, HUD_DELAY_MS);
   using C = dr_controller;
-  // No share button until the share dialog exists.
-  flowButtons = std::make_unique<ut_flowButtons>(CORNERS_DELAY_MS, EV_BACK, C::CORNER_MAXX_MINY, 0, C::CORNER_MINX_MAXY,
+  flowButtons = std::make_unique<ut_flowButtons>(CORNERS_DELAY_MS, EV_BACK, C::CORNER_MAXX_MINY, EV_SHARE, C::CORNER_MINX_MAXY,
                                                  EV_OPTIONS, C::CORNER_MINX_MAXY, EV_ARCHIV, C::CORNER_MINX_MAXY,
                                                  EV_HISCORES);
 }
@@ -205,10 +205,19 @@ void sc_map::prePaint() {
   thubs->step();
   const int action = pendingAction;
   pendingAction = ACT_NONE;
-  if (inputBlock > 0) {
-    --inputBlock;
-    return;
+  if (inputBlock > 0) --inputBlock;
+  else runAction(action);
+  const e_scEvent share = pendingShare;
+  pendingShare = 0;
+  if (share == EV_SHARE) {
+    closeWait();
+    go_pauseShare::SC_openShare(go_pauseShare::MODE_MAP);
+  } else {
+    go_pauseShare::SC_screenEvent(share);
   }
+}
+
+void sc_map::runAction(int action) {
   switch (action) {
     case ACT_MARKER: selectLevel(tapped, false); break;
     case ACT_THUB: selectLevel(tapped, true); break;
@@ -239,7 +248,9 @@ void sc_map::doEvent(e_scEvent event, int value, void*) {
       G_gaC->loadScene("hiScores");
       break;
     case EV_OPTIONS: G_gaC->loadScene("options"); break;
-    default: break;
+    default:
+      if (event == EV_SHARE || go_pauseShare::SC_isScreenEvent(event)) pendingShare = event;
+      break;
   }
 }
 
@@ -248,7 +259,7 @@ void sc_map::keyReleased(int keyCode) {
 }
 
 void sc_map::levelTap(int mapPos, int action) {
-  if (alive(waitDialog) || inputBlock > 0) return;
+  if (alive(waitDialog) || G_pauseShare || inputBlock > 0) return;
   const e_levelId level = ga_levels::SC_getLevelInMapPos(mapPos);
   if (level == ga_levels::NONE) return;
   tapped = level;

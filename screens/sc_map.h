@@ -112,7 +112,7 @@ class sc_map : public sc_base {
   bool hideAtOnce = false;
   ut_springFx* stripCurve = nullptr;
   int pendingAction = ACT_NONE;
-  int pendingShare = 0;
+  int pendingShare = 0;  // the share button's or the dialog's event, for the next prePaint
   int inputBlock = 0;
   int startMs = 0;
   bool musicStarted = false;
@@ -121,6 +121,7 @@ class sc_map : public sc_base {
  private:
   void makeGui();
   void levelTap(int mapPos, int action);
+  void runAction(int action);
   void selectLevel(e_levelId level, bool fromThub);
   void loadLevel();
   void loadLevel_story();
