@@ -65,7 +65,7 @@ void sc_credits::sceneStart() { srand48(long(std::time(nullptr))); }
 
 void sc_credits::makeBackground() {
   G_drC->setColClear({0, 0, 0, 0});
-  for (int& n : noiseOffset) n = int((lrand48() % 16384) / 2) * 65536;
+  jumpNoise();
   makeText();
   if (G_musicC) G_musicC->playSong(SONG);
 }
@@ -168,8 +168,12 @@ void sc_credits::pfx_step() {
   ps_opt_base::SC_nP_position = start - *ps_opt_noise::SC_getNP_noiseCoords();
   target->addParticle();
   for (int& n : noiseOffset) n = int(unsigned(n) + NOISE_STEP);
-  if (lrand48() % NOISE_JUMP_CHANCE == 0)
-    for (int& n : noiseOffset) n = int((lrand48() % 16384) / 2) * 65536;
+  if (lrand48() % NOISE_JUMP_CHANCE == 0) jumpNoise();
+}
+
+// New particles now drift through another stretch of the noise, so the stream changes course.
+void sc_credits::jumpNoise() {
+  for (int& n : noiseOffset) n = int((lrand48() % 16384) / 2) * 65536;
 }
 
 void sc_credits::doEvent(e_scEvent event, int, void*) { pendingEvent = event; }

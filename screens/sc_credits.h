@@ -69,6 +69,7 @@ class sc_credits : public sc_base {
   void stepText();
   void makeFinalMsg();
   void pfx_step();
+  void jumpNoise();
   void showButtons();
   void hideButtons();
   void goBack();

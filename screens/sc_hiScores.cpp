@@ -4,6 +4,7 @@
 
 #include "framework/box_flurry.h"
 #include "framework/co_control.h"
+#include "framework/gen_mouse_controller.h"
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
 #include "framework/gui_stringList.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/node.h"
 #include "platform/services/services.h"
 #include "play/go_mask.h"
+#include "play/ut_mask_eyes.h"
 #include "render/dr_controller.h"
 #include "render/dr_sg_layer_background.h"
 #include "screens/go_hiScorePanels.h"
@@ -28,6 +30,9 @@ namespace {
 constexpr int BACKGROUND_MASK = 13;
 constexpr e_levelId BACKGROUND_LEVEL = 26;
 constexpr int PANELS_DELAY_MS = 500;
+// The mask wakes up after the scene has settled; a released touch holds its gaze a moment.
+constexpr int EYES_AWAKE_MS = 1000;
+constexpr int RELEASE_GAZE_MS = 800;
 constexpr vecf2 TITLE_SCALE{1.0f, 1.0f}, BLOCK_SCALE{0.75f, 0.75f}, TOTAL_SCALE{0.75f, 0.75f};
 
 std::string text(int key) { return G_langC->getGT(e_gt(key)); }
@@ -172,6 +177,20 @@ void sc_hiScores::prePaint() {
     default:
       go_pauseShare::SC_screenEvent(e);
       break;
+  }
+  if (getElapsedMs() > EYES_AWAKE_MS) followTouch();
+}
+
+void sc_hiScores::followTouch() {
+  ut_mask_eyes* eyes = mask ? mask->getEyes() : nullptr;
+  if (!eyes || !G_mouseC) return;
+  if (G_mouseC->buttonState == co_control::TOUCH_HELD) {
+    ut_mask_eyes::SC_nL_pos = G_mouseC->pos;
+    eyes->lookAt(ut_mask_eyes::LOOK_POS_GAME_NOW);
+  } else if (G_mouseC->buttonState == co_control::TOUCH_RELEASED) {
+    ut_mask_eyes::SC_nL_pos = G_mouseC->pos;
+    ut_mask_eyes::SC_nL_ms = RELEASE_GAZE_MS;
+    eyes->lookAt(ut_mask_eyes::LOOK_POS_GAME_TIMED);
   }
 }
 

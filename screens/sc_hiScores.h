@@ -60,6 +60,8 @@ class sc_hiScores : public sc_base {
  private:
   void makeGui();
   void makePanels();
+  // The mask's eyes follow the player's touch, and linger where it was released.
+  void followTouch();
 };
 
 }  // namespace qvt

@@ -1,6 +1,9 @@
 // The hi-scores scene on real frames: paging wraps round the fifteen masks, each block's columns
-// hold the mask's levels, a level never won reads as such, and the global list needs a sign-in.
+// hold the mask's levels, a level never won reads as such, the global list needs a sign-in, and
+// the mask's eyes follow the player's touch.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "framework/la_controller.h"
 #include "levels/go_gameDialog.h"
@@ -9,6 +12,7 @@
 #include "options_fixture.h"
 #include "platform/services/services.h"
 #include "play/go_mask.h"
+#include "play/ut_mask_eyes.h"
 #include "screens/go_hiScorePanels.h"
 #include "screens/sc_hiScores.h"
 #include "screens/sc_options.h"
@@ -88,6 +92,33 @@ TEST_F(HiScoresScene, GlobalScoresNeedASignInFirst) {
   EXPECT_EQ(sc_options::SC_plenix_connectToPlenixDlg, nullptr);
   frames(5);
   EXPECT_TRUE(gs.isSignedIn());
+}
+
+TEST_F(HiScoresScene, TheMasksEyesFollowTheTouch) {
+  ut_mask_eyes* eyes = scene()->mask->getEyes();
+  ASSERT_NE(eyes, nullptr);
+  const vecf2 m = scene()->mask->getPos();
+  // Held touches on either side below the mask, away from the buttons and the lines.
+  struct Case {
+    vecf2 at;
+    float side;
+  };
+  for (const Case& c : {Case{m + vecf2{-100, 180}, -1}, Case{m + vecf2{300, 180}, 1}}) {
+    SCOPED_TRACE(c.side);
+    down(c.at);
+    frames(30);
+    EXPECT_GT(eyes->gaze.x * c.side, 0);
+    EXPECT_GT(eyes->gaze.y, 0);
+    up(c.at);
+    frames(2);
+  }
+  // Once released, the gaze stays on the release point a moment, then the eyes rest.
+  const vecf2 lookedAt = eyes->gaze;
+  frames(20);
+  EXPECT_GT(eyes->gaze.x, 0);
+  EXPECT_NEAR(eyes->gaze.x, lookedAt.x, 0.01f * std::fabs(lookedAt.x) + 0.01f);
+  frames(200);
+  EXPECT_LT(std::fabs(eyes->gaze.x), 0.5f * lookedAt.x);
 }
 
 }  // namespace qvt::test
