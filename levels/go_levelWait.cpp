@@ -11,6 +11,7 @@
 #include "framework/sc_controller.h"
 #include "framework/sfx_simple.h"
 #include "framework/ut_springFx.h"
+#include "levels/go_gameDialog.h"
 #include "levels/sc_level.h"
 #include "levels/ut_userPayState.h"
 #include "render/dr_controller.h"
@@ -49,15 +50,6 @@ ut_guiString* popInText(const std::string& text, const vecf2& at, const vecf2& s
   return s;
 }
 
-template <typename T>
-void freeList(T*& l) {
-  if (!l) return;
-  l->deleteAll();
-  if (G_guiC) G_guiC->deleteElement(l);
-  else delete l;
-  l = nullptr;
-}
-
 }  // namespace
 
 void go_levelWait::SC_init() {
@@ -73,9 +65,9 @@ void go_levelWait::SC_init() {
 }
 
 void go_levelWait::SC_finish() {
-  freeList(SC_guiButtonList);
-  freeList(SC_guiStringList_bold);
-  freeList(SC_guiStringList_normal);
+  go_gameDialog::SC_deleteList(SC_guiButtonList);
+  go_gameDialog::SC_deleteList(SC_guiStringList_bold);
+  go_gameDialog::SC_deleteList(SC_guiStringList_normal);
 }
 
 go_levelWait::go_levelWait(e_levelId id) : level(id) {

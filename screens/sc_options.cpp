@@ -52,15 +52,6 @@ ut_optionsData& options() { return *G_gaC->optionsData; }
 std::string text(int key) { return G_langC ? G_langC->getGT(e_gt(key)) : std::string(); }
 eng::GameServices& services() { return eng::Services::instance().gameServices; }
 
-template <typename T>
-void deleteList(T*& l) {
-  if (!l) return;
-  l->deleteAll();
-  if (G_guiC) G_guiC->deleteElement(l);
-  else delete l;
-  l = nullptr;
-}
-
 void springIn(goGui_button* b, int delayMs) {
   b->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
                     ut_springFx::SC_spr_freq22_damp09, ut_springFx::SC_spr_freq22_damp09);
@@ -526,10 +517,10 @@ void sc_options::preSceneEnd() {
 }
 
 void sc_options::sceneEnd() {
-  deleteList(SC_btnList_top);
-  deleteList(SC_btnList_bottom);
-  deleteList(SC_stringList_bottom_normal);
-  deleteList(SC_stringList_bottom_bold);
+  go_gameDialog::SC_deleteList(SC_btnList_top);
+  go_gameDialog::SC_deleteList(SC_btnList_bottom);
+  go_gameDialog::SC_deleteList(SC_stringList_bottom_normal);
+  go_gameDialog::SC_deleteList(SC_stringList_bottom_bold);
   delete SC_btnList_material;
   SC_btnList_material = nullptr;
 }
