@@ -36,6 +36,9 @@ class go_menuChapter : public go_base {
   virtual void forceNextLineShow() = 0;
   // The first line whose text is oldText gets newText.
   virtual void updateStoryLine(const char* oldText, const char* newText) = 0;
+  // The open dialog box of the line shown now, where a screen may put its own messages; null
+  // until the chapter has shown its first line.
+  virtual goGui_dialog* getSpeakerDialogBox() const = 0;
   // A dialog box with a character's border look at a place of the caller's that the chapter does
   // not track.
   virtual goGui_dialog* createUtilityDialogBox(int personage, const std::string& text, int delayMs,

@@ -6,6 +6,7 @@
 #include "framework/co_control.h"
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
+#include "framework/goGui_dialog.h"
 #include "framework/gofx_glow.h"
 #include "framework/gui_buttonList.h"
 #include "framework/gui_controller.h"
@@ -26,6 +27,7 @@
 #include "render/dr_material.h"
 #include "render/dr_sdfFont.h"
 #include "screens/go_archivs.h"
+#include "screens/go_menuChapter.h"
 
 namespace qvt {
 
@@ -38,9 +40,9 @@ constexpr vecf2 ARROW_UP_P0{600, 600}, ARROW_DOWN_P0{700, 600}, ARROW_FRAME{96, 
 constexpr int ARROW_ICON_LEVEL = 110;
 constexpr vecf2 GLOBAL_BTN_FROM_CORNER{20, 40};
 constexpr float GLOBAL_BTN_H = 40, GLOBAL_BTN_TEXT_MARGIN = 80;
-// The message column, right of the list under the arrows: its lines centred on x, ending at y.
-constexpr vecf2 MESSAGE_AT{880, 590};
-constexpr float MESSAGE_MAX_WIDTH = 250;
+// The menu character's chapters: one when something waits to be claimed, one otherwise.
+constexpr int CHAPTER_READY = 81, CHAPTER_IDLE = 80;
+constexpr float CHAPTER_BASE_Y = 250;
 const ut_color WHITE{255, 255, 255, 255};
 const ut_color DIMMED{190, 170, 150, 255};
 const ut_color TEXT_BACK{0, 0, 0, 0xdd};
@@ -54,14 +56,16 @@ void deleteAndClear(T*& p) {
 }  // namespace
 
 void sc_archiv::makeBackground() {
+  if (go_menuChapter::SC_createDialogsGui) go_menuChapter::SC_createDialogsGui();
   ut_levelStats stats;
   stats.readAllLevelsDataFromFile();
   stats.getTotalAndOpenedStars(starsTotal, starsGained);
   makeMaterialsAndBack();
   makeGui();
   makeArchivs();
+  // The arrows first: the character then greets with its own line, not yet the score.
   updateUpDownBtnsGlowState();
-  if (!list || !list->getIsAnyReadyToOpen()) updateCurrScoreShow();
+  makeStoryChapter();
   if (G_boxFlurry) G_boxFlurry->flurry_watchItem(box_flurry::WATCH_ARCHIVS);
 }
 
@@ -120,15 +124,25 @@ void sc_archiv::setScoreAchivStrings() {
   if (list && G_archData) list->setArchScoreStrings(G_archData->getNumOpened(), starsGained, starsTotal);
 }
 
+void sc_archiv::makeStoryChapter() {
+  const bool ready = list && list->getIsAnyReadyToOpen();
+  chapter = go_menuChapter::SC_create(ready ? CHAPTER_READY : CHAPTER_IDLE, CHAPTER_BASE_Y);
+  if (!chapter) return;
+  chapter->showStart();
+  chapter->disableContinueButton();
+}
+
+goGui_dialog* sc_archiv::characterBox() const { return chapter ? chapter->getSpeakerDialogBox() : nullptr; }
+
+std::string sc_archiv::shownMessage() const {
+  const goGui_dialog* box = characterBox();
+  if (!box) return "";
+  return box->pendingMessage.empty() && box->text ? box->text->text : box->pendingMessage;
+}
+
 void sc_archiv::showMessage(const std::string& text) {
-  message = text;
-  if (!messageText) {
-    messageText = goGui_button::SC_guiStringList_bold->addStringMultiLine(
-        text, MESSAGE_AT, {0.8f, 0.8f}, gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_BOTTOM, MESSAGE_MAX_WIDTH);
-  } else {
-    messageText->prepareString(text);
-  }
-  messageText->startSpringFx(SPRFX_STR_ZOOMIN, 0, 10);
+  // Until the character has said its first line it has no box to say anything in.
+  if (goGui_dialog* box = characterBox()) box->setMessage(text, 0);
 }
 
 void sc_archiv::updateCurrScoreShow() {
@@ -151,7 +165,7 @@ void sc_archiv::glow(goGui_button* b, gofx_bmpGlow_noAlpha*& fx, bool on) {
 void sc_archiv::updateUpDownBtnsGlowState() {
   const bool ready = list && list->getIsAnyReadyToOpen();
   if (ready) showMessage(G_langC->getGT(gta_READYTOOPEN));
-  else if (!message.empty()) updateCurrScoreShow();
+  else if (characterBox()) updateCurrScoreShow();
   glow(upButton, upGlow, ready);
   glow(downButton, downGlow, ready);
 }
@@ -234,8 +248,7 @@ void sc_archiv::preSceneEnd() {
     list->deleteAtFrameEnd();
   }
   list = nullptr;
-  if (messageText) goGui_button::SC_guiStringList_bold->deleteString(messageText);
-  messageText = nullptr;
+  chapter = nullptr;  // it goes with the scene
   upButton = downButton = globalButton = nullptr;  // they go with the scene
   upGlow = downGlow = nullptr;
   G_drC->deleteBackBitmap();
@@ -253,6 +266,7 @@ void sc_archiv::sceneEnd() {
   for (dr_material** m : {&SC_mat_items_ii_a, &SC_mat_items_ii_b, &SC_mat_archivs_locked, &SC_mat_archivs})
     deleteAndClear(*m);
   deleteAndClear(SC_sfx_unlockArchiv);
+  if (go_menuChapter::SC_deleteDialogsGui) go_menuChapter::SC_deleteDialogsGui();
 }
 
 }  // namespace qvt

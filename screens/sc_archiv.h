@@ -2,7 +2,7 @@
 // The achievements scene "archiv": the 45 achievements as a scrolling column of wooden signs to
 // read, open the progress panel of and claim the diamonds of those ready; a score board sums up
 // the achievements claimed and the stars gained; a button opens the game services' own
-// achievements screen. A line at the bottom says what the player just tapped, or the score.
+// achievements screen. The menu character says what the player just tapped, or the score.
 #include <string>
 
 #include "framework/sc_base.h"
@@ -12,13 +12,14 @@ namespace qvt {
 
 class dr_material;
 class go_archivs;
+class go_menuChapter;
+class goGui_dialog;
 class gofx_bmpGlow_noAlpha;
 class goGui_button;
 class gui_buttonList;
 class gui_stringList;
 class sfx_simple;
 class ut_flowButtons;
-class ut_guiStringMultiLine;
 
 class sc_archiv : public sc_base {
  public:
@@ -58,11 +59,12 @@ class sc_archiv : public sc_base {
   void updateUpDownBtnsGlowState();
   void updateCurrScoreShow();
   void setScoreAchivStrings();
-  // The message line's text now.
-  const std::string& shownMessage() const { return message; }
+  // What the character's box says now (empty before its first line).
+  std::string shownMessage() const;
 
   e_scEvent pendingEvent = 0;
   int pendingValue = 0;
+  go_menuChapter* chapter = nullptr;
   ut_flowButtons* flowButtons = nullptr;
   goGui_button* upButton = nullptr;
   goGui_button* downButton = nullptr;
@@ -77,11 +79,11 @@ class sc_archiv : public sc_base {
   void makeMaterialsAndBack();
   void makeGui();
   void makeArchivs();
+  void makeStoryChapter();
+  goGui_dialog* characterBox() const;
   void showMessage(const std::string& text);
   void glow(goGui_button* b, gofx_bmpGlow_noAlpha*& fx, bool on);
   goGui_button* makeArrowButton(e_scEvent event, const vecf2& at, bool up, int delayMs);
-  ut_guiStringMultiLine* messageText = nullptr;
-  std::string message;
 };
 
 }  // namespace qvt

@@ -26,6 +26,7 @@
 #include "render/dr_controller.h"
 #include "render/dr_material.h"
 #include "render/dr_sdfFont.h"
+#include "screens/go_menuChapter.h"
 #include "screens/goBtn_opt.h"
 #include "screens/goGui_check.h"
 #include "screens/goGui_slider.h"
@@ -41,9 +42,10 @@ constexpr float BUTTON_HALF_HEIGHT = 20, BUTTON_MARGIN = 80, MENU_BUTTON_STEP = 
 constexpr vecf2 CAPTION_SCALE{0.9f, 0.9f};
 constexpr int LOOK_BUTTON = 1, LOOK_BUTTON_DOWN = 2, LOOK_LAST = 3, LOOK_LAST_DOWN = 4, LOOK_PLATE = 7;
 constexpr int SPRING_STEP_MS = 120, MENU_BUTTONS_DELAY_MS = 200, TEXT_SPRING_MS = 300, TEXT_CHAR_MS = 60;
-constexpr float MESSAGE_WIDTH = 380, MESSAGE_BORDER = 30;
-constexpr vecf2 MESSAGE_POS{770, 470};
-constexpr vecf2 MESSAGE_SCALE{0.8f, 0.8f};
+constexpr float PLATE_BORDER = 30;
+// The menu character's chapter and how far down the screen it stands.
+constexpr int CHAPTER_ID = 70;
+constexpr float CHAPTER_BASE_Y = 290;
 constexpr float PROMPT_WIDTH = 550;
 constexpr int KEEP_ALIVE_MS = co_control::SC_plenix_disableFlyrryEndSessionTillMs_normalMs;
 constexpr e_scEvent EV_NOSITE_OK = 145;
@@ -101,6 +103,7 @@ sc_options::~sc_options() {
 }
 
 void sc_options::makeBackground() {
+  if (go_menuChapter::SC_createDialogsGui) go_menuChapter::SC_createDialogsGui();
   SC_btnList_bottom = new gui_buttonList(gui_Controller::GUI_LEVEL_BOTTOM, dr_controller::SC_systemGui_mat);
   SC_btnList_bottom->persistent = true;
   for (gui_stringList** l : {&SC_stringList_bottom_normal, &SC_stringList_bottom_bold}) {
@@ -119,13 +122,11 @@ void sc_options::makeBackground() {
   const vecf2 corner = G_drC->getPosFromCorner({60, 40}, dr_controller::CORNER_MAXX_MINY);
   backBtn = textButton(EV_BACK, corner, gt_CANCEL, SC_btnList_bottom, SC_stringList_bottom_bold, 0);
   makeLeftPane();
-  messageBox = new goGui_dialog(0, MESSAGE_POS, MESSAGE_WIDTH, text(gt_OPT_MSG_DEFAULT), 0, MESSAGE_SCALE,
-                                SC_btnList_bottom, SC_stringList_bottom_normal, LOOK_PLATE, MESSAGE_BORDER,
-                                goGui_dialog::SC_defaultMargin, goGui_dialog::SC_defaultMargin,
-                                gui_stringList::ALIGN_CENTER);
-  messageBox->setSpringFx(ut_springFx::SC_spr_freq15_damp05, ut_springFx::SC_spr_freq15_damp05,
-                          ut_springFx::SC_spr_freq22_damp09, ut_springFx::SC_spr_freq22_damp09);
-  messageBox->startSpringFx(SPRFX_DLG_APPEAR, 0);
+  chapter = go_menuChapter::SC_create(CHAPTER_ID, CHAPTER_BASE_Y);
+  if (chapter) {
+    chapter->showStart();
+    chapter->disableContinueButton();
+  }
   if (G_musicC) G_musicC->playSong(MENU_SONG);
 }
 
@@ -163,7 +164,7 @@ void sc_options::makeLeftPane() {
 
 void sc_options::makeSelBackground(int delayMs, float halfHeight) {
   const vecf2 c{ANCHOR.x, sc_level::SC_screenCentre().y};
-  menuBack = new goGui_button(0, c, {MENU_WIDTH / 2, halfHeight}, MESSAGE_BORDER, "", CAPTION_SCALE, SC_btnList_top,
+  menuBack = new goGui_button(0, c, {MENU_WIDTH / 2, halfHeight}, PLATE_BORDER, "", CAPTION_SCALE, SC_btnList_top,
                               nullptr);
   menuBack->setCosmeticStates(LOOK_PLATE, LOOK_PLATE, LOOK_PLATE);
   menuBack->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
@@ -405,7 +406,8 @@ void sc_options::keepSessionAlive() {
 void sc_options::setMessage(int textKey) { setMessageText(text(textKey)); }
 
 void sc_options::setMessageText(const std::string& t) {
-  if (messageBox) messageBox->setMessage(t, 0);
+  // Until the character has said its first line it has no box to say anything in.
+  if (goGui_dialog* box = chapter ? chapter->getSpeakerDialogBox() : nullptr) box->setMessage(t, 0);
 }
 
 // --- web pages ---------------------------------------------------------------------------------
@@ -513,6 +515,7 @@ void sc_options::preSceneEnd() {
   if (noSiteDlg) noSiteDlg->deleteASAP();
   noSiteDlg = nullptr;
   SC_plenix_connectToPlenixPlay_preScenEnd();
+  chapter = nullptr;  // it goes with the scene
   G_drC->deleteBackBitmap();
 }
 
@@ -523,6 +526,7 @@ void sc_options::sceneEnd() {
   go_gameDialog::SC_deleteList(SC_stringList_bottom_bold);
   delete SC_btnList_material;
   SC_btnList_material = nullptr;
+  if (go_menuChapter::SC_deleteDialogsGui) go_menuChapter::SC_deleteDialogsGui();
 }
 
 }  // namespace qvt

@@ -1,7 +1,7 @@
 #pragma once
 // The options scene ("options"): language, sound and music with their volumes, colour-blind mode,
 // the game-services sign-in, and small menus for the help pages, rating, the credits and the
-// maker's site. A message box comments every action. Every setting lives in the options record,
+// maker's site. The menu character comments every action. Every setting lives in the options record,
 // written when the scene ends. Its sign-in prompt serves the other menu scenes too.
 #include <string>
 
@@ -16,7 +16,7 @@ class goBtn_optSq;
 class goGui_button;
 class goGui_check;
 class goGui_checkWithSlider;
-class goGui_dialog;
+class go_menuChapter;
 class go_gameDialog;
 class gui_buttonList;
 class gui_stringList;
@@ -89,7 +89,7 @@ class sc_options : public sc_base {
   goGui_checkWithSlider* sfxCheck = nullptr;
   goGui_checkWithSlider* musicCheck = nullptr;
   goGui_check* colourBlindCheck = nullptr;
-  goGui_dialog* messageBox = nullptr;
+  go_menuChapter* chapter = nullptr;
   go_gameDialog* noSiteDlg = nullptr;
   e_scEvent pendingEvent = 0;
   e_selState selState = SEL_NONE;

@@ -401,6 +401,11 @@ goGui_dialog* go_storyChapter::getPersonageDialogBox(int personage) const {
   return dialogAlive(d) ? d : nullptr;
 }
 
+goGui_dialog* go_storyChapter::getSpeakerDialogBox() const {
+  if (currLineIndex < 0 || size_t(currLineIndex) >= lines.size()) return nullptr;
+  return getPersonageDialogBox(lines[size_t(currLineIndex)].speaker);
+}
+
 void go_storyChapter::setPersonageExpression(int personage, int expr) {
   if (go_cast* c = getPersonage(personage)) c->setExpression(expr);
 }

@@ -113,6 +113,7 @@ class go_storyChapter : public go_menuChapter {
   go_cast* getPersonage(int personage) const;
   vecf2 getPersonageBasePos(int personage) const;
   goGui_dialog* getPersonageDialogBox(int personage) const;
+  goGui_dialog* getSpeakerDialogBox() const override;
   void setPersonageExpression(int personage, int expr);
   goGui_dialog* createUtilityDialogBox(int personage, const std::string& text, int delayMs, int typingDelayMs);
   goGui_dialog* createUtilityDialogBox(int personage, const std::string& text, int delayMs, int typingDelayMs,

@@ -27,6 +27,7 @@
 #include "screens/go_archivs.h"
 #include "screens/sc_archiv.h"
 #include "screens/ut_archiv_ext.h"
+#include "story/go_storyChapter.h"
 
 namespace qvt::test {
 namespace {
@@ -159,12 +160,18 @@ TEST_F(AchievementsInPlay, TheSceneClaimsReadyAchievementsForTheirDiamondsOnce) 
   ASSERT_NE(sc, nullptr);
   ut_userPayState& u = *G_gaC->userPayState;
   EXPECT_NE(sc->upGlow, nullptr) << "the arrows pulse while something is ready";
-  EXPECT_EQ(sc->shownMessage(), G_langC->getGT(gta_READYTOOPEN));
+  // The menu character greets with its chapter for something ready to claim.
+  ASSERT_NE(G_storyChapter, nullptr);
+  EXPECT_EQ(G_storyChapter->chapterType, go_menuChapter::CHAPTER_TYPE_MENU);
+  EXPECT_EQ(G_storyChapter->chapterId, 81);
+  ASSERT_FALSE(G_storyChapter->isEmpty());
+  EXPECT_EQ(sc->shownMessage(), G_storyChapter->lines[0].text);
 
   const int before = u.diamonds;
   tapSign(sc, 0);
   EXPECT_EQ(record(0).state, R::STATE_CLAIMED);
   EXPECT_EQ(u.diamonds, before + 1);
+  EXPECT_EQ(sc->shownMessage(), G_langC->getGT(gta_READYTOOPEN)) << "one is still ready";
   tapSign(sc, 0);  // a claimed one pays nothing more
   EXPECT_EQ(u.diamonds, before + 1);
   EXPECT_NE(sc->upGlow, nullptr);
@@ -227,6 +234,12 @@ TEST_F(AchievementsInPlay, TheArrowsGlideToTheTopTheLevelCaptionAndTheBottom) {
   sc_archiv* sc = openScene();
   ASSERT_NE(sc, nullptr);
   go_archivs& l = *sc->list;
+  // Nothing is ready: the character's other chapter, and the arrows stay still.
+  ASSERT_NE(G_storyChapter, nullptr);
+  EXPECT_EQ(G_storyChapter->chapterId, 80);
+  ASSERT_FALSE(G_storyChapter->isEmpty());
+  EXPECT_EQ(sc->shownMessage(), G_storyChapter->lines[0].text);
+  EXPECT_EQ(sc->upGlow, nullptr);
   // Runs until the glide has brought y to the target (false when it never does).
   auto settlesAt = [this](const float& y, float target) {
     return runUntil([&y, target] { return std::abs(y - target) < 3; }, 3000);

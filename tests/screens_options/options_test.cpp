@@ -21,7 +21,9 @@
 #include "screens/goGui_check.h"
 #include "screens/goGui_slider.h"
 #include "screens/sc_credits.h"
+#include "screens/go_menuChapter.h"
 #include "screens/sc_options.h"
+#include "story/go_storyChapter.h"
 #include "support/log_capture.h"
 
 namespace qvt::test {
@@ -34,6 +36,12 @@ class OptionsScene : public MenuSceneFixture {
     ASSERT_NE(scene(), nullptr);
   }
   sc_options* scene() const { return current<sc_options>(); }
+  // What the menu character's box says now, the text it is changing to included.
+  std::string message() {
+    goGui_dialog* m = scene()->chapter ? scene()->chapter->getSpeakerDialogBox() : nullptr;
+    if (!m) return "";
+    return m->pendingMessage.empty() ? m->text->text : m->pendingMessage;
+  }
   ut_optionsData& record() const { return *G_gaC->optionsData; }
   // The options as the file holds them now.
   ut_optionsData stored() const { return ut_optionsData(); }
@@ -95,6 +103,25 @@ TEST_F(OptionsScene, SliderDragStopsAtItsEndsAndWritesTheVolume) {
   EXPECT_FLOAT_EQ(music->getValue(), before);
 }
 
+TEST_F(OptionsScene, TheMenuCharacterSaysItsLineThenCommentsWhatThePlayerDoes) {
+  ASSERT_NE(G_storyChapter, nullptr);
+  EXPECT_EQ(static_cast<go_menuChapter*>(G_storyChapter), scene()->chapter);
+  EXPECT_EQ(G_storyChapter->chapterType, go_menuChapter::CHAPTER_TYPE_MENU);
+  EXPECT_EQ(G_storyChapter->chapterId, 70);
+  ASSERT_FALSE(G_storyChapter->isEmpty()) << "the menu character's chapter is in the language file";
+  EXPECT_EQ(message(), G_storyChapter->lines[0].text);
+  EXPECT_NE(G_storyChapter->getPersonage(G_storyChapter->lines[0].speaker), nullptr);
+  // Each action's comment goes to the same box; the chapter never offers to go on.
+  goGui_dialog* box = scene()->chapter->getSpeakerDialogBox();
+  tap(scene()->colourBlindCheck->pos.getPos());
+  EXPECT_EQ(message(), G_langC->getGT(gt_OPT_MSG_COLOURBLIND_ON));
+  tap(scene()->colourBlindCheck->pos.getPos());
+  frames(60);
+  EXPECT_EQ(message(), G_langC->getGT(gt_OPT_MSG_COLOURBLIND_OFF));
+  EXPECT_EQ(scene()->chapter->getSpeakerDialogBox(), box);
+  EXPECT_FALSE(G_storyChapter->isButtonShown());
+}
+
 TEST_F(OptionsScene, CheckBoxesToggleAndTheSoundSliderFollowsItsBox) {
   goGui_check* cb = scene()->colourBlindCheck;
   ASSERT_FALSE(cb->getIsChecked());
@@ -140,9 +167,7 @@ TEST_F(OptionsScene, FlagButtonsChooseOneLanguageAndTheSceneComesBackInIt) {
   frames(10);
   EXPECT_EQ(scene(), before);
   EXPECT_EQ(scene()->selState, sc_options::SEL_NONE);
-  EXPECT_EQ(scene()->messageBox->pendingMessage.empty() ? scene()->messageBox->text->text
-                                                        : scene()->messageBox->pendingMessage,
-            G_langC->getGT(gt_OPT_MSG_LANGUAGE_CURRENT));
+  EXPECT_EQ(message(), G_langC->getGT(gt_OPT_MSG_LANGUAGE_CURRENT));
 
   tap(scene()->langBtn);
   frames(SPRING_IN_FRAMES);
@@ -212,10 +237,6 @@ class OptionsSignIn : public OptionsScene {
     frames(2);
     up(p);
     frames(1);
-  }
-  std::string message() {
-    goGui_dialog* m = scene()->messageBox;
-    return m->pendingMessage.empty() ? m->text->text : m->pendingMessage;
   }
 };
 
