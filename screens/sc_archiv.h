@@ -29,10 +29,11 @@ class sc_archiv : public sc_base {
   static constexpr e_scEvent EV_DOWN = 84;
   static constexpr e_scEvent EV_GLOBAL = 85;
   static constexpr const char* SEPARATOR = " {{ ";
-  // Where the list hangs, and the up and down buttons.
+  // Where the list hangs, and the up and down buttons: left of it, clear of the character's box,
+  // which grows with long texts on the right.
   static constexpr vecf2 LIST_POS{470, 110};
-  static constexpr vecf2 UP_BTN_POS{880, 200};
-  static constexpr vecf2 DOWN_BTN_POS{880, 310};
+  static constexpr vecf2 UP_BTN_POS{95, 300};
+  static constexpr vecf2 DOWN_BTN_POS{95, 410};
 
   // Made in makeMaterialsAndBack, deleted in sceneEnd.
   static inline dr_material* SC_mat_items_ii_a = nullptr;
