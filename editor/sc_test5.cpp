@@ -13,6 +13,7 @@
 #include "play/go_ball.h"
 #include "play/go_flask.h"
 #include "play/go_mask.h"
+#include "play/go_mat_base.h"
 #include "play/ut_mask_eyes.h"
 #include "rails/go_railSwitch.h"
 #include "rails/gu_railSpline.h"
@@ -93,6 +94,8 @@ void sc_test5::sceneStart() {
   mask = new go_mask(0, 0);
   heroFlask = new go_flask(0, FLASK_HITS);
   maskFlask = new go_flask(3, FLASK_HITS);
+  // The mask here knows one attack: recolouring balls.
+  go_mat_base::SC_initMat(go_mat_base::MAT_COLORCHANGE);
 }
 
 void sc_test5::prePaint() {
@@ -114,6 +117,7 @@ void sc_test5::sceneEnd() {
   if (balls) balls->clearBallMaterials();
   balls.reset();
   loader.reset();
+  go_mat_base::SC_finishMat(go_mat_base::MAT_COLORCHANGE);
   go_mask::SC_finishSfx();
   go_railSwitch::SC_finish();
 }

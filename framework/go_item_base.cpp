@@ -135,6 +135,8 @@ go_itemDiamond::go_itemDiamond(int k, const vecf2& pos, const std::string& text,
   vecf2 uv0, uv1;
   uvOf(f.pos, f.size, uv0, uv1);
   dr_material* m = f.guiSheet ? dr_controller::SC_systemGui_mat : dr_controller::SC_systemGame_mat;
+  // The dimmed diamond is the same picture in the locked look of unearned achievements.
+  if (k == MODE_DIAMOND_DIMMED) m = dr_controller::SC_gameSystem_mat_archivlocked;
   makeBmp(drawLevel, f.size * f.zoom * scale, m, uv0, uv1, delayMs, k == MODE_BEST_SCORE);
 }
 

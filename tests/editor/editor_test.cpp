@@ -20,6 +20,8 @@
 #include "levels/sc_level.h"
 #include "levels/ut_levelLoad.h"
 #include "platform/engine/node.h"
+#include "play/go_mat_base.h"
+#include "play/go_mat_colorChange.h"
 #include "render/dr_controller.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
@@ -410,12 +412,18 @@ TEST_F(EditorTest, TheTestBedPlaysOnlyRailsAndTheSimpleSwitches) {
   // two of the left-out two-way switch stay as rails.
   EXPECT_EQ(bed->loader->rails.size(), 9u);
   frames(30);
+  // Its mask can strike with the recolour attack, whose pictures and sounds the scene holds.
+  EXPECT_NE(go_mat_colorChange::SC_material, nullptr);
+  EXPECT_NE(go_mat_colorChange::sfx_do, nullptr);
+  EXPECT_GT(go_mat_base::SC_attack(bed->mask, go_mat_base::MAT_COLORCHANGE, 1), 0);
+  frames(120);
 
   // E goes to the editor with the name less its last four characters.
   key(eng::keyForLetter('e'));
   for (int i = 0; i < 400 && G_scC->currentName != "edit"; ++i) frames(1);
   settle();
   EXPECT_EQ(sc_edit::toLoadSceneName, "ste");
+  EXPECT_EQ(go_mat_colorChange::SC_material, nullptr);  // freed with the scene
 }
 
 TEST(TestBedDelays, TablesGiveTheirPairs) {

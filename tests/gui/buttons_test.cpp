@@ -3,6 +3,7 @@
 // carries, springing out and going with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/goGui_button.h"
@@ -238,6 +239,29 @@ TEST_F(GuiButtons, ItemIconDeletedElsewhereIsLeftAlone) {
   frames(1);
   EXPECT_FALSE(G_goC->doesObjectStillExists(first));
   EXPECT_TRUE(G_goC->doesObjectStillExists(c->itemIcon));
+}
+
+// The dimmed diamond (an achievement's reward not yet earned) is the diamond's picture in grey.
+TEST_F(GuiButtons, TheDimmedDiamondIsTheDiamondInGrey) {
+  const vecf2 plainAt = CENTRE + vecf2{-100, 0}, dimmedAt = CENTRE + vecf2{100, 0};
+  const std::vector<uint8_t> ground = at(plainAt);
+  auto* plain = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND, plainAt, "", 0, 1.5f, 106);
+  auto* dimmed = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND_DIMMED, dimmedAt, "", 0, 1.5f, 106);
+  for (int i = 0; i < 300 && (plain->effectCount > 0 || dimmed->effectCount > 0); ++i) frames(1);
+  const auto spread = [](const std::vector<uint8_t>& p) {
+    return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+  };
+  const std::vector<uint8_t> p = at(plainAt), d = at(dimmedAt);
+  SCOPED_TRACE(testing::Message() << "plain " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]) << " dimmed "
+                                  << int(d[0]) << "," << int(d[1]) << "," << int(d[2]));
+  EXPECT_NE(p, ground);
+  EXPECT_NE(d, ground);
+  EXPECT_GT(spread(p), 40);  // the diamond has its colour
+  EXPECT_LT(spread(d), 8);   // the dimmed one has none
+  EXPECT_LT(int(d[0]) + d[1] + d[2], int(p[0]) + p[1] + p[2]);
+  plain->deleteAtFrameEnd();
+  dimmed->deleteAtFrameEnd();
+  frames(1);
 }
 
 }  // namespace qvt::test
