@@ -142,5 +142,35 @@ TEST(MaskPictures, EffectSpritesFadeOutBeforeTheirEdgesAndTheMistFillsEveryQuart
   }
 }
 
+// Each mask's eye overlay fills its two holes with eyes looking out and leaves the rest clear, so
+// over the mask picture it changes nothing but the sockets.
+TEST(MaskPictures, EyeOverlaysFillTheHolesAndNothingElse) {
+  for (int m = 0; m < md::MASK_COUNT; ++m) {
+    SCOPED_TRACE(m);
+    const img::Image& im = picture(numbered("img/mask/ma_%02d_eo.png", m + 1));
+    const md::MaskDesign& d = md::MASKS[m];
+    ASSERT_EQ(im.width(), md::PICTURE_SIZE);
+    ASSERT_EQ(im.height(), md::PICTURE_SIZE);
+    int strays = 0;
+    for (int y = 0; y < im.height(); ++y)
+      for (int x = 0; x < im.width(); ++x) {
+        const md::Pt p{x + 0.5f, y + 0.5f};
+        const float v = std::min(md::eyeHoleValue(d, p, d.eyeL), md::eyeHoleValue(d, p, d.eyeR));
+        if (v > 1.3f && im.get(x, y).a > 0) ++strays;
+      }
+    EXPECT_EQ(strays, 0) << "painted pixels outside the eye holes";
+    for (md::Pt eye : {d.eyeL, d.eyeR}) {
+      const img::Rgba centre = im.get(int(eye.x), int(eye.y));
+      EXPECT_GT(centre.a, 0.9f);  // the pupil
+      EXPECT_LT(luminance(centre), 0.2f);
+      // Within the hole, beside the pupil: the eyeball, or the iris's glow.
+      const float side = std::min(d.holeRx, d.holeRy) * 0.45f;
+      const img::Rgba beside = im.get(int(eye.x + side), int(eye.y));
+      EXPECT_GT(beside.a, 0.5f);
+      EXPECT_GT(luminance(beside), luminance(centre) + 0.2f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qvt

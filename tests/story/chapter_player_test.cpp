@@ -66,6 +66,10 @@ TEST_F(ChapterPlayer, LinesTimeOutOrWaitForTheButton) {
   EXPECT_FLOAT_EQ(ch->getPersonageBasePos(go_cast::ENEMY).y, ch->getPersonageBasePos(go_cast::HERO).y - 60);
   EXPECT_FALSE(en->mirrored);
   EXPECT_FALSE(he->mirrored);
+  // A mask character wears its eyes over the mask picture, one draw level above it.
+  ASSERT_TRUE(en->hasExpression(go_cast::NORMAL));
+  ASSERT_NE(en->exprs[go_cast::NORMAL].overlay, nullptr);
+  EXPECT_EQ(en->exprs[go_cast::NORMAL].overlay->bmp->level, en->exprs[go_cast::NORMAL].bmp->bmp->level + 1);
   // Continue on the last line ends the story and goes back.
   ASSERT_TRUE(runUntil([&] { return ch->isButtonShown(); }));
   EXPECT_TRUE(ch->getIsLastLine());

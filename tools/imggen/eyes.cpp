@@ -6,6 +6,9 @@
 //   Masks with the full eye (style 0): top left the eyeball, top right its glints, bottom left
 //   the pupil, bottom right the hole.
 //   The others (style 1): top left and right a glowing pupil, bottom left and right the hole.
+// Beside each, the mask picture's eye overlay ("_eo"): the same eyes sitting in its holes.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "play/ma_maskDesigns.h"
@@ -15,6 +18,8 @@ namespace qvt::img {
 namespace {
 
 namespace md = ma_maskDesigns;
+
+Vec V(md::Pt p) { return {p.x, p.y}; }
 
 constexpr int kSize = 256;
 constexpr float kQ = 64;  // half a quarter
@@ -98,6 +103,39 @@ Image eyePicture(int mask) {
   return img;
 }
 
+// The eyes painted into the mask picture's holes, for the story, where a mask character has no
+// eye particles: drawn over the mask picture, they fill its sockets and nothing else.
+Image eyeOverlayPicture(int mask) {
+  const md::MaskDesign& d = md::MASKS[mask];
+  const Rgba iris = hex(kIris[mask]);
+  const float holeR = std::min(d.holeRx, d.holeRy);
+  Image eyes(md::PICTURE_SIZE, md::PICTURE_SIZE);
+  for (md::Pt e : {d.eyeL, d.eyeR}) {
+    const Vec c = V(e);
+    if (d.style == 0) {
+      fill(eyes, boxAround(c, d.holeRx + 2, d.holeRx + 2), [&](Vec p) { return sdCircle(p, c, d.holeRx + 2); },
+           [&](Vec p) {
+             float t = clamp01((p.y - c.y) / d.holeRy * 0.5f + 0.5f);
+             return lerp(hex(0xFBF6EC), hex(0xB8AE9E), 1 - t);  // shaded under the lid
+           });
+      glowingPupil(eyes, c, holeR * 0.55f, iris, 7 + mask);
+    } else {
+      glowingPupil(eyes, c, holeR * 0.6f, iris, 7 + mask);
+    }
+  }
+  // Kept only inside the holes, softly at their rims.
+  Image img(md::PICTURE_SIZE, md::PICTURE_SIZE);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const md::Pt p{x + 0.5f, y + 0.5f};
+      const float v = std::min(md::eyeHoleValue(d, p, d.eyeL), md::eyeHoleValue(d, p, d.eyeR));
+      const float inside = clamp01((1 - std::sqrt(v)) * holeR + 0.5f);
+      Rgba c = eyes.get(x, y);
+      if (inside > 0 && c.a > 0) img.set(x, y, withAlpha(c, c.a * inside));
+    }
+  return img;
+}
+
 }  // namespace
 
 std::vector<PictureDef> eyePictures() {
@@ -106,6 +144,8 @@ std::vector<PictureDef> eyePictures() {
     char name[32];
     std::snprintf(name, sizeof name, "img/mask/eye_m%02d.png", m + 1);
     list.push_back({name, [m] { return eyePicture(m); }});
+    std::snprintf(name, sizeof name, "img/mask/ma_%02d_eo.png", m + 1);
+    list.push_back({name, [m] { return eyeOverlayPicture(m); }});
   }
   return list;
 }
