@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "levels/ga_levels.h"
 #include "levels/ut_levelFile.h"
 #include "tools/levelgen/sides.h"
 
@@ -18,7 +19,7 @@ constexpr float PI = std::numbers::pi_v<float>;
 constexpr float DEG = PI / 180;
 // The middle of the play area, left of the mask's corner.
 constexpr vecf2 CENTRE{450, 342};
-constexpr int ATTEMPTS = 240;
+constexpr int ATTEMPTS = 4000;
 // A two-way switch goes into a link only when both halves stay long enough for a ball.
 constexpr float MIN_TWO_WAY_SPAN = 230;
 
@@ -280,46 +281,42 @@ bool rings(N& net, const ringsParams& r) {
   return true;
 }
 
-// --- choice by name ---------------------------------------------------------------------------
+// --- the chapters ------------------------------------------------------------------------------
 
 using family = std::function<bool(N&, seq&)>;
+constexpr int F = ed_fileId_n4, T = ed_fileId_n3, W = ed_fileId_n2, A = ed_fileId_n6a, B = ed_fileId_n6b;
 
-int hexTag(const levelName& n, seq& rnd) {
-  if (n.series == 13) return ed_fileId_n6a;
-  if (n.series == 12 || n.series == 14) return ed_fileId_n6b;
-  return rnd.chance(50) ? ed_fileId_n6a : ed_fileId_n6b;
-}
-
-family gridFamily(std::vector<std::pair<int, int>> shapes, bool twoWays, bool turned) {
+family gridFamily(std::vector<std::pair<int, int>> shapes, int twoWayChance, bool turned) {
   return [=](N& net, seq& rnd) {
     gridParams g;
     std::tie(g.rows, g.cols) = rnd.pick(shapes);
     // Few switches spread wider, so that small levels still fill the board.
-    g.dx = std::min(g.cols <= 2 ? rnd.range(330, 430) : rnd.range(220, 330), 620.0f / std::max(1, g.cols - 1));
-    g.dy = std::min(rnd.range(190, 270), 380.0f / std::max(1, g.rows - 1));
-    if (rnd.chance(40)) g.stagger = rnd.range(20, 55);
-    if (turned && rnd.chance(60)) g.turn = 45 * DEG;
-    if (twoWays) g.twoWayEvery = 1 + rnd.below(3);
+    g.dx = std::min(g.cols <= 2 ? rnd.range(300, 440) : rnd.range(220, 330), 620.0f / std::max(1, g.cols - 1));
+    g.dy = std::min(rnd.range(190, 280), 380.0f / std::max(1, g.rows - 1));
+    if (rnd.chance(40)) g.stagger = rnd.range(20, 60);
+    if (turned && rnd.chance(60)) g.turn = rnd.range(35, 55) * DEG;
+    if (rnd.chance(twoWayChance)) g.twoWayEvery = 1 + rnd.below(3);
     g.offset = rnd.below(2);
-    g.loopArm = g.rows * g.cols <= 2 ? rnd.range(110, 150) : rnd.range(95, 130);
-    g.arcFactor = rnd.range(0.45f, 0.7f);
+    g.loopArm = g.rows * g.cols <= 2 ? rnd.range(100, 160) : rnd.range(90, 135);
+    g.arcFactor = rnd.range(0.4f, 0.75f);
     grid(net, g);
     return true;
   };
 }
 
-family hexStripFamily(const levelName& name, std::vector<int> colsChoice, bool twoRows) {
+// Hexagonal strips; a switch takes its kind from `tags` in turn.
+family hexStripFamily(std::vector<std::vector<int>> tagChoices, std::vector<int> colsChoice, bool twoRows) {
   return [=](N& net, seq& rnd) {
     hexStripParams h;
-    h.tags[0] = hexTag(name, rnd);
-    h.tags[1] = name.series >= 15 && rnd.chance(50) ? (h.tags[0] == ed_fileId_n6a ? ed_fileId_n6b : ed_fileId_n6a)
-                                                    : h.tags[0];
+    const std::vector<int>& tags = rnd.pick(tagChoices);
+    h.tags[0] = tags[0];
+    h.tags[1] = tags[tags.size() > 1 ? 1 : 0];
     h.cols = rnd.pick(colsChoice);
     h.twoRows = twoRows;
-    h.spacing = rnd.range(210, 270);
+    h.spacing = rnd.range(205, 280);
     h.offset = rnd.below(2);
-    h.loopArm = rnd.range(65, 95);
-    h.arcFactor = rnd.range(0.45f, 0.65f);
+    h.loopArm = rnd.range(60, 100);
+    h.arcFactor = rnd.range(0.4f, 0.7f);
     hexStrip(net, h);
     return true;
   };
@@ -332,7 +329,7 @@ struct ringChoice {
   bool n3In = false;
 };
 
-family ringFamily(std::vector<ringChoice> choices, int portalPairs) {
+family ringFamily(std::vector<ringChoice> choices, std::vector<int> portalPairs) {
   return [=](N& net, seq& rnd) {
     const ringChoice& c = rnd.pick(choices);
     ringsParams r;
@@ -340,72 +337,146 @@ family ringFamily(std::vector<ringChoice> choices, int portalPairs) {
     r.hub = c.hub;
     r.n3PointsIn = c.n3In;
     r.phase = (rnd.chance(50) ? -90 : (r.count % 2 == 0 ? 180.0f / static_cast<float>(r.count) - 90 : 90)) * DEG;
+    r.phase += rnd.range(-12, 12) * DEG;
     if (r.count == 2) r.phase = rnd.chance(70) ? PI : -PI / 2;
     const int nr = static_cast<int>(c.ringTags.size());
-    const float outerRx = rnd.range(230, 330), outerRy = rnd.range(160, 215);
+    const float outerRx = rnd.range(220, 340), outerRy = rnd.range(150, 220);
     for (int k = 0; k < nr; ++k) {
-      const float f = nr == 1 ? 1.0f : (k == 0 ? rnd.range(0.42f, 0.52f) : 1.0f);
+      const float f = nr == 1 ? 1.0f : (k == 0 ? rnd.range(0.4f, 0.55f) : 1.0f);
       r.rings.push_back({c.ringTags[k], outerRx * f, outerRy * f});
     }
     if (r.count == 2) r.rings.back().ry = r.rings.back().rx;  // two switches side by side
     r.innerOffset = rnd.below(2);
     r.outerOffset = rnd.below(2);
-    r.portalPairs = portalPairs;
-    r.portalReach = rnd.range(70, 95);
-    r.loopArm = rnd.range(70, 105);
-    r.arcFactor = rnd.range(0.5f, 0.75f);
+    r.portalPairs = rnd.pick(portalPairs);
+    r.portalReach = rnd.range(65, 100);
+    r.loopArm = rnd.range(65, 110);
+    r.arcFactor = rnd.range(0.45f, 0.8f);
     return rings(net, r);
   };
 }
 
-std::vector<family> familiesOf(const levelName& n, seq& rnd) {
-  const int A = ed_fileId_n6a, B = ed_fileId_n6b, F = ed_fileId_n4, T = ed_fileId_n3, W = ed_fileId_n2;
-  const bool weird = n.difficulty == "weird";
-  const int portals = weird ? 1 : 0;
-  switch (n.series) {
-    case 1:
-      return {gridFamily({{1, 2}, {1, 3}, {2, 2}}, false, false),
-              ringFamily({{{{F}}, {3, 4}, 0}, {{{F}}, {4}, F}, {{{F}}, {2}, W}}, 0)};
-    case 2:
-      return {gridFamily({{1, 2}, {2, 2}}, true, false), ringFamily({{{{F, W}}, {4}, 0}, {{{F, W}}, {4}, W}}, 0)};
-    case 3:
-      return {gridFamily({{2, 2}, {2, 3}}, false, true),
-              ringFamily({{{{F}}, {4}, F}, {{{F}}, {6}, 0}, {{{F, W}}, {6}, 0}}, 0)};
-    case 4:
-      return {gridFamily({{3, 3}, {2, 4}, {3, 4}}, rnd.chance(30), false),
-              ringFamily({{{{F}, {F}}, {4}, F}, {{{F}, {F}}, {5, 6}, 0}}, 0)};
-    case 5:
-      return {ringFamily({{{{F}}, {6}, 0}, {{{F}, {F}}, {4}, F}, {{{F, W}}, {8}, 0}}, portals),
-              gridFamily({{2, 3}, {2, 2}}, true, true)};
-    case 6: return {ringFamily({{{{T}}, {2, 4}, 0}, {{{T}}, {3}, T, true}, {{{T}}, {4}, F, true}}, 0)};
-    case 7: return {ringFamily({{{{T, W}}, {4}, 0}, {{{T, W}}, {6}, T, true}, {{{T}}, {2}, W, true}}, 0)};
-    case 8: return {ringFamily({{{{T}}, {6}, 0}, {{{T}, {T}}, {3, 4}, 0}, {{{T}}, {6}, A, true}}, 0)};
-    case 9: return {ringFamily({{{{T}, {T}}, {5, 6}, 0}, {{{T}, {T, W}}, {4}, 0}, {{{T}}, {6}, B, true}}, 0)};
-    case 10:
-      return {ringFamily({{{{T}, {T}}, {4, 6}, 0}, {{{T}}, {6}, 0}, {{{F}, {T}}, {4}, F}}, portals)};
-    case 12: return {ringFamily({{{{B}}, {2}, 0}, {{{B}}, {2}, W}}, 0), hexStripFamily(n, {2}, false)};
-    case 13:
-    case 14: {
-      const int h = n.series == 13 ? A : B;
-      return {ringFamily({{{{h}}, {2}, W}, {{{h}}, {4}, F}, {{{h}}, {2}, 0}}, 0), hexStripFamily(n, {2, 3}, false)};
-    }
-    case 15:
-      return {ringFamily({{{{A, B}}, {4}, F}, {{{F}, {A, B}}, {4}, F}}, 0), hexStripFamily(n, {2, 3}, true)};
-    case 16:
-    case 17:
-      return {ringFamily({{{{A, B}}, {6}, A}, {{{A}}, {6}, B}, {{{B, A}}, {4}, F}}, 0), hexStripFamily(n, {3}, true)};
-    default:  // 18, weird hexagons
-      return {ringFamily({{{{A, B}}, {4}, F}, {{{T}, {A, B}}, {6}, 0}, {{{F}, {B, A}}, {4}, F}}, portals),
-              hexStripFamily(n, {2, 3}, true)};
+// What a chapter brings: its layouts, how many switches a board has, how many spawn rails.
+struct chapter {
+  std::vector<family> families;
+  int minSwitches, maxSwitches;
+  int spawners;
+};
+
+chapter chapterOf(int mask) {
+  switch (mask) {
+    case 0:  // four-way crossings on their own, then with a two-way
+      return {{gridFamily({{1, 2}, {1, 3}, {2, 2}}, 30, false),
+               ringFamily({{{{F}}, {3, 4}, 0}, {{{F}}, {2}, W}, {{{F}}, {2}, 0}}, {0})},
+              2, 5, 2};
+    case 1:  // the three-way switch
+      return {{ringFamily({{{{T}}, {2, 4}, 0}, {{{T}}, {3}, T, true}, {{{T, W}}, {4}, 0}, {{{T}}, {4}, F, true}}, {0}),
+               gridFamily({{1, 2}, {2, 2}}, 60, true)},
+              2, 5, 2};
+    case 2:  // three-ways and crossings on one board
+      return {{ringFamily({{{{T, F}}, {4}, F, true}, {{{T, F}}, {4}, W}, {{{T, F}}, {4}, 0, true}, {{{T}}, {6}, 0},
+                           {{{T}, {T}}, {3, 4}, 0}},
+                          {0}),
+               gridFamily({{2, 3}, {2, 2}}, 70, true)},
+              3, 6, 2};
+    case 3:  // the hexagonal switch, alone and with the kinds before it
+      return {{ringFamily({{{{A}}, {2}, W}, {{{A}}, {2}, 0}, {{{A}}, {4}, F}, {{{A, T}}, {4}, F, true}}, {0}),
+               hexStripFamily({{A}}, {2, 3}, false)},
+              2, 5, 2};
+    case 4:  // its twin with the other turn, and both together
+      return {{ringFamily({{{{B}}, {2}, W}, {{{B}}, {4}, F}, {{{A, B}}, {4}, F}, {{{B, T}}, {4}, F, true}}, {0}),
+               hexStripFamily({{B}, {A, B}}, {2, 3}, true)},
+              3, 6, 3};
+    case 5:  // portals brought in
+      return {{ringFamily({{{{F}}, {4}, F}, {{{T}}, {4}, F, true}, {{{A}}, {4}, F}, {{{B, T}}, {4}, F, true},
+                           {{{F, W}}, {6}, 0}},
+                          {1})},
+              4, 7, 3};
+    case 6:  // hexagons of both turns in two rows, and round crossings
+      return {{hexStripFamily({{A, B}, {B, A}}, {2, 3}, true),
+               ringFamily({{{{F}, {A, B}}, {4}, F}, {{{A, B}}, {6}, A}, {{{B, A}}, {6}, B}, {{{A, B}}, {4}, F},
+                           {{{B, A}}, {4}, T}},
+                          {0})},
+              4, 9, 3};
+    case 7:  // portals across bigger boards
+      return {{ringFamily({{{{T}}, {6}, A, true}, {{{T}}, {6}, B, true}, {{{F, W}}, {8}, 0}, {{{A, B}}, {4}, F},
+                           {{{F}, {F}}, {4}, F}},
+                          {1, 2})},
+              5, 9, 3};
+    case 8:  // crossing routes: lattices of crossings, turned, with two-ways
+      return {{gridFamily({{2, 3}, {3, 3}, {2, 4}, {3, 4}}, 60, true),
+               ringFamily({{{{F}, {F}}, {4}, F}, {{{F}, {F}}, {5, 6}, 0}}, {0, 1})},
+              6, 14, 4};
+    case 9:  // double rings fed from several spawn rails
+      return {{ringFamily({{{{T}, {T}}, {4, 5, 6}, 0}, {{{T}, {T, W}}, {4}, 0}, {{{T}}, {6}, B, true},
+                           {{{T}, {A, B}}, {4, 6}, 0}},
+                          {0, 1})},
+              6, 14, 4};
+    case 10:  // three kinds on one board
+      return {{ringFamily({{{{A, T}}, {4}, F, true}, {{{B, T}}, {4}, F, true}, {{{T}, {A, B}}, {6}, 0},
+                           {{{F}, {A, T}}, {4}, F}, {{{A, B}}, {4}, F}, {{{B, A}}, {6}, B}},
+                          {0, 1}),
+               hexStripFamily({{A, B}}, {3}, true)},
+              5, 14, 4};
+    case 11:  // hexagon boards joined across by portals
+      return {{ringFamily({{{{A, B}}, {4}, F}, {{{A}}, {4}, F}, {{{B, A}}, {4}, F}, {{{F}, {A, B}}, {4}, F},
+                           {{{T}, {B, A}}, {4}, 0}},
+                          {1})},
+              5, 14, 5};
+    case 12:  // two portal pairs, every kind
+      return {{ringFamily({{{{F, W}}, {8}, 0}, {{{T, F}}, {8}, 0, true}, {{{T}, {A, B}}, {4}, 0}, {{{F}, {A, T}}, {4}, F},
+                           {{{T}, {T, W}}, {4}, 0}},
+                          {1, 2})},
+              6, 14, 5};
+    case 13:  // the big boards
+      return {{ringFamily({{{{T}, {A, B}}, {6}, 0}, {{{F}, {B, T}}, {4}, F}, {{{F}, {F}}, {6}, 0}, {{{T}, {F}}, {4}, 0}},
+                          {0, 1}),
+               gridFamily({{3, 4}, {3, 3}}, 80, true)},
+              7, 14, 6};
+    default:  // the last mask: everything at once
+      return {{ringFamily({{{{T}, {A, B}}, {4, 6}, 0}, {{{F}, {A, T}}, {4}, F}, {{{F}, {B, T}}, {4}, F},
+                           {{{T}, {T, W}}, {4}, 0}, {{{A, B}}, {6}, A}, {{{B, A}}, {6}, B}, {{{A, T}}, {4}, F, true}},
+                          {0, 1}),
+               ringFamily({{{{A, B}}, {6}, A}, {{{B, A}}, {6}, B}, {{{T}, {A, B}}, {4}, 0}, {{{F}, {A, B}}, {4}, F},
+                           {{{F}, {B, T}}, {4}, F}},
+                          {0}),
+               hexStripFamily({{A, B}, {B, A}}, {3}, true), gridFamily({{3, 3}, {2, 4}, {3, 4}}, 80, true)},
+              6, 14, 6};
   }
 }
 
-// A few rails carry the ball generator: every other rail that joins two different places.
-void markSpawners(N& net) {
+// A few rails carry the ball generator: every `step`-th rail that joins two different places.
+void markSpawners(N& net, int step) {
   int k = 0;
   for (N::rail& r : net.rails) {
     const bool loop = r.begin.kind == N::end::SWITCH && r.end_.kind == N::end::SWITCH && r.begin.index == r.end_.index;
-    if (!loop && r.end_.kind != N::end::PORTAL && k++ % 2 == 0) r.spawner = true;
+    if (!loop && r.end_.kind != N::end::PORTAL && k++ % step == 0) r.spawner = true;
+  }
+}
+
+// About `count` spawn rails spread over the board.
+void markSpawnersSpread(N& net, int count) {
+  int eligible = 0;
+  for (const N::rail& r : net.rails) {
+    const bool loop = r.begin.kind == N::end::SWITCH && r.end_.kind == N::end::SWITCH && r.begin.index == r.end_.index;
+    eligible += !loop && r.end_.kind != N::end::PORTAL;
+  }
+  markSpawners(net, std::max(1, eligible / std::max(1, count)));
+}
+
+// The whole board turned about the middle: the same network at another slant, or with another
+// side under the mask's corner.
+void turnBoard(N& net, float angle) {
+  auto turn = [&](vecf2 p) { return CENTRE + rotate(p - CENTRE, angle); };
+  for (N::sw& s : net.switches) {
+    s.pos = turn(s.pos);
+    s.angle += angle;
+  }
+  for (N::rail& r : net.rails)
+    for (vecf2& p : r.p) p = turn(p);
+  for (N::portal& p : net.portals) {
+    p.pos = turn(p.pos);
+    p.angle += angle;
   }
 }
 
@@ -416,49 +487,38 @@ const playArea& levelArea() {
   return area;
 }
 
-bool parseLevelName(const std::string& name, levelName& out) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (size_t at; (at = name.find('_', from)) != std::string::npos; from = at + 1) parts.push_back(name.substr(from, at - from));
-  parts.push_back(name.substr(from));
-  if (parts.size() < 4) return false;
-  auto number = [](const std::string& s) {
-    int v = 0;
-    for (char c : s) {
-      if (c < '0' || c > '9') break;
-      v = v * 10 + (c - '0');
-    }
-    return v;
-  };
-  out.series = number(parts[0]);
-  out.size = number(parts[1]);
-  out.difficulty = parts[2];
-  size_t k = 3;
-  out.variant = 0;
-  if (parts[k] == "a" || parts[k] == "b") out.variant = parts[k++][0];
-  if (k >= parts.size()) return false;
-  out.number = number(parts[k]);
-  return out.series >= 1 && out.series <= 18 && (out.size == 3 || out.size == 4 || out.size == 6);
+int switchFloor(int slot) {
+  // From the middle of the fifth mask on every board asks for four switches at least.
+  return slot >= 86 ? 4 : 2;
 }
 
-bool designLevel(const std::string& name, network& out, std::string& why) {
-  levelName n;
-  if (!parseLevelName(name, n)) {
-    why = "not a catalogue name";
-    return false;
-  }
+bool designLevel(int slot, const std::string& name, const std::function<bool(const network&)>& accept, network& out,
+                 std::string& why) {
+  const int mask = ga_levels::SC_getLevelMask(slot);
+  const chapter c = chapterOf(mask);
+  const int minSwitches = std::max(c.minSwitches, switchFloor(slot));
   seq rnd(name);
-  const std::vector<family> families = familiesOf(n, rnd);
+  why = "no layout drawn";
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
     network net;
-    if (!families[rnd.below(static_cast<int>(families.size()))](net, rnd)) {
+    if (!c.families[rnd.below(static_cast<int>(c.families.size()))](net, rnd)) {
       why = "layout does not close";
       continue;
     }
+    const int n = static_cast<int>(net.switches.size());
+    if (n < minSwitches || n > c.maxSwitches) {
+      why = "switch count out of the chapter's range";
+      continue;
+    }
+    turnBoard(net, (rnd.chance(35) ? PI : 0) + (rnd.chance(60) ? rnd.range(-28, 28) * DEG : 0));
     why = net.checkTopology(false);
     if (why.empty()) why = net.checkGeometry(levelArea());
     if (!why.empty()) continue;
-    markSpawners(net);
+    markSpawnersSpread(net, c.spawners);
+    if (!accept(net)) {
+      why = "looks like a board made before";
+      continue;
+    }
     out = std::move(net);
     return true;
   }
@@ -474,7 +534,7 @@ bool designTutorialTwo(network& out, std::string& why) {
   g.dy = 250;
   g.loopArm = 95;
   grid(net, g);
-  markSpawners(net);
+  markSpawners(net, 2);
   why = net.checkTopology(false);
   if (why.empty()) why = net.checkGeometry(levelArea());
   if (!why.empty()) return false;
