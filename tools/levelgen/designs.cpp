@@ -371,7 +371,7 @@ chapter chapterOf(int mask) {
               2, 5, 2};
     case 1:  // the three-way switch
       return {{ringFamily({{{{T}}, {2, 4}, 0}, {{{T}}, {3}, T, true}, {{{T, W}}, {4}, 0}, {{{T}}, {4}, F, true}}, {0}),
-               gridFamily({{1, 2}, {2, 2}}, 60, true)},
+               ringFamily({{{{T}}, {2}, W, true}, {{{T}}, {4}, 0, true}, {{{T, F}}, {2}, 0}}, {0})},
               2, 5, 2};
     case 2:  // three-ways and crossings on one board
       return {{ringFamily({{{{T, F}}, {4}, F, true}, {{{T, F}}, {4}, W}, {{{T, F}}, {4}, 0, true}, {{{T}}, {6}, 0},
@@ -497,6 +497,8 @@ bool designLevel(int slot, const std::string& name, const std::function<bool(con
   const int mask = ga_levels::SC_getLevelMask(slot);
   const chapter c = chapterOf(mask);
   const int minSwitches = std::max(c.minSwitches, switchFloor(slot));
+  // The first boards of the game stay small: two switches, then more slot by slot.
+  const int maxSwitches = mask == 0 ? std::min(c.maxSwitches, 2 + (slot - ga_levels::FIRST_GAME_LEVEL) / 2) : c.maxSwitches;
   seq rnd(name);
   why = "no layout drawn";
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
@@ -506,7 +508,7 @@ bool designLevel(int slot, const std::string& name, const std::function<bool(con
       continue;
     }
     const int n = static_cast<int>(net.switches.size());
-    if (n < minSwitches || n > c.maxSwitches) {
+    if (n < minSwitches || n > maxSwitches) {
       why = "switch count out of the chapter's range";
       continue;
     }

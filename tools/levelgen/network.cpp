@@ -21,6 +21,8 @@ constexpr float SWITCH_CLEARANCE = 72;
 constexpr float FOREIGN_SWITCH_GAP = 56;
 constexpr float OWN_SWITCH_GAP = 40;
 constexpr float PORTAL_CLEARANCE = 50;
+// Portals nearer than this read as one.
+constexpr float PORTAL_GAP = 50;
 constexpr float MIN_RAIL_LENGTH = 70;
 constexpr float SAMPLE_STEP = 10;
 
@@ -250,8 +252,12 @@ std::string network::checkGeometry(const playArea& area) const {
       }
     }
   }
-  for (size_t i = 0; i < portals.size(); ++i)
+  for (size_t i = 0; i < portals.size(); ++i) {
     if (!area.contains(portals[i].pos)) return format("portal %d lies outside the play area", static_cast<int>(i));
+    for (size_t j = i + 1; j < portals.size(); ++j)
+      if ((portals[i].pos - portals[j].pos).length() < PORTAL_GAP)
+        return format("portals %d and %d lie on each other", static_cast<int>(i), static_cast<int>(j));
+  }
   return {};
 }
 
