@@ -206,10 +206,11 @@ TEST_F(EditorTest, DraggingASwitchCentreCarriesTheJoinedRail) {
 }
 
 TEST_F(EditorTest, SplittingARailKeepsItsJoins) {
-  ed_spline* a = rail({300, 300}, {600, 300});
-  auto* sw = new ed_railSwitch_n2({200, 300});
+  // Along the bottom edge, clear of the loaded board's own points, which the taps would pick.
+  ed_spline* a = rail({300, 610}, {600, 610});
+  auto* sw = new ed_railSwitch_n2({200, 610});
   edit()->objects.push_back(sw);
-  auto* portal = new ed_railPortal(vecf2(700, 300));
+  auto* portal = new ed_railPortal(vecf2(700, 610));
   edit()->objects.push_back(portal);
   frames(2);
   join(a->cp(0), sw->cp(2));

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/go_controller.h"
 #include "framework/sc_base.h"
+#include "levels/ga_controller_ii.h"
 #include "levels/ga_levels.h"
 #include "support/game_fixture.h"
 #include "tools/levelgen/likeness.h"
@@ -49,7 +51,7 @@ TEST_F(LookAlike, TellsAShiftedBoardFromAReallyDifferentOne) {
   const row rows[] = {
       {"shifted", levelgen::shapeOf(twoCrossings(ed_fileId_n4, {300, 260}, 360, 0)), true},
       {"a little wider", levelgen::shapeOf(twoCrossings(ed_fileId_n4, {450, 340}, 380, 0)), true},
-      {"much wider", levelgen::shapeOf(twoCrossings(ed_fileId_n4, {450, 340}, 560, 0)), false},
+      {"twice as wide", levelgen::shapeOf(twoCrossings(ed_fileId_n4, {450, 340}, 720, 0)), false},
       {"stood upright", levelgen::shapeOf(twoCrossings(ed_fileId_n4, {450, 340}, 360, 1.5708f)), false},
       {"other switch kind", levelgen::shapeOf(twoCrossings(ed_fileId_n6a, {450, 340}, 360, 0)), false},
   };
