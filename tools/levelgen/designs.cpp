@@ -449,8 +449,7 @@ chapter chapterOf(int mask) {
 void markSpawners(N& net, int step) {
   int k = 0;
   for (N::rail& r : net.rails) {
-    const bool loop = r.begin.kind == N::end::SWITCH && r.end_.kind == N::end::SWITCH && r.begin.index == r.end_.index;
-    if (!loop && r.end_.kind != N::end::PORTAL && k++ % step == 0) r.spawner = true;
+    if (!r.isLoop() && r.end_.kind != N::end::PORTAL && k++ % step == 0) r.spawner = true;
   }
 }
 
@@ -458,8 +457,7 @@ void markSpawners(N& net, int step) {
 void markSpawnersSpread(N& net, int count) {
   int eligible = 0;
   for (const N::rail& r : net.rails) {
-    const bool loop = r.begin.kind == N::end::SWITCH && r.end_.kind == N::end::SWITCH && r.begin.index == r.end_.index;
-    eligible += !loop && r.end_.kind != N::end::PORTAL;
+    eligible += !r.isLoop() && r.end_.kind != N::end::PORTAL;
   }
   markSpawners(net, std::max(1, eligible / std::max(1, count)));
 }

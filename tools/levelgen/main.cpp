@@ -42,8 +42,7 @@ boardFacts factsOf(const levelgen::network& net) {
   // make one.
   for (const N::rail& r : net.rails) {
     f.spawnRails += r.spawner;
-    const bool loop = r.begin.kind == N::end::SWITCH && r.end_.kind == N::end::SWITCH && r.begin.index == r.end_.index;
-    f.routes += !loop && r.end_.kind != N::end::PORTAL;
+    f.routes += !r.isLoop() && r.end_.kind != N::end::PORTAL;
   }
   f.routes += f.portalPairs;
   return f;

@@ -36,6 +36,10 @@ class network {
     vecf2 p[4];
     end begin, end_;
     bool spawner = false;
+    // Leaving a switch side and coming back to another side of the same switch.
+    bool isLoop() const {
+      return begin.kind == end::SWITCH && end_.kind == end::SWITCH && begin.index == end_.index;
+    }
   };
   struct portal {
     vecf2 pos;
