@@ -10,16 +10,12 @@
 #include "play/ball_controller.h"
 #include "play/go_ball.h"
 #include "play/go_mask.h"
-#include "play/ut_mask_eyes.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_line.h"
 
 namespace qvt {
 
 namespace {
-constexpr int LASER_DRAW_LEVEL = 103;
-constexpr float LASER_WIDTH = 20;
-constexpr float G2P = 0.025f;
 constexpr float SWELL_TIME_SCALE = 0.6f;
 }  // namespace
 
@@ -39,14 +35,13 @@ void go_mat_multiHitBall::SC_finish() {
 }
 
 go_mat_multiHitBall::go_mat_multiHitBall(go_mask* m, int h)
-    : go_mat_base(m), modeMs(nowMs()), hits(h), laser(LASER_DRAW_LEVEL, DR_LWF_10, LASER_WIDTH, false) {
+    : go_mat_base(m), modeMs(nowMs()), hits(h), laser(ut_matLaser::eyeLaser(DR_LWF_10, false)) {
   activateCallback(GO_CB_PREPAINT);
 }
 
 void go_mat_multiHitBall::preDelete() {
   deactivateCallback_safeRecall(GO_CB_PREPAINT);
-  if (hasLaserFlag) SC_anyLaserActive = false;
-  hasLaserFlag = false;
+  ut_matLaser::giveBackEyeLaserTurn(hasLaserFlag);
   laser.off();
   setMaskZoom(1);
 }
@@ -93,7 +88,7 @@ void go_mat_multiHitBall::burn(int sparks, int sparkLife) {
   laser.aimFrom(mouth, multiHit->position());
   pfx_laser(sparks, sparkLife, 0.03f);
   pfx_laserSpeck(mouth, 300, 0.04f, 3);
-  eyesOn(multiHit->position() * G2P, ut_mask_eyes::LOOK_POS_PHYS_ALWAYS);
+  laser.eyesOnEnd();
 }
 
 void go_mat_multiHitBall::prePaint() {
@@ -102,8 +97,7 @@ void go_mat_multiHitBall::prePaint() {
   if (!inPlay() && mode < MODE_END) setMode(MODE_END);
   switch (mode) {
     case MODE_WAIT:
-      if (SC_anyLaserActive) break;
-      SC_anyLaserActive = hasLaserFlag = true;
+      if (!ut_matLaser::takeEyeLaserTurn(hasLaserFlag)) break;
       breathe(0, 1.2f, 0.5f);
       breathe(1500, 1.0f, 0.3f);
       setMode(MODE_SEARCH);

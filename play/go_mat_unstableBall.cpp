@@ -13,9 +13,6 @@
 namespace qvt {
 
 namespace {
-constexpr int LASER_DRAW_LEVEL = 103;
-constexpr float LASER_WIDTH = 20;
-constexpr float G2P = 0.025f;
 const ut_color WHITE{255, 255, 255, 255};
 }  // namespace
 
@@ -36,7 +33,7 @@ void go_mat_unstableBall::SC_finish() {
 
 go_mat_unstableBall::go_mat_unstableBall(go_mask* m)
     : go_mat_base(m), modeMs(nowMs()),
-      lasers{{LASER_DRAW_LEVEL, DR_LWF_8, LASER_WIDTH, true}, {LASER_DRAW_LEVEL, DR_LWF_8, LASER_WIDTH, true}} {
+      lasers{ut_matLaser::eyeLaser(DR_LWF_8, true), ut_matLaser::eyeLaser(DR_LWF_8, true)} {
   activateCallback(GO_CB_PREPAINT);
 }
 
@@ -44,8 +41,7 @@ go_mat_unstableBall::~go_mat_unstableBall() { lasersOff(); }
 
 void go_mat_unstableBall::preDelete() {
   deactivateCallback_safeRecall(GO_CB_PREPAINT);
-  if (hasLaserFlag) SC_anyLaserActive = false;
-  hasLaserFlag = false;
+  ut_matLaser::giveBackEyeLaserTurn(hasLaserFlag);
   lasersOff();
 }
 
@@ -71,7 +67,7 @@ void go_mat_unstableBall::aimLasers() {
   ut_mask_eyes* eyes = maskIsAlive() ? mask->getEyes() : nullptr;
   const vecf2 at = laserBall()->position();
   for (int i = 0; i < 2; ++i) lasers[i].aimFrom(eyes ? eyes->getEyePos(i == 1) : mask->getPos(), at);
-  eyesOn(at * G2P, ut_mask_eyes::LOOK_POS_PHYS_ALWAYS);
+  lasers[0].eyesOnEnd();
 }
 
 void go_mat_unstableBall::unstabilizeTargetBall() {
@@ -88,10 +84,7 @@ void go_mat_unstableBall::prePaint() {
   if ((sm == 4 || sm == 5) && mode < MODE_END) setMode(MODE_END);
   switch (mode) {
     case MODE_WAIT:
-      if (!SC_anyLaserActive) {
-        SC_anyLaserActive = hasLaserFlag = true;
-        setMode(MODE_SEARCH);
-      }
+      if (ut_matLaser::takeEyeLaserTurn(hasLaserFlag)) setMode(MODE_SEARCH);
       break;
     case MODE_SEARCH:
       if (inMode() < SEARCH_AFTER_MS || !G_ballC || !maskIsAlive()) break;

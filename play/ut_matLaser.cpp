@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "framework/dy_dynamic.h"
 #include "framework/ga_controller.h"
 #include "framework/ps_controller.h"
 #include "play/ball_color.h"
 #include "play/go_ball.h"
 #include "play/go_mask.h"
+#include "play/go_mat_base.h"
 #include "play/ut_mask_eyes.h"
 #include "render/dr_controller.h"
 #include "render/dr_line.h"
@@ -14,13 +16,30 @@
 namespace qvt {
 
 namespace {
-constexpr float G2P = 0.025f;
+constexpr float G2P = dy_dynamic::SC_game2physicsFactor;
 constexpr int FADE_MS_PER_UNIT = 3;
+constexpr int EYE_LASER_DRAW_LEVEL = 103;
+constexpr float EYE_LASER_WIDTH = 20;
 int32_t nowMs() { return G_gaC ? G_gaC->gameMs : 0; }
 }  // namespace
 
 ut_matLaser::ut_matLaser(int level, dr_lineWidthFill m, float w, bool add)
     : drawLevel(level), mode(m), width(w), additive(add) {}
+
+ut_matLaser ut_matLaser::eyeLaser(dr_lineWidthFill m, bool add) {
+  return ut_matLaser(EYE_LASER_DRAW_LEVEL, m, EYE_LASER_WIDTH, add);
+}
+
+bool ut_matLaser::takeEyeLaserTurn(bool& held) {
+  if (go_mat_base::SC_anyLaserActive) return false;
+  go_mat_base::SC_anyLaserActive = held = true;
+  return true;
+}
+
+void ut_matLaser::giveBackEyeLaserTurn(bool& held) {
+  if (held) go_mat_base::SC_anyLaserActive = false;
+  held = false;
+}
 
 void ut_matLaser::on(go_ball* ball) {
   off();
@@ -55,6 +74,13 @@ void ut_matLaser::aim(go_mask* mask, const vecf2& to) {
     ut_mask_eyes::SC_nL_pos = to * G2P;
     eyes->lookAt(ut_mask_eyes::LOOK_POS_PHYS_35);
   }
+}
+
+void ut_matLaser::eyesOnEnd() const {
+  ut_mask_eyes* eyes = go_mask::SC_getCurrEyes();
+  if (!line || !eyes) return;
+  ut_mask_eyes::SC_nL_pos = line->p1 * G2P;
+  eyes->lookAt(ut_mask_eyes::LOOK_POS_PHYS_ALWAYS);
 }
 
 void ut_matLaser::off() {

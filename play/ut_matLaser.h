@@ -17,6 +17,8 @@ class go_mask;
 class ut_matLaser {
  public:
   ut_matLaser(int drawLevel, dr_lineWidthFill mode, float width, bool additive);
+  // A laser of the eye-laser attacks (unstable and multi-hit balls): over the mask and 20 wide.
+  static ut_matLaser eyeLaser(dr_lineWidthFill mode, bool additive);
   ~ut_matLaser() { off(); }
   ut_matLaser(const ut_matLaser&) = delete;
   ut_matLaser& operator=(const ut_matLaser&) = delete;
@@ -26,11 +28,18 @@ class ut_matLaser {
   // From the mask's centre to `to`; the mask's eyes look at `to` (gaze priority 35).
   void aim(go_mask* mask, const vecf2& to);
   void aimFrom(const vecf2& from, const vecf2& to);
+  // The mask's eyes on the laser's end with the strongest gaze, as the eye-laser attacks hold them.
+  void eyesOnEnd() const;
   // The laser fades out from full, one alpha unit per 3 ms; fading() steps it and tells the alpha.
   void startFade();
   int fading();
   void off();
   bool isOn() const { return line != nullptr; }
+
+  // Only one eye laser runs in the whole level (go_mat_base::SC_anyLaserActive). An attack takes
+  // the turn while it is free and notes that in `held`; giving it back frees it only for the holder.
+  static bool takeEyeLaserTurn(bool& held);
+  static void giveBackEyeLaserTurn(bool& held);
 
   dr_line* line = nullptr;
   int32_t fadeFromMs = -1;  // -1 while not fading
