@@ -19,6 +19,7 @@
 #include "play/go_flask.h"
 #include "play/go_maskShapes.h"
 #include "play/go_mat_base.h"
+#include "play/ut_anchoredBody.h"
 #include "play/ut_mask_eyes.h"
 #include "rails/go_railSwitch.h"
 #include "render/dr_bitmap.h"
@@ -115,23 +116,7 @@ void go_mask::makePicture() {
 }
 
 void go_mask::createDynamicBody(const vecf2& at) {
-  const b2Vec2 p{at.x, at.y};
-  const uintptr_t self = reinterpret_cast<uintptr_t>(static_cast<go_base_dynamic*>(this));
-
-  b2BodyDef kd;
-  kd.type = b2_kinematicBody;
-  kd.position = p;
-  kd.userData.pointer = self;
-  dyKinematic.body = G_dyC->CreateBody(&kd);
-
-  b2BodyDef bd;
-  bd.type = b2_dynamicBody;
-  bd.position = p;
-  bd.linearDamping = 3.0f;
-  bd.angularDamping = 0.05f;
-  bd.gravityScale = 0.0f;
-  bd.userData.pointer = self;
-  b2Body* body = G_dyC->CreateBody(&bd);
+  b2Body* body = ut_anchoredBody::create(this, at, 3.0f, 0.05f, dyKinematic);
   dyMask.body = body;
   dyPicture.body = body;
 
@@ -165,31 +150,12 @@ void go_mask::createDynamicBody(const vecf2& at) {
   G_SHAPE = nullptr;
 
   resetMassData();
-
-  b2DistanceJointDef dd;
-  dd.Initialize(dyKinematic.body, body, p, p);
-  dd.length = 0;
-  dd.minLength = 0;
-  dd.maxLength = FLT_MAX;
-  b2LinearStiffness(dd.stiffness, dd.damping, DIST_JOINT_MAXFREQ, 0.0f, dyKinematic.body, body);
-  distJoint = static_cast<b2DistanceJoint*>(G_dyC->CreateJoint(&dd));
+  ut_anchoredBody::hang(dyKinematic.body, body, at, DIST_JOINT_MAXFREQ, ANG_JOINT_MAXFREQ, ANG_JOINT_DAMPING, distJoint,
+                        angJoint);
   distJointHz = DIST_JOINT_MAXFREQ;
-
-  b2AngularJointDef ad;
-  ad.Initialize(dyKinematic.body, body, p);
-  ad.frequencyHz = ANG_JOINT_MAXFREQ;
-  ad.dampingRatio = ANG_JOINT_DAMPING;
-  ad.collideConnected = false;
-  angJoint = static_cast<b2AngularJoint*>(G_dyC->CreateJoint(&ad));
 }
 
-void go_mask::resetMassData() {
-  b2MassData md;
-  md.mass = MASS;
-  md.center = {0, 0};
-  md.I = INERTIA;
-  dyMask.body->SetMassData(&md);
-}
+void go_mask::resetMassData() { ut_anchoredBody::setMass(dyMask.body, MASS, INERTIA); }
 
 void go_mask::preDelete() {
   if (picture) picture->hide();
@@ -200,11 +166,7 @@ void go_mask::preDelete() {
 void go_mask::release() {
   delete eyes;
   eyes = nullptr;
-  if (G_dyC) {
-    // The joints go with the bodies.
-    if (dyMask.body) G_dyC->DestroyBody(dyMask.body);
-    if (dyKinematic.body) G_dyC->DestroyBody(dyKinematic.body);
-  }
+  ut_anchoredBody::destroy(dyKinematic.body, dyMask.body);
   dyMask.body = dyPicture.body = dyKinematic.body = nullptr;
   distJoint = nullptr;
   angJoint = nullptr;
@@ -234,10 +196,7 @@ void go_mask::hit(const ball_specs* kind) {
 
 void go_mask::setJointFrequencies(float distHz, float angHz) {
   if (distJoint) {
-    float stiffness = 0, damping = 0;
-    b2LinearStiffness(stiffness, damping, distHz, 0.0f, dyKinematic.body, dyMask.body);
-    distJoint->SetStiffness(stiffness);
-    distJoint->SetDamping(damping);
+    ut_anchoredBody::setDistanceHz(distJoint, distHz);
     distJointHz = distHz;
   }
   if (angJoint) angJoint->SetFrequency(angHz);

@@ -15,6 +15,7 @@
 #include "platform/fileutils.h"
 #include "platform/log.h"
 #include "play/go_mask.h"
+#include "play/ut_anchoredBody.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_ut_bmpColored_material.h"
 
@@ -132,11 +133,7 @@ go_cast::~go_cast() {
 }
 
 void go_cast::releaseBodies() {
-  if (G_dyC) {
-    // The joints go with the bodies.
-    if (dyBody.body) G_dyC->DestroyBody(dyBody.body);
-    if (dyKinematic.body) G_dyC->DestroyBody(dyKinematic.body);
-  }
+  ut_anchoredBody::destroy(dyKinematic.body, dyBody.body);
   dyBody.body = dyDisplay.body = dyKinematic.body = nullptr;
   distJoint = nullptr;
   angJoint = nullptr;
@@ -144,52 +141,14 @@ void go_cast::releaseBodies() {
 
 void go_cast::createDynamicBody() {
   const vecf2 at = mover.getPos_physics();
-  const b2Vec2 p{at.x, at.y};
-  const uintptr_t self = reinterpret_cast<uintptr_t>(static_cast<go_base_dynamic*>(this));
-
-  b2BodyDef kd;
-  kd.type = b2_kinematicBody;
-  kd.position = p;
-  kd.userData.pointer = self;
-  dyKinematic.body = G_dyC->CreateBody(&kd);
-
-  b2BodyDef bd;
-  bd.type = b2_dynamicBody;
-  bd.position = p;
-  bd.linearDamping = LINEAR_DAMPING;
-  bd.angularDamping = 0.0f;
-  bd.gravityScale = 0.0f;
-  bd.userData.pointer = self;
-  b2Body* body = G_dyC->CreateBody(&bd);
+  b2Body* body = ut_anchoredBody::create(this, at, LINEAR_DAMPING, 0.0f, dyKinematic);
   dyBody.body = dyDisplay.body = body;
-  b2MassData md;
-  md.mass = MASS;
-  md.center = {0, 0};
-  md.I = INERTIA;
-  body->SetMassData(&md);
-
-  b2DistanceJointDef dd;
-  dd.Initialize(dyKinematic.body, body, p, p);
-  dd.length = 0;
-  dd.minLength = 0;
-  dd.maxLength = FLT_MAX;
-  b2LinearStiffness(dd.stiffness, dd.damping, DIST_JOINT_FREQ, 0.0f, dyKinematic.body, body);
-  distJoint = static_cast<b2DistanceJoint*>(G_dyC->CreateJoint(&dd));
-
-  b2AngularJointDef ad;
-  ad.Initialize(dyKinematic.body, body, p);
-  ad.frequencyHz = ANG_JOINT_FREQ;
-  ad.dampingRatio = ANG_JOINT_DAMPING;
-  angJoint = static_cast<b2AngularJoint*>(G_dyC->CreateJoint(&ad));
+  ut_anchoredBody::setMass(body, MASS, INERTIA);
+  ut_anchoredBody::hang(dyKinematic.body, body, at, DIST_JOINT_FREQ, ANG_JOINT_FREQ, ANG_JOINT_DAMPING, distJoint,
+                        angJoint);
 }
 
-void go_cast::setDistanceJointFreq(float hz) {
-  if (!distJoint) return;
-  float stiffness = 0, damping = 0;
-  b2LinearStiffness(stiffness, damping, hz, 0.0f, dyKinematic.body, dyBody.body);
-  distJoint->SetStiffness(stiffness);
-  distJoint->SetDamping(damping);
-}
+void go_cast::setDistanceJointFreq(float hz) { ut_anchoredBody::setDistanceHz(distJoint, hz); }
 
 bool go_cast::SC_fillExprInfo(int personage, int mask, int expr) {
   switch (personage) {

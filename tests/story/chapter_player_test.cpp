@@ -2,9 +2,13 @@
 // typing sped up by a tap, events and zooms, places and mirroring, and how a story scene ends.
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 #include <climits>
+#include <cstdint>
 
 #include "framework/box_flurry.h"
+#include "framework/dy_angularJoint.h"
 #include "framework/goGui_button.h"
 #include "framework/goGui_dialog.h"
 #include "render/dr_bitmap.h"
@@ -139,6 +143,41 @@ TEST_F(ChapterPlayer, ExpressionsMirroringAndMovesOfACharacter) {
   EXPECT_NEAR(he->mover.getBasePos().x, 800, 0.01f);
   ASSERT_TRUE(runUntil([&] { return he->mode == go_cast::MODE_STILL; }));
   EXPECT_EQ(he->getExpression(), go_cast::EXPR_NONE) << "a zoom-out ends with the character hidden";
+}
+
+TEST_F(ChapterPlayer, ACharacterHangsOnSoftSpringsFromTheAnchorItsMoverDrives) {
+  put("lang/en/la_en_story.txt", "[CH 04]\n[HE][PosL][HE*NORMAL]Hi.[BTN_LAST]\n[END]\n");
+  playChapter(4);
+  go_cast* he = G_storyChapter->getPersonage(go_cast::HERO);
+  ASSERT_NE(he, nullptr);
+  b2Body* body = he->dyBody.body;
+  b2Body* anchor = he->dyKinematic.body;
+  ASSERT_TRUE(body && anchor && he->distJoint && he->angJoint);
+  EXPECT_EQ(body->GetType(), b2_dynamicBody);
+  EXPECT_EQ(anchor->GetType(), b2_kinematicBody);
+  EXPECT_EQ(he->dyDisplay.body, body);
+  EXPECT_EQ(body->GetUserData().pointer, reinterpret_cast<uintptr_t>(static_cast<go_base_dynamic*>(he)));
+  EXPECT_FLOAT_EQ(body->GetMass(), go_cast::MASS);
+  EXPECT_FLOAT_EQ(body->GetInertia(), go_cast::INERTIA);
+  EXPECT_FLOAT_EQ(body->GetGravityScale(), 0);
+  EXPECT_FLOAT_EQ(he->angJoint->GetFrequency(), go_cast::ANG_JOINT_FREQ);
+  EXPECT_FLOAT_EQ(he->angJoint->GetDampingRatio(), go_cast::ANG_JOINT_DAMPING);
+  EXPECT_EQ(he->distJoint->GetBodyA(), anchor);
+  EXPECT_LE(he->distJoint->GetLength(), b2_linearSlop);  // no rest length (Box2D keeps a slop)
+  // The distance spring's stiffness follows the frequency asked for (k = m (2 pi f)^2).
+  for (float hz : {2.0f, go_cast::DIST_JOINT_FREQ}) {
+    he->setDistanceJointFreq(hz);
+    const float w = 2 * b2_pi * hz;
+    EXPECT_NEAR(he->distJoint->GetStiffness(), go_cast::MASS * w * w, 1e-3f) << hz;
+    EXPECT_FLOAT_EQ(he->distJoint->GetDamping(), 0) << hz;
+  }
+  // A move of the anchor pulls the body after it, lagging behind.
+  const vecf2 from = he->getBodyPos();
+  he->forcePos_smallMove(from + vecf2{200, 0});
+  game->runFrames(3);
+  const float early = he->getBodyPos().x - from.x;
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 200);
 }
 
 }  // namespace
