@@ -1,6 +1,7 @@
 #include "play/go_bonusGui.h"
 
 #include "framework/goGui_button.h"
+#include "framework/gofx_springZoom.h"
 #include "framework/gui_buttonList.h"
 #include "framework/gui_stringList.h"
 #include "framework/ut_springFx.h"
@@ -37,25 +38,25 @@ ut_springFx* newCurve(float hz, float damp, bool big) {
   return c;
 }
 
+// Ends a running zoom effect at once (the sprite it zooms may go next) and clears its slot.
+void endSpring(gofx_base*& fx) {
+  if (fx && gofx_base::SC_gofxC) gofx_base::SC_gofxC->deleteGoFxNow(fx);
+  fx = nullptr;
+}
+
+// Springs a target from `from` to `to` along a curve in place of its running zoom effect; without
+// a curve it goes straight to `to`.
+template <typename T>
+void spring(go_base* owner, gofx_base*& fx, T* target, ut_springFx* curve, float from, float to) {
+  endSpring(fx);
+  if (!target) return;
+  if (curve && gofx_base::SC_gofxC)
+    fx = new gofx_bmpSpringNoSpeedLimited_zoom<T>(owner, target, false, 0, from, to, curve);
+  else
+    gofx_setZoom(target, to);
+}
+
 }  // namespace
-
-void go_bonusGui::zoomSpring::start(ut_springFx* c, float f, float t) {
-  curve = c;
-  from = f;
-  to = t;
-  startMs = now();
-  running = c != nullptr;
-}
-
-float go_bonusGui::zoomSpring::step(float current) {
-  if (!running) return current;
-  const float z = curve->getPos_zoomRange(now() - startMs, from, to);
-  if (z == ut_springFx::MS_OUT_OF_RANGE) {
-    running = false;
-    return to;
-  }
-  return z;
-}
 
 go_bonusGui::go_bonusGui(int mode_) : mode(mode_) {
   G_inGameGui = this;
@@ -77,8 +78,7 @@ void go_bonusGui::init_ballBonusElems() {
   if (gui_buttonList* list = goGui_button::SC_guiButtonList_inGame) {
     for (int i = 0; i < 3; ++i) {
       icons[i] = list->addButton(iconPos(i), {ICON_SIZE / 2, ICON_SIZE / 2}, ICON_LOOK, 40);
-      icons[i]->zoom = {0, 0};
-      iconSpring[i].start(curves[1], 0, 1);
+      spring(this, iconSpring[i], icons[i], curves[1], 0, 1);
     }
   }
   if (gui_stringList* list = goGui_button::SC_guiStringList_score) {
@@ -90,13 +90,16 @@ void go_bonusGui::init_ballBonusElems() {
   if (dr_controller::SC_systemGame_mat) {
     noMovedIcon = new dr_bitmap(noMovedPlace, DRAW_LEVEL, true, {ICON_SIZE, ICON_SIZE},
                                 dr_controller::SC_systemGame_mat, NOMOVED_UV0, NOMOVED_UV1);
-    noMovedIcon->zoom = 0;
+    noMovedIcon->setZoom(0);
   }
   ballPlace.setPos(iconPos(1));
 }
 
 void go_bonusGui::preDelete() {
   if (G_inGameGui == this) G_inGameGui = nullptr;
+  // The object controller has deleted this object's effects already.
+  for (gofx_base*& fx : iconSpring) fx = nullptr;
+  ballSpring = noMovedSpring = nullptr;
   if (gui_buttonList* list = goGui_button::SC_guiButtonList_inGame)
     for (ut_guiButton*& b : icons) {
       if (b) list->deleteButton(b);
@@ -116,26 +119,22 @@ void go_bonusGui::preDelete() {
 
 void go_bonusGui::prePaint() {
   if (deleted) return;
-  for (int i = 0; i < 3; ++i)
-    if (icons[i]) {
-      const float z = iconSpring[i].step(icons[i]->zoom.x);
-      icons[i]->zoom = {z, z};
-    }
-  if (noMovedIcon) noMovedIcon->zoom = noMovedSpring.step(noMovedIcon->zoom);
-  if (ballSprite) {
-    ballSprite->zoom = ballSpring.step(ballSprite->zoom);
-    ballSprite->advanceFrameF(0.015f * float(frameMs()));
-  }
+  if (ballSprite) ballSprite->advanceFrameF(0.015f * float(frameMs()));
+}
+
+void go_bonusGui::goFxBeingDeleted(gofx_base* effect) {
+  for (gofx_base** fx : {&iconSpring[0], &iconSpring[1], &iconSpring[2], &ballSpring, &noMovedSpring})
+    if (*fx == effect) *fx = nullptr;
 }
 
 void go_bonusGui::showRealBonus(int b) {
   for (int i = 0; i < 3; ++i)
-    if (b == i || b == BONUS_FAST) iconSpring[i].start(curves[0], 0, 1);
+    if (b == i || b == BONUS_FAST) spring(this, iconSpring[i], icons[i], curves[0], 0, 1);
 }
 
 void go_bonusGui::clearNoMovedSwBallBonus() {
   if (!noMovedLit) return;
-  noMovedSpring.start(curves[3], 1.1f, 0);
+  spring<dr_bitmap_base>(this, noMovedSpring, noMovedIcon, curves[3], 1.1f, 0);
   noMovedLit = false;
 }
 
@@ -159,7 +158,7 @@ void go_bonusGui::updateBallBonus() {
     clearNoMovedSwBallBonus();
   } else {
     if (!noMovedLit) {
-      noMovedSpring.start(curves[1], noMovedIcon ? noMovedIcon->zoom : 0, 1);
+      spring<dr_bitmap_base>(this, noMovedSpring, noMovedIcon, curves[1], noMovedIcon ? noMovedIcon->zoom : 0, 1);
       noMovedLit = true;
     }
     if (c.noMovedSwitchInARow > 1) showRealBonus(BONUS_NOMOVEDSWITCH);
@@ -175,8 +174,7 @@ void go_bonusGui::showBall(int kind) {
   if (frames) {
     ballSprite = new dr_spriteInterp_t0anim_t1fixed(ballPlace, DRAW_LEVEL, true, {30, 30}, m->spriteMaterial, frames,
                                                     {0, 0}, {1, 1});
-    ballSprite->zoom = 0;
-    ballSpring.start(curves[1], 0, 1);
+    spring<dr_bitmap_base>(this, ballSpring, ballSprite, curves[1], 0, 1);
   }
   pfxx_sameColorBallStart(&ballPlace);
 }
@@ -184,9 +182,9 @@ void go_bonusGui::showBall(int kind) {
 void go_bonusGui::hideBall() {
   if (ballShown == NO_BALL) return;
   pfxx_sameColorBallEnd(&ballPlace);
+  endSpring(ballSpring);
   if (ballSprite && G_drC) G_drC->deleteObject(ballSprite);
   ballSprite = nullptr;
-  ballSpring.running = false;
   ballShown = NO_BALL;
 }
 

@@ -11,6 +11,7 @@ namespace qvt {
 
 class dr_bitmap;
 class dr_spriteInterp_t0anim_t1fixed;
+class gofx_base;
 class ut_guiButton;
 class ut_guiString;
 class ut_springFx;
@@ -26,6 +27,7 @@ class go_bonusGui : public go_base {
 
   void preDelete() override;
   void prePaint() override;
+  void goFxBeingDeleted(gofx_base* effect) override;
   void screenResized() override {}
   void preSceneEnd() override { deleteAtFrameEnd(); }
 
@@ -36,32 +38,21 @@ class go_bonusGui : public go_base {
   void pfxx_sameColorBallStart(dy_base* d);
   void pfxx_sameColorBallEnd(dy_base* d);
 
-  // A zoom that follows a spring curve from a start time; done once the curve is played.
-  struct zoomSpring {
-    ut_springFx* curve = nullptr;
-    int startMs = 0;
-    float from = 0, to = 0;
-    bool running = false;
-    void start(ut_springFx* c, float f, float t);
-    // The zoom now, or `current` when not running.
-    float step(float current);
-  };
-
   vecf2 pos;
   int mode;
   ut_guiButton* icons[3] = {};
-  zoomSpring iconSpring[3];
+  gofx_base* iconSpring[3] = {};  // each icon's running zoom effect, null when none
   ut_springFx* curves[4] = {};  // A bonus, B appear, C and D counter text
   ut_guiString* counter = nullptr;
   int shownCount = -1;
   dr_spriteInterp_t0anim_t1fixed* ballSprite = nullptr;
   dy_base ballPlace;
   int ballShown = NO_BALL;
-  zoomSpring ballSpring;
+  gofx_base* ballSpring = nullptr;
   dr_bitmap* noMovedIcon = nullptr;
   dy_base noMovedPlace;
   bool noMovedLit = false;
-  zoomSpring noMovedSpring;
+  gofx_base* noMovedSpring = nullptr;
 
  private:
   void init_ballBonusElems();

@@ -10,6 +10,7 @@
 #include "play/go_bonusGui.h"
 #include "rails/go_railSwitch.h"
 #include "render/dr_bitmap.h"
+#include "render/dr_spriteInterp.h"
 
 namespace qvt::test {
 namespace {
@@ -39,7 +40,7 @@ class BonusPanel : public BallsFixture {
     balls->lastHitColor = colour;
     panel->updateBallBonus();
   }
-  bool springing(int icon) const { return panel->iconSpring[icon].running; }
+  bool springing(int icon) const { return panel->iconSpring[icon] != nullptr; }
   std::unique_ptr<ball_controller> balls;
   go_bonusGui* panel = nullptr;
 };
@@ -53,10 +54,10 @@ TEST_F(BonusPanel, TheCounterFollowsTheRunAndEveryTenthHitSpringsTheFirstIcon) {
   }
   for (int k = 1; k <= 20; ++k) {
     runMs(100);
-    const int lastSpring = panel->iconSpring[0].startMs;
     hit(k, 0, 0, 0);
     EXPECT_EQ(panel->counter->text, std::to_string(k));
-    EXPECT_EQ(panel->iconSpring[0].startMs != lastSpring, k == 10 || k == 20) << k;
+    // A spring starts over from zoom 0; 100 ms into one the icon has grown again.
+    EXPECT_EQ(panel->icons[0]->zoom.x == 0, k == 10 || k == 20) << k;
   }
   // A bad hit after a run ends it: back to 0.
   hit(0, 0, 0, 0);
@@ -69,7 +70,10 @@ TEST_F(BonusPanel, ASameColourRunShowsItsBallAndTheThirdHitSpringsTheSecondIcon)
   EXPECT_EQ(panel->ballShown, go_bonusGui::NO_BALL);
   hit(2, 1, 0, 0, ball_specs::BALL_BLUE);
   EXPECT_EQ(panel->ballShown, ball_specs::BALL_BLUE);
-  EXPECT_NE(panel->ballSprite, nullptr);
+  ASSERT_NE(panel->ballSprite, nullptr);
+  EXPECT_FLOAT_EQ(panel->ballSprite->zoomedHalfSize.x, 0.0f);  // it springs in
+  runMs(3000);
+  EXPECT_NEAR(panel->ballSprite->zoomedHalfSize.x, 15.0f, 0.2f);
   EXPECT_FALSE(springing(1));
   hit(3, 2, 0, 0, ball_specs::BALL_BLUE);
   EXPECT_TRUE(springing(1));
@@ -79,14 +83,19 @@ TEST_F(BonusPanel, ASameColourRunShowsItsBallAndTheThirdHitSpringsTheSecondIcon)
 }
 
 TEST_F(BonusPanel, TheNoMovedSwitchIconDimsWhenASwitchMoves) {
+  // The size it is drawn at, not only its zoom: unlit it is not drawn at all.
+  const auto drawnHalf = [&] { return panel->noMovedIcon->zoomedHalfSize.x; };
+  EXPECT_FLOAT_EQ(drawnHalf(), 0.0f);
   hit(1, 0, 1, 0);
   EXPECT_TRUE(panel->noMovedLit);
   runMs(3000);
   EXPECT_NEAR(panel->noMovedIcon->zoom, 1.0f, 0.01f);
+  EXPECT_NEAR(drawnHalf(), 15.5f, 0.2f);
   panel->clearNoMovedSwBallBonus();
   EXPECT_FALSE(panel->noMovedLit);
   runMs(3000);
   EXPECT_NEAR(panel->noMovedIcon->zoom, 0.0f, 0.01f);
+  EXPECT_NEAR(drawnHalf(), 0.0f, 0.2f);
   // Fast runs spring all three icons.
   runMs(3000);
   hit(2, 0, 0, 2);
