@@ -229,6 +229,7 @@ void go_preGame::setSelectedCharm(int c) {
   }
   if (!go_charm::SC_isInCarmCatcherCharm(c) || !icons[c]) return;
   iconGroup.setSelected(icons[c]->button);
+  pfx_charmSelect(icons[c]->place.pos);
   if (SC_sfx_charmBtm) {
     const vecf2 screen = G_drC ? G_drC->getGameAreaCoordinatesToScreen(icons[c]->place.pos) : vecf2();
     SC_sfx_charmBtm->play_pan(sfx_base::SC_getPanFromXScreenPos(screen.x, 0.6f));
@@ -249,6 +250,7 @@ void go_preGame::getRandomCharmStart() {
   for (go_charmPreGame* icon : icons)
     if (icon) icon->disableClicks();
   frontX = prevFrontX = (G_drC ? G_drC->viewMinX : 0) - DRAW_FRONT_MARGIN;
+  pfx_getCharm_start();
   if (SC_sfx_charmMagic) SC_sfx_charmMagic->play_pitch(1.25f);
 }
 
@@ -262,9 +264,8 @@ void go_preGame::prePaint_GETTINGCHARM() {
   animMs += frameMs;
   prevFrontX = frontX;
   frontX += DRAW_FRONT_SPEED * float(frameMs);
-  // The sweeping front lights the icon it passes.
-  for (go_charmPreGame* icon : icons)
-    if (icon && std::abs(icon->place.pos.x - frontX) < ICONS_STEP / 2) iconGroup.setSelected(icon->button);
+  pfx_getCharm_step();
+  pfx_getCharm_stepXFx(frameMs);
   const float end = (G_drC ? G_drC->viewMaxX : 1020) + DRAW_FRONT_MARGIN;
   if (frontX <= end) return;
   const int c = SC_drawFreeCharm(SC_levelMaskAttacks(level));
@@ -292,6 +293,7 @@ void go_preGame::getRandomCharmFinish(int c, bool postAdOffer) {
     joker->disableClicks();
     if (alive(joker->button)) joker->button->setHalfSz(c == go_charm::CHARM_JOKER ? vecf2(50, 50) : vecf2(0, 0));
   }
+  pfx_getCharm_finish();
   if (postAdOffer && G_scC && G_scC->currentScene) G_scC->currentScene->doEvent(sc_level::EV_AD_CHARM_OFFER, 0, this);
 }
 
@@ -415,10 +417,6 @@ void go_preGame::dlg_closeIfMouseClickedOutside() {
   if (!smallDialog->isPointInside(G_mouseC->pressPos) && !smallDialog->isPointInside(G_mouseC->pos)) dlg_springFinish();
 }
 
-void go_preGame::pfx_highlightChooseCharmMsg() {
-  goGui_dialog* d = state == STATE_FREECHARM_OFFERED || !selected ? infoText : selected->description;
-  if (alive(d) && d->text) d->text->startSpringFx(SPRFX_STR_ZOOMIN, 0, go_charmPreGame_info::INFODIALOG_CHAR_MSMS);
-}
 
 // ---- leaving --------------------------------------------------------------------------------
 

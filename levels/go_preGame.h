@@ -46,6 +46,8 @@ class go_preGame : public go_base {
   static constexpr int NUM_ICONS = 11;
   static constexpr int MAX_REDRAWS = 21;
   static constexpr float DRAW_FRONT_SPEED = 1.4f, DRAW_FRONT_MARGIN = 100;
+  static constexpr float DRAW_FRONT_TOP = 300, DRAW_FRONT_BOTTOM = 420;
+  static constexpr int DRAW_START_BURSTS = 300, HIGHLIGHT_SPARKLES = 150;
   static inline sfx_simple* SC_sfx_charmBtm = nullptr;
   static inline sfx_simple* SC_sfx_charmMagic = nullptr;
   // The charm played last while a VIP card was held, offered first the next time.
@@ -86,6 +88,11 @@ class go_preGame : public go_base {
   bool hasOpenDialog() const;
   void dlg_closeIfMouseClickedOutside();
   void pfx_highlightChooseCharmMsg();
+  void pfx_getCharm_start();
+  void pfx_getCharm_step();
+  void pfx_getCharm_stepXFx(int frameMs);
+  void pfx_getCharm_finish();
+  void pfx_charmSelect(const vecf2& at);
   void springFinish();
 
   int busy = BUSY_IDLE;

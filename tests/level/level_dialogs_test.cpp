@@ -12,6 +12,7 @@
 #include "framework/go_controller.h"
 #include "framework/ut_file.h"
 #include "framework/goGui_button.h"
+#include "framework/ps_controller.h"
 #include "render/dr_controller.h"
 #include "level_fixture.h"
 #include "levels/go_offerPanel.h"
@@ -153,6 +154,47 @@ TEST_F(LevelDialogs, TheDrawIsKeptUntilPlayedAndComesBackWithoutANewDraw) {
   ut_currCharmState::SC_getState(state, charm);
   EXPECT_EQ(state, go_preGame::STATE_FREECHARM_OFFERED);
   EXPECT_EQ(charm, go_charm::CHARM_NONE);
+}
+
+// The dialog's sparkles live in the layer over the top GUI: each effect adds its own there, and
+// leaving the dialog ends them all with it.
+TEST_F(LevelDialogs, TheDialogsSparklesPlayOverItAndGoWithIt) {
+  auto sparkles = [] { return G_psC && G_psC->topTopAdd ? G_psC->topTopAdd->count : 0; };
+  const struct {
+    const char* effect;
+    int keptState, keptCharm, event, arg, atLeast;
+  } rows[] = {
+      {"the draw", go_preGame::STATE_FREECHARM_OFFERED, go_charm::CHARM_NONE, sc_level::EV_PLAY, 0,
+       go_preGame::DRAW_START_BURSTS},
+      {"asking to pick a charm", go_preGame::STATE_FREECHARM_OFFERED, go_charm::CHARM_NONE, sc_level::EV_SELECT_CHARM,
+       go_charm::CHARM_MORESCORE, go_preGame::HIGHLIGHT_SPARKLES},
+      {"a charm picked", go_preGame::STATE_FREECHARM, go_charm::CHARM_SLOWBALLS, sc_level::EV_SELECT_CHARM,
+       go_charm::CHARM_MORESCORE, 80},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.effect);
+    ut_currCharmState::SC_setState(r.keptState, r.keptCharm);
+    sc_level* s = open(CHARM_LEVEL);
+    ASSERT_NE(s, nullptr);
+    go_preGame* d = s->preGameDlg;
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(runUntil([&] { return sparkles() == 0; }, 200));  // what opening the dialog played has faded
+    post(s, r.event, r.arg);
+    EXPECT_GE(sparkles(), r.atLeast);
+    if (d->isDrawing()) {
+      // The sweeping front keeps sprinkling until the draw ends, then the drawn picture flashes.
+      for (int i = 0; i < 5; ++i) {
+        const int before = sparkles();
+        game->runFrames(1);
+        EXPECT_GT(sparkles(), before);
+      }
+      ASSERT_TRUE(runUntil([d] { return !d->isDrawing(); }, 300));
+      EXPECT_GT(sparkles(), 0);
+    }
+    post(s, sc_level::EV_BACK_PRELEVEL);
+    ASSERT_TRUE(runUntil([this] { return currentSceneName() == sc_level::SC_MAP_SCENE && G_gaC->state == 0; }));
+    EXPECT_EQ(sparkles(), 0);
+  }
 }
 
 TEST_F(LevelDialogs, AnotherCharmCostsADiamondAndTakingTheFreeOneBackDoesNot) {
