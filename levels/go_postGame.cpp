@@ -5,6 +5,7 @@
 #include "framework/goGui_dialog.h"
 #include "framework/go_controller.h"
 #include "framework/la_controller.h"
+#include "framework/ps_controller.h"
 #include "levels/go_gameDialog.h"
 #include "levels/go_postGameStars.h"
 #include "levels/sc_level.h"
@@ -39,11 +40,20 @@ goGui_button* bigButton(e_scEvent event, const std::string& caption, int normal,
 }  // namespace
 
 go_postGame::go_postGame(int s, bool best, const result& r) : state(s), newBest(best) {
+  if (G_psC) G_psC->enableTopTop();
+  particleLayerOn = G_psC != nullptr;
   createGui(r);
   activateCallback(GO_CB_PREPAINT);
 }
 
-go_postGame::~go_postGame() = default;
+go_postGame::~go_postGame() { finishParticleLayer(); }
+
+// Off as soon as the dialog goes, not when it is deleted at the end of the frame: a restarted
+// level's pre-level dialog has turned the layer on again by then.
+void go_postGame::finishParticleLayer() {
+  if (particleLayerOn && G_psC) G_psC->finishTopTop();
+  particleLayerOn = false;
+}
 
 void go_postGame::createGui(const result& r) {
   const bool won = state == STATE_WON;
@@ -125,6 +135,7 @@ void go_postGame::springFinish() {
   stars = nullptr;
   panel = repeatButton = nextButton = nullptr;
   caption = nullptr;
+  finishParticleLayer();
   deleteAtFrameEnd();
 }
 

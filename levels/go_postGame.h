@@ -2,6 +2,7 @@
 // The dialog after a level: whether it was won or lost, the counted-up score with the hero-flask
 // bonus, for a won level the stars and the best-score badge, the buttons to play again or go on,
 // and the back and share corner buttons. The no-diamonds message of the continue offer is its.
+// While it is open it keeps the particle layer over the top GUI on, for the stars' sparkles.
 #include <memory>
 
 #include "framework/go_base.h"
@@ -52,6 +53,9 @@ class go_postGame : public go_base {
 
  private:
   void createGui(const result& r);
+  // Turns off the particle layer of the stars' sparkles, once.
+  void finishParticleLayer();
+  bool particleLayerOn = false;
 };
 
 }  // namespace qvt

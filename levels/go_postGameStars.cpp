@@ -16,6 +16,8 @@
 #include "framework/sfx_simple.h"
 #include "framework/ut_springFx.h"
 #include "framework/go_item_base.h"
+#include "levels/dialog_pfx.h"
+#include "play/ball_pfx.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
 
@@ -156,6 +158,7 @@ go_itemPostGameStar::~go_itemPostGameStar() { release(); }
 void go_itemPostGameStar::preDelete() { release(); }
 
 void go_itemPostGameStar::release() {
+  dialog_pfx::finish(&holder);
   deleteBmp(empty);
   deleteBmp(filling);
   deleteBmp(full);
@@ -187,6 +190,7 @@ void go_itemPostGameStar::setFill(float f) {
   if (filling) filling->hide();
   full = picture(holder, LEVEL_FULL, FULL_AT, STAR_FRAME, SCALE);
   springZoom(this, full, 0, 0.6f, 1, 3, 0.15f);
+  pfx_full();
   if (go_postGameStars::SC_sfxStar) {
     go_postGameStars::SC_sfxStar->play_pitch(0.8f);
     go_postGameStars::SC_sfxStar->play_pitch(1 + 0.25f * float(index));
@@ -194,10 +198,16 @@ void go_itemPostGameStar::setFill(float f) {
 }
 
 void go_itemPostGameStar::springFinish(int delayMs) {
+  dialog_pfx::finish(&holder);
   for (dr_bitmap_base* b : {static_cast<dr_bitmap_base*>(empty), static_cast<dr_bitmap_base*>(filling),
                             static_cast<dr_bitmap_base*>(full)})
     if (b) springZoom(this, b, delayMs, b->zoom, 0, 1.5f, 0.9f);
   new gofx_delayedDelete(this, STAR_DELETE_MS);
+}
+
+void go_itemPostGameStar::pfx_full() {
+  dialog_pfx::flash({0, 0}, 10, 350, {255, 245, 200, 255}, FULL_FLASH_MS, &holder);
+  dialog_pfx::burst({0, 0}, 25, FULL_SPARKLES, 0.45f, 16, {255, 255, 255, 255}, 900, &holder);
 }
 
 // ---- the score bar --------------------------------------------------------------------------
@@ -230,6 +240,7 @@ go_itemPostGameStarBar::~go_itemPostGameStarBar() { release(); }
 void go_itemPostGameStarBar::preDelete() { release(); }
 
 void go_itemPostGameStarBar::release() {
+  dialog_pfx::finish(&holder);
   for (dr_bitmap*& m : marks) deleteBmp(m);
   for (dr_bitmap*& m : litMarks) deleteBmp(m);
 }
@@ -263,6 +274,7 @@ bool go_itemPostGameStarBar::setScoreFill(float shown) {
 }
 
 void go_itemPostGameStarBar::springFinish() {
+  dialog_pfx::finish(&holder);
   for (goGui_button* b : {filled, emptyBar})
     if (alive(b)) b->startSpringFx(SPRFX_BTN_HIDE_DELETE, 0);
   filled = emptyBar = nullptr;
@@ -270,6 +282,17 @@ void go_itemPostGameStarBar::springFinish() {
     for (dr_bitmap* m : {marks[i], litMarks[i]})
       if (m) springZoom(this, m, 250 * i, m->zoom, 0, 1.5f, 0.9f);
   new gofx_delayedDelete(this, STAR_DELETE_MS);
+}
+
+void go_itemPostGameStarBar::pfx_step() {
+  const float edge = getScoreXPos(fill * fullScale) - holder.pos.x;
+  for (int i = 0; i < STEP_SPARKLES; ++i) {
+    const vecf2 at{edge, (ball_pfx::rand01() * 2 - 1) * HALF_SIZE.y * 0.7f};
+    // Spraying off the edge, a little ahead of the growing fill.
+    const vecf2 speed = ball_pfx::direction() * (0.05f + 0.2f * ball_pfx::rand01()) + vecf2(0.06f, 0);
+    dialog_pfx::sparkle(at, speed, 2 + 3 * ball_pfx::rand01(), {255, 236, 170, 255}, 200 + ball_pfx::randMs(300),
+                        &holder);
+  }
 }
 
 // ---- the stars ------------------------------------------------------------------------------
@@ -340,7 +363,7 @@ void go_postGameStars::prePaint() {
   SC_starFills(shown, go_postGameScore::SC_getStarScore(t, 1), go_postGameScore::SC_getStarScore(t, 2), t, fills);
   for (int i = 0; i < 3; ++i)
     if (stars[i]) stars[i]->setFill(fills[i]);
-  if (bar) bar->setScoreFill(float(shown));
+  if (bar && bar->setScoreFill(float(shown))) bar->pfx_step();
   if (shown >= final && score->finished) finished = true;
 }
 

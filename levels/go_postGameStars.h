@@ -63,12 +63,15 @@ class go_postGameScore : public go_base {
 class go_itemPostGameStar : public go_base {
  public:
   static constexpr float FILL_BOTTOM = 0.1f, FILL_TOP = 0.9f, SCALE = 0.67f;
+  static constexpr int FULL_SPARKLES = 25, FULL_FLASH_MS = 800;
   go_itemPostGameStar(int index, const vecf2& pos);
   ~go_itemPostGameStar() override;
   void preDelete() override;
   void preSceneEnd() override { deleteAtFrameEnd(); }
   void setFill(float f);
   void springFinish(int delayMs);
+  // The burst of a star that has just filled: a growing flash and white sparkles.
+  void pfx_full();
 
   int index;
   float fill = -1;
@@ -85,6 +88,7 @@ class go_itemPostGameStarBar : public go_base {
  public:
   static constexpr vecf2 HALF_SIZE{320, 33};
   static constexpr float MARK_BELOW = 11, MARK_SCALE = 0.45f;
+  static constexpr int STEP_SPARKLES = 36;
   go_itemPostGameStarBar(const vecf2& centre, float fullScale, const int marks[3]);
   ~go_itemPostGameStarBar() override;
   void preDelete() override;
@@ -93,6 +97,8 @@ class go_itemPostGameStarBar : public go_base {
   // True when the fill changed.
   bool setScoreFill(float shown);
   void springFinish();
+  // Sparkles leaving the fill's edge while it grows.
+  void pfx_step();
 
   float fullScale;
   float fill = 0, prevFill = 0;

@@ -1,9 +1,9 @@
 // The pre-level dialog's sparkles: the free draw's drifting bursts and sweeping front, the burst
 // that leaves a selected charm icon, the end flash of the drawn picture and the sparkles that ask
-// the player to pick a charm. They live in the particle layer over the top GUI, which the dialog
-// owns, so none outlives it.
+// the player to pick a charm. The dialog turns their layer on and off, so none outlives it.
 #include "framework/goGui_dialog.h"
 #include "framework/go_controller.h"
+#include "levels/dialog_pfx.h"
 #include "levels/go_preGame.h"
 #include "play/ball_pfx.h"
 #include "play/go_charmPreGame.h"
@@ -12,27 +12,12 @@ namespace qvt {
 
 namespace {
 
-using namespace ball_pfx;
+using namespace dialog_pfx;
+using ball_pfx::direction;
+using ball_pfx::rand01;
+using ball_pfx::randMs;
 
-constexpr ps_ma_uvType UV_SPARKLE = 16;
 constexpr ut_color WHITE{255, 255, 255, 255}, PALE_YELLOW{255, 240, 170, 200};
-
-// One sparkle that flies off from pos and fades out over ms.
-void sparkle(const vecf2& pos, const vecf2& speed, float size, ut_color c, int ms) {
-  if (!G_psC || !G_psC->topTopAdd) return;
-  const int t = now();
-  resetNext(PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_DAMP | PS_OPT_ZOOM, t + ms, UV_SPARKLE, 1, pos);
-  ps_particle::SC_setColorRamp(c, withAlpha(c, 0), t + ms / 2, t + ms);
-  ps_opt_speed::SC_nP_speed = speed;
-  ps_opt_damp::SC_nP_damp = 0.002f;
-  setZoom(size, size * 0.3f, t, t + ms);
-  G_psC->topTopAdd->addParticle();
-}
-
-void burst(const vecf2& at, float radius, int n, float speed, float size, ut_color c, int ms) {
-  for (int i = 0; i < n; ++i)
-    sparkle(at + disc() * radius, direction() * (speed * rand01()), size * (0.5f + rand01()), c, ms / 2 + randMs(ms / 2));
-}
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // What the player sees of the level's dialogs, in both languages, drawn by the real game: the
 // charm row and the draw, the missing-energy dialog, the share and pause dialogs with their
-// screenshot, a lost level with its continue offer and a won one with three full stars. With
-// QVT_SHOTS_DIR set, each view is also saved there as a PNG.
+// screenshot, a lost level with its continue offer and a won one counting its score up, its
+// stars bursting as they fill, and with three full stars at the end. With QVT_SHOTS_DIR set,
+// each view is also saved there as a PNG.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -124,10 +125,31 @@ TEST_P(LevelDialogLooks, EveryDialogOfALevel) {
   hitUntilEmpty(s->maskFlask);
   ASSERT_TRUE(runUntil([s] { return s->mode == sc_level::MODE_POSTLEVEL; }));
   go_postGame* p = s->postGameDlg;
+  ASSERT_NE(p->stars, nullptr);
+  // The count: the bar sparkles as it grows, and each star bursts as it fills.
+  go_itemPostGameStar* const* stars = p->stars->stars;
+  ASSERT_TRUE(runUntil([stars] { return stars[0]->fill > 0.5f; }, 600));
+  shot("postlevel_bar_sparkles");
+  // Above a star, on the dark sky: lit by its flash while it bursts, dark again after.
+  auto sky = [this](const go_itemPostGameStar* star) {
+    const vecf2 at = G_drC->getGameAreaCoordinatesToScreen(star->holder.pos + vecf2(0, -60));
+    const std::vector<uint8_t> c = pixel(int(at.x), int(at.y));
+    return c[0] + c[1] + c[2];
+  };
+  int bursting[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(runUntil([stars, i] { return stars[i]->fill == 1; }, 600));
+    game->runFrames(20);
+    bursting[i] = sky(stars[i]);
+    if (i != 1) shot("postlevel_star_burst_" + std::to_string(i + 1));
+  }
   ASSERT_TRUE(runUntil([p] { return p->score->finished; }, 2000));
   game->runFrames(120);
   ASSERT_NE(p->stars, nullptr);
-  for (go_itemPostGameStar* star : p->stars->stars) EXPECT_TRUE(goldAt(star->holder.pos)) << star->index;
+  for (go_itemPostGameStar* star : p->stars->stars) {
+    EXPECT_TRUE(goldAt(star->holder.pos)) << star->index;
+    EXPECT_GT(bursting[star->index], sky(star) + 60) << star->index;
+  }
   shot("postlevel_won_3stars");
 }
 

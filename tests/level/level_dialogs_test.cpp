@@ -4,6 +4,7 @@
 // dialog with its screenshot kept only in the shots folder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "levels/go_postGameStars.h"
 #include "levels/go_preGame.h"
 #include "levels/go_userPayItems.h"
+#include "levels/ut_flowButtons.h"
 #include "levels/sc_level.h"
 #include "levels/ut_ballChoosers.h"
 #include "levels/ut_userPayState.h"
@@ -399,6 +401,130 @@ TEST_F(LevelDialogs, AWonLevelCountsItsScoreFillsItsStarsAndATapSpeedsTheCountOn
   for (go_itemPostGameStar* star : p->stars->stars) EXPECT_FLOAT_EQ(star->fill, 1);
   for (bool lit : p->stars->bar->lit) EXPECT_TRUE(lit);
   EXPECT_NE(p->stars->badge, nullptr);
+}
+
+// The stars' and the bar's sparkles live in the particle layer over the top GUI while the
+// post-level dialog is open.
+int sparklesOf(dy_base& owner) {
+  ps_container* layer = G_psC ? G_psC->topTopAdd : nullptr;
+  int n = 0;
+  for (ps_particle_base* p = layer ? layer->it_dy_getFirstParticle(&owner) : nullptr; p;
+       p = layer->it_dy_getNextParticle())
+    ++n;
+  return n;
+}
+
+int layerSparkles() {
+  if (!G_psC || !G_psC->topTopAdd) return 0;
+  return G_psC->topTopAdd->count + G_psC->topTopBlend->count;
+}
+
+class PostLevelSparkles : public LevelDialogs {
+ protected:
+  // A won level whose total earns all three stars, its dialog just opened.
+  go_postGame* won() {
+    sc_level* s = playing();
+    if (!s) return nullptr;
+    G_gaC->levelScore->setScoreRel(sc_level::SC_NL.threeStarsScore);
+    hitUntilEmpty(s->maskFlask);
+    if (!runUntil([s] { return s->mode == sc_level::MODE_POSTLEVEL; })) return nullptr;
+    return s->postGameDlg;
+  }
+  void tap(const vecf2& gamePos) {
+    const vecf2 at = G_drC->getGameAreaCoordinatesToScreen(gamePos);
+    game->touchDown(at.x, at.y);
+    game->runFrame();
+    game->touchUp(at.x, at.y);
+    game->runFrames(2);
+  }
+};
+
+TEST_F(PostLevelSparkles, EachStarBurstsWhenItFillsAndTheBurstFades) {
+  go_postGame* p = won();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->stars, nullptr);
+  go_postGameStars* stars = p->stars;
+  EXPECT_EQ(layerSparkles(), 0);  // nothing before the count starts
+  int burst[3] = {-1, -1, -1};
+  ASSERT_TRUE(runUntil([&] {
+    for (int i = 0; i < 3; ++i)
+      if (burst[i] < 0 && stars->stars[i]->fill == 1) burst[i] = sparklesOf(stars->stars[i]->holder);
+    return stars->finished;
+  }, 2000));
+  // The flash and its sparkles, seen in the frame the star filled.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(burst[i], 1 + go_itemPostGameStar::FULL_SPARKLES) << "star " << i;
+  // They fade on their own, the dialog still open.
+  ASSERT_TRUE(runUntil([&] {
+    int left = 0;
+    for (go_itemPostGameStar* star : stars->stars) left += sparklesOf(star->holder);
+    return left == 0;
+  }, 120));
+  EXPECT_NE(G_psC->topTopAdd, nullptr);
+}
+
+TEST_F(PostLevelSparkles, TheBarSparklesAtItsFillEdgeWhileItGrowsAndStopsWithTheCount) {
+  go_postGame* p = won();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->stars, nullptr);
+  go_itemPostGameStarBar* bar = p->stars->bar;
+  int growing = 0;
+  ASSERT_TRUE(runUntil([&] {
+    if (bar->fill != bar->prevFill) {
+      ++growing;
+      EXPECT_GE(sparklesOf(bar->holder), go_itemPostGameStarBar::STEP_SPARKLES) << "fill " << bar->fill;
+      // They start at the fill's edge, on the bar.
+      ps_container* layer = G_psC->topTopAdd;
+      for (ps_particle_base* q = layer->it_dy_getFirstParticle(&bar->holder); q; q = layer->it_dy_getNextParticle())
+        EXPECT_LT(std::abs(q->position.y), go_itemPostGameStarBar::HALF_SIZE.y * 3);
+    }
+    return p->stars->finished;
+  }, 2000));
+  EXPECT_GT(growing, 20);
+  ASSERT_TRUE(runUntil([&] { return sparklesOf(bar->holder) == 0; }, 120));
+  game->runFrames(30);
+  EXPECT_EQ(sparklesOf(bar->holder), 0);  // a full bar sparkles no more
+}
+
+// Tapping through the count: the first tap speeds it up, the second presses a button while the
+// stars still burst and the bar sparkles. Whatever the button, none of them stays behind.
+TEST_F(PostLevelSparkles, TappingThroughTheCountLeavesNoSparkleBehind) {
+  const struct {
+    const char* button;
+    goGui_button* (*find)(go_postGame&);
+    bool leaves;
+  } rows[] = {{"repeat", [](go_postGame& p) { return p.repeatButton; }, false},
+              {"next level", [](go_postGame& p) { return p.nextButton; }, true},
+              {"back", [](go_postGame& p) { return p.flowButtons->back; }, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.button);
+    go_postGame* p = won();
+    ASSERT_NE(p, nullptr);
+    sc_level* s = level();
+    game->runFrames(40);  // the buttons have sprung in
+    tap(p->panel->holder.getPos());
+    EXPECT_TRUE(p->score->spedUp);
+    ASSERT_TRUE(runUntil([&] { return p->stars->stars[0]->fill == 1; }, 600));
+    ASSERT_FALSE(p->score->finished);
+    ASSERT_GT(layerSparkles(), 0);
+    goGui_button* b = r.find(*p);
+    ASSERT_NE(b, nullptr);
+    tap(b->holder.getPos());
+    if (r.leaves) {
+      ASSERT_TRUE(runUntil([this] { return currentSceneName() == sc_level::SC_MAP_SCENE && G_gaC->state == 0; }));
+      EXPECT_EQ(G_psC->topTopAdd, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(runUntil([s] { return s->mode == sc_level::MODE_PRELEVEL && s->postGameDlg == nullptr; }, 60));
+    // The pre-level dialog of the restarted level has its layer; the old sparkles are not in it.
+    ASSERT_NE(G_psC->topTopAdd, nullptr);
+    for (int i = 0; i < 60; ++i) {
+      EXPECT_EQ(layerSparkles(), 0) << "frame " << i;
+      game->runFrame();
+    }
+    post(s, sc_level::EV_BACK_PRELEVEL);
+    ASSERT_TRUE(runUntil([this] { return currentSceneName() == sc_level::SC_MAP_SCENE && G_gaC->state == 0; }));
+    EXPECT_EQ(G_psC->topTopAdd, nullptr);
+  }
 }
 
 TEST_F(LevelDialogs, ScreenshotsStayInTheShotsFolder) {
