@@ -357,7 +357,10 @@ TEST_F(Attacks, LockSwitchFliesToASwitchLocksItThenFreesIt) {
   EXPECT_EQ(markedParticles(go_switchLocker::CHARGE_MARKER), 6);
   const int32_t from = l->createdMs;
   runTo([&] { return sw->attackState == go_railSwitch::ATTACK_LOCKED; });
-  EXPECT_NEAR(G_gaC->gameMs - from, l->delayMs + l->flightMs, 20);
+  // Never before it is due; at most two frames after (the frame that sees it due, and the clock
+  // moving on at that frame's end).
+  EXPECT_GE(G_gaC->gameMs - from, l->delayMs + l->flightMs);
+  EXPECT_LE(G_gaC->gameMs - from, l->delayMs + l->flightMs + 2 * 16);
   // The player's tap is refused and reported.
   sw->simulateMouseClick();
   EXPECT_FALSE(sw->isSwitching);
