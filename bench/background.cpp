@@ -1,6 +1,6 @@
-// A level's background on a 1920 x 1080 screen: generated from a recipe over the debug scene's
-// rails on one thread and on the raster pool's threads, and read again from its cache file. The game runs in a headless GL view, so the costs
-// include the upload of the picture.
+// A level's background on a 1920 x 1080 screen: generated from each recipe of the bundle over the
+// debug scene's rails on one thread and on the raster pool's threads, and read again from its
+// cache file. The game runs in a headless GL view, so the costs include the upload of the picture.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -70,9 +70,11 @@ void BM_GenerateFromRecipe(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-// Arguments: the chapter of the recipe, the raster threads.
+// Arguments: the chapter of the recipe (every recipe of the bundle, 0 the map's thumbnails), the
+// raster threads.
 BENCHMARK(BM_GenerateFromRecipe)
-    ->ArgsProduct({{1, 3, 5, 15}, {1, qvt::dr_rasterPool::MAX_THREADS}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, qvt::sc_dev_back::NUM_CHAPTERS, 1),
+                   {1, qvt::dr_rasterPool::MAX_THREADS}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReadFromCache(benchmark::State& state) {

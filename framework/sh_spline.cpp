@@ -7,10 +7,10 @@
 
 namespace qvt {
 
-vecf2 sh_spline::lastComputedCoords;
-ut_point_d2 sh_spline::lastComputedCoords_d;
-vecf2 sh_spline::lastComputedTangent;
-ut_point_d2 sh_spline::lastComputedTangent_d;
+constinit thread_local vecf2 sh_spline::lastComputedCoords;
+constinit thread_local ut_point_d2 sh_spline::lastComputedCoords_d;
+constinit thread_local vecf2 sh_spline::lastComputedTangent;
+constinit thread_local ut_point_d2 sh_spline::lastComputedTangent_d;
 
 namespace {
 

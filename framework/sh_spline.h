@@ -1,6 +1,7 @@
 #pragma once
 // Bezier curves of degree 2 to 4. Evaluations return their result in class statics shared by all
-// curves (the game runs on one thread): copy a result before the next evaluation.
+// curves of a thread (the background compositor's workers evaluate curves too, each in its own
+// copy): copy a result before the next evaluation.
 #include <cstdint>
 
 #include "framework/ut_types.h"
@@ -19,10 +20,10 @@ class sh_spline {
   // Distance error accepted by the advance operations, in game units.
   static constexpr float SC_ADVANCE_DIST_TOLERANCE = 0.0002f;
 
-  static vecf2 lastComputedCoords;
-  static ut_point_d2 lastComputedCoords_d;
-  static vecf2 lastComputedTangent;
-  static ut_point_d2 lastComputedTangent_d;
+  static constinit thread_local vecf2 lastComputedCoords;
+  static constinit thread_local ut_point_d2 lastComputedCoords_d;
+  static constinit thread_local vecf2 lastComputedTangent;
+  static constinit thread_local ut_point_d2 lastComputedTangent_d;
 
   // All control points at (0, 0); the length is unknown (-1).
   explicit sh_spline(sh_spline_type type);

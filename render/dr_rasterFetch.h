@@ -60,17 +60,26 @@ inline int clampToInt(float v, int lo, int hi) {
   return static_cast<int>(v);
 }
 
+// The part uv0..uv1 (0..1 of the size) of a bitmap of width x height pixels.
+inline area uvArea(int width, int height, const vecf2& uv0, const vecf2& uv1) {
+  return {clampToInt(static_cast<float>(width) * uv0.x, 0, width), clampToInt(static_cast<float>(height) * uv0.y, 0, height),
+          clampToInt(static_cast<float>(width) * uv1.x, 0, width), clampToInt(static_cast<float>(height) * uv1.y, 0, height),
+          width};
+}
+
 // Walks the target pixels a blit of a cw x ch rectangle (starting at x0, y0 of its bitmap)
-// covers: the unrotated box of the rectangle times the zoom, clipped to the target. Each pixel
-// is mapped back into the bitmap (offsets divided by the zoom, turned by the angle) and handed
-// to fn(column, row, u, v) unless u or v is negative. A zoom that isn't positive draws nothing.
+// covers: the unrotated box of the rectangle times the zoom, clipped to the target and to the
+// target rows [rowLo, rowHi). Each pixel is mapped back into the bitmap (offsets divided by the
+// zoom, turned by the angle) and handed to fn(column, row, u, v) unless u or v is negative. A
+// zoom that isn't positive draws nothing. A blit touches each target pixel once, so blits cut
+// into bands of rows paint the same pixels as whole ones.
 template <class Fn>
 void forEachBlitPixel(const dr_bmpInfo_posZoomRot& info, int cw, int ch, int x0, int y0,
-                      const veci2& target, Fn&& fn) {
+                      const veci2& target, Fn&& fn, int rowLo = 0, int rowHi = INT32_MAX) {
   if (!(info.zoom > 0) || !std::isfinite(info.x) || !std::isfinite(info.y)) return;
   const float halfW = static_cast<float>(cw) * 0.5f, halfH = static_cast<float>(ch) * 0.5f;
-  const int r0 = clampToInt(std::floor(info.y - halfH * info.zoom), 0, target.y);
-  const int r1 = clampToInt(std::ceil(info.y + halfH * info.zoom), 0, target.y);
+  const int r0 = std::max(clampToInt(std::floor(info.y - halfH * info.zoom), 0, target.y), rowLo);
+  const int r1 = std::min(clampToInt(std::ceil(info.y + halfH * info.zoom), 0, target.y), rowHi);
   const int c0 = clampToInt(std::floor(info.x - halfW * info.zoom), 0, target.x);
   const int c1 = clampToInt(std::ceil(info.x + halfW * info.zoom), 0, target.x);
   const float cs = std::cos(info.angle), sn = std::sin(info.angle);

@@ -10,7 +10,7 @@ namespace qvt::dr_rasterPool {
 
 // Threads that run bands, the calling one included; 1 runs every band on the caller. The default
 // is the machine's cores, at most MAX_THREADS.
-constexpr int MAX_THREADS = 4;
+constexpr int MAX_THREADS = 8;
 void SC_setThreads(int n);
 int SC_getThreads();
 

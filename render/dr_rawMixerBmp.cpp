@@ -53,10 +53,11 @@ void dr_rawMixerBmp::clearPaintTo_glSurf() {
 
 void dr_rawMixerBmp::setupCurrUv(const vecf2& uv0, const vecf2& uv1) {
   // Coordinates beyond the bitmap are held at its edges so blits never read outside it.
-  curr_x0 = dr_raster::clampToInt(static_cast<float>(width) * uv0.x, 0, width);
-  curr_y0 = dr_raster::clampToInt(static_cast<float>(height) * uv0.y, 0, height);
-  curr_x1 = dr_raster::clampToInt(static_cast<float>(width) * uv1.x, 0, width);
-  curr_y1 = dr_raster::clampToInt(static_cast<float>(height) * uv1.y, 0, height);
+  const dr_raster::area a = dr_raster::uvArea(width, height, uv0, uv1);
+  curr_x0 = a.x0;
+  curr_y0 = a.y0;
+  curr_x1 = a.x1;
+  curr_y1 = a.y1;
   curr_width = curr_x1 - curr_x0;
   curr_height = curr_y1 - curr_y0;
 }

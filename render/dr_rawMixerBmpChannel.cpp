@@ -179,10 +179,11 @@ void dr_rawMixerBmpChannel::enableSurfMask() {
 void dr_rawMixerBmpChannel::finishSurfMask() { mask = {}; }
 
 void dr_rawMixerBmpChannel::setupCurrUv(const vecf2& uv0, const vecf2& uv1) {
-  curr_x0 = dr_raster::clampToInt(static_cast<float>(width) * uv0.x, 0, width);
-  curr_y0 = dr_raster::clampToInt(static_cast<float>(height) * uv0.y, 0, height);
-  curr_x1 = dr_raster::clampToInt(static_cast<float>(width) * uv1.x, 0, width);
-  curr_y1 = dr_raster::clampToInt(static_cast<float>(height) * uv1.y, 0, height);
+  const dr_raster::area a = dr_raster::uvArea(width, height, uv0, uv1);
+  curr_x0 = a.x0;
+  curr_y0 = a.y0;
+  curr_x1 = a.x1;
+  curr_y1 = a.y1;
   curr_width = curr_x1 - curr_x0;
   curr_height = curr_y1 - curr_y0;
 }
@@ -190,19 +191,31 @@ void dr_rawMixerBmpChannel::setupCurrUv(const vecf2& uv0, const vecf2& uv1) {
 void dr_rawMixerBmpChannel::paintTo_glSurf_xyBorderRepeatLast_uv_maskShadow(const dr_bmpInfo_posZoomRot& info,
                                                                             const vecf2& uv0, const vecf2& uv1) {
   setupCurrUv(uv0, uv1);
-  paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(info);
+  mixer.setup(dr_ut_mixer::ADDITIVE_BLEND, colour.a);
+  paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(info, {curr_x0, curr_y0, curr_x1, curr_y1, width}, colour, mixer, 0,
+                                                  surfaceSize.y);
 }
 
-void dr_rawMixerBmpChannel::paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(const dr_bmpInfo_posZoomRot& info) {
+void dr_rawMixerBmpChannel::paintRows_uv_maskShadow(const dr_bmpInfo_posZoomRot& info, const vecf2& uv0,
+                                                    const vecf2& uv1, const ut_color& stampColour, int rowLo,
+                                                    int rowHi) {
+  dr_ut_mixer own;
+  own.setup(dr_ut_mixer::ADDITIVE_BLEND, stampColour.a);
+  paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(info, dr_raster::uvArea(width, height, uv0, uv1), stampColour, own,
+                                                  rowLo, rowHi);
+}
+
+void dr_rawMixerBmpChannel::paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(const dr_bmpInfo_posZoomRot& info,
+                                                                          const dr_raster::area& rect,
+                                                                          const ut_color& tint, dr_ut_mixer& blend,
+                                                                          int rowLo, int rowHi) {
   if (!surface) return;
-  mixer.setup(dr_ut_mixer::ADDITIVE_BLEND, colour.a);
   // Without a mask of this target every stamp starts from no coverage.
   uint8_t* coverage =
       mask.size() == size_t(std::max(surfaceSize.x, 0)) * size_t(std::max(surfaceSize.y, 0)) ? getMaskData()
                                                                                                : nullptr;
-  const dr_raster::area rect{curr_x0, curr_y0, curr_x1, curr_y1, width};
-  const int a = colour.a;
-  dr_raster::forEachBlitPixel(info, curr_width, curr_height, curr_x0, curr_y0, surfaceSize,
+  const int a = tint.a;
+  dr_raster::forEachBlitPixel(info, rect.x1 - rect.x0, rect.y1 - rect.y0, rect.x0, rect.y0, surfaceSize,
                               [&](int col, int row, float u, float v) {
     uint8_t c = 0;
     dr_raster::bilinearClamped<1>(&c, pixels.data(), rect, u, v);
@@ -210,11 +223,11 @@ void dr_rawMixerBmpChannel::paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(cons
     const ptrdiff_t idx = static_cast<ptrdiff_t>(row) * surfaceSize.x + col;
     const int m = coverage ? coverage[idx] : 0;
     if (c <= m) return;
-    const uint8_t src[4] = {colour.r, colour.g, colour.b,
+    const uint8_t src[4] = {tint.r, tint.g, tint.b,
                             static_cast<uint8_t>(m * (c - m) * a / 65025 + (c - m))};
-    mixer.blendToDest_rgba(surface + idx * 4, src);
+    blend.blendToDest_rgba(surface + idx * 4, src);
     if (coverage) coverage[idx] = c;
-  });
+  }, rowLo, rowHi);
 }
 
 void ha_dr_get_c_AAtexel_xyBorderRepeatLast(uint8_t* out, const uint8_t* src, int width, int height, float x,

@@ -7,6 +7,7 @@
 
 #include "framework/ut_types.h"
 #include "render/dr_bmpInfo.h"
+#include "render/dr_rasterFetch.h"
 #include "render/dr_ut_mixer.h"
 
 namespace qvt {
@@ -52,6 +53,10 @@ class dr_rawMixerBmpChannel {
   // mask already holds.
   void paintTo_glSurf_xyBorderRepeatLast_uv_maskShadow(const dr_bmpInfo_posZoomRot& info, const vecf2& uv0,
                                                        const vecf2& uv1);
+  // The same stamp in stampColour on the target rows [rowLo, rowHi) only, leaving the map's state
+  // alone, so bands of rows can be stamped at the same time.
+  void paintRows_uv_maskShadow(const dr_bmpInfo_posZoomRot& info, const vecf2& uv0, const vecf2& uv1,
+                               const ut_color& stampColour, int rowLo, int rowHi);
 
   std::vector<uint8_t> pixels;
   int32_t width = 0, height = 0;
@@ -73,7 +78,9 @@ class dr_rawMixerBmpChannel {
   void takeChannel(const uint8_t* rgba, size_t pixelCount, int channel);
   void setupCurrUv(const vecf2& uv0, const vecf2& uv1);
   void blur(bool wrapColumns);
-  void paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(const dr_bmpInfo_posZoomRot& info);
+  void paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(const dr_bmpInfo_posZoomRot& info, const dr_raster::area& rect,
+                                                       const ut_color& tint, dr_ut_mixer& blend, int rowLo,
+                                                       int rowHi);
 };
 
 // The clamped bilinear fetch of any one-byte buffer.

@@ -22,18 +22,23 @@ void dr_rawMixerBmp_bump::finishBump() {
 void dr_rawMixerBmp_bump::paintTo_glSurf_xyBorderRepeatLast_uv_bump(const dr_bmpInfo_posZoomRot& info,
                                                                    const vecf2& uv0, const vecf2& uv1) {
   setupCurrUv(uv0, uv1);
-  paintTo_glSurf_xyBorderRepeatLast_bump_ii(info);
+  paintTo_glSurf_xyBorderRepeatLast_bump_ii(info, {curr_x0, curr_y0, curr_x1, curr_y1, width}, 0, surfaceSize.y);
 }
 
-void dr_rawMixerBmp_bump::paintTo_glSurf_xyBorderRepeatLast_bump_ii(const dr_bmpInfo_posZoomRot& info) {
+void dr_rawMixerBmp_bump::paintRows_uv_bump(const dr_bmpInfo_posZoomRot& info, const vecf2& uv0, const vecf2& uv1,
+                                            int rowLo, int rowHi) {
+  paintTo_glSurf_xyBorderRepeatLast_bump_ii(info, dr_raster::uvArea(width, height, uv0, uv1), rowLo, rowHi);
+}
+
+void dr_rawMixerBmp_bump::paintTo_glSurf_xyBorderRepeatLast_bump_ii(const dr_bmpInfo_posZoomRot& info,
+                                                                   const dr_raster::area& rect, int rowLo, int rowHi) {
   if (!surface) return;
   // The normals are turned with the blit so the light keeps its direction on the target.
   const int C = static_cast<int>(255.0f * std::cos(info.angle));
   const int S = static_cast<int>(255.0f * std::sin(info.angle));
   const int half = static_cast<int>(LIGHT_BMP_HALF_SIZE_f);
-  const dr_raster::area rect{curr_x0, curr_y0, curr_x1, curr_y1, width};
   const bool lit = hasBump();
-  dr_raster::forEachBlitPixel(info, curr_width, curr_height, curr_x0, curr_y0, surfaceSize,
+  dr_raster::forEachBlitPixel(info, rect.x1 - rect.x0, rect.y1 - rect.y0, rect.x0, rect.y0, surfaceSize,
                               [&](int c, int r, float u, float v) {
     uint8_t texel[4] = {0, 0, 0, 0};
     uint8_t bump[4] = {0, 0, 0, 0};
@@ -54,7 +59,7 @@ void dr_rawMixerBmp_bump::paintTo_glSurf_xyBorderRepeatLast_bump_ii(const dr_bmp
     if (shadowBuffer && shadowBuffer[idx] != 0) {
       shadowBuffer[idx] = static_cast<uint8_t>((255 - texel[3]) * shadowBuffer[idx] / 255);
     }
-  });
+  }, rowLo, rowHi);
 }
 
 }  // namespace qvt

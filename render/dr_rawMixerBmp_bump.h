@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/dr_rasterFetch.h"
 #include "render/dr_rawMixerBmp.h"
 
 namespace qvt {
@@ -21,13 +22,17 @@ class dr_rawMixerBmp_bump : public dr_rawMixerBmp {
   // buffer is cleared under the bitmap.
   void paintTo_glSurf_xyBorderRepeatLast_uv_bump(const dr_bmpInfo_posZoomRot& info, const vecf2& uv0,
                                                  const vecf2& uv1);
+  // The same blit on the target rows [rowLo, rowHi) only, leaving the bitmap's state alone, so
+  // bands of rows can be stamped at the same time.
+  void paintRows_uv_bump(const dr_bmpInfo_posZoomRot& info, const vecf2& uv0, const vecf2& uv1, int rowLo, int rowHi);
 
   std::vector<uint8_t> bumpPixels;
   dr_ut_mixer bumpMixer;
   std::vector<uint8_t> lightPixels;
 
  private:
-  void paintTo_glSurf_xyBorderRepeatLast_bump_ii(const dr_bmpInfo_posZoomRot& info);
+  void paintTo_glSurf_xyBorderRepeatLast_bump_ii(const dr_bmpInfo_posZoomRot& info, const dr_raster::area& rect,
+                                                 int rowLo, int rowHi);
 };
 
 }  // namespace qvt

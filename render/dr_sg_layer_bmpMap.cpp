@@ -6,6 +6,7 @@
 #include "render/dr_backBmp.h"
 #include "render/dr_controller.h"
 #include "render/dr_rasterLog.h"
+#include "render/dr_rasterPool.h"
 
 namespace qvt {
 
@@ -93,23 +94,39 @@ void dr_sg_layer_bmpMap::prePaint_group(std::vector<sh_splineDist*>& tables, int
   paint_v_bmpsInfo();
 }
 
-// Stamps the group's sprites onto the surface, each with its shadow first.
+// Stamps the group's sprites onto the surface, each with its shadow first. The sprites' cells are
+// drawn in order first; then bands of the surface's rows are stamped apart (and at the same
+// time), each with every sprite in order, so every pixel sees the stamps in the same order.
 void dr_sg_layer_bmpMap::paint_v_bmpsInfo() {
+  struct stamp {
+    const placement* p;
+    dr_bmpInfo_posZoomRot shadowAt;
+    vecf2 uv0, uv1;
+  };
+  std::vector<stamp> stamps;
+  stamps.reserve(placements.size());
   for (placement& p : placements) {
     ut_texture* t = p.filler->texture;
     const int cell = static_cast<int>(lrand48() % std::max(t->cells->frameCount, 1));
     const vecf2* corners = t->cells->frame(cell);
-    const vecf2 uv0 = corners[0], uv1 = corners[2];
+    stamp s{&p, p.info, corners[0], corners[2]};
     if (p.filler->hasShadow && t->shadow) {
       p.info.x += p.filler->shadowDx;
       p.info.y += p.filler->shadowDy;
-      t->shadow->colour = p.filler->shadowColour;
-      t->shadow->paintTo_glSurf_xyBorderRepeatLast_uv_maskShadow(p.info, uv0, uv1);
+      s.shadowAt = p.info;
       p.info.x -= p.filler->shadowDx;
       p.info.y -= p.filler->shadowDy;
     }
-    t->sheet->paintTo_glSurf_xyBorderRepeatLast_uv_bump(p.info, uv0, uv1);
+    stamps.push_back(s);
   }
+  dr_rasterPool::forRows(height, [&](int y0, int y1) {
+    for (const stamp& s : stamps) {
+      const ut_filler* f = s.p->filler;
+      ut_texture* t = f->texture;
+      if (f->hasShadow && t->shadow) t->shadow->paintRows_uv_maskShadow(s.shadowAt, s.uv0, s.uv1, f->shadowColour, y0, y1);
+      t->sheet->paintRows_uv_bump(s.p->info, s.uv0, s.uv1, y0, y1);
+    }
+  });
 }
 
 void dr_sg_layer_bmpMap::paintAt(int x, int y, uint8_t* pixel) {

@@ -72,9 +72,27 @@ void dr_sg_layer_texture::prePaint() {
   maxDist = renderSize + 1;
   if (shadow) maxDist += 2.5f * shadowBlurRadius * ppu();
   verticalScale = texture && renderSize > 0 ? static_cast<float>(texture->height) / renderSize * 0.5f : 1.0f;
-  groupMin = dr_backBmp::SC_sz;
-  groupMax = {0, 0};
+  resetGroupBox();
 }
+
+void dr_sg_layer_texture::resetGroupBox() {
+  groupBox[0] = dr_backBmp::SC_sz.x;
+  groupBox[1] = dr_backBmp::SC_sz.y;
+  groupBox[2] = 0;
+  groupBox[3] = 0;
+}
+
+namespace {
+
+// The box changes seldom once a few pixels are in: mostly a read.
+void growTo(std::atomic<int>& edge, int v, bool low) {
+  int e = edge.load(std::memory_order_relaxed);
+  while (low ? v < e : v > e) {
+    if (edge.compare_exchange_weak(e, v, std::memory_order_relaxed)) return;
+  }
+}
+
+}  // namespace
 
 void dr_sg_layer_texture::stripCoords(const sh_splineDist::minDistData_full& p, int w, int h, float& u,
                                       float& v) const {
@@ -94,8 +112,10 @@ void dr_sg_layer_texture::mapShadowPixel(sh_splineDist::minDistData_full& p) {
   const veci2 sz = dr_backBmp::SC_sz;
   if (p.x < 0 || p.y < 0 || p.x >= sz.x || p.y >= sz.y) return;
   shadowMapA[size_t(p.x) + size_t(sz.x) * size_t(p.y)] = c;
-  groupMin = {std::min(groupMin.x, p.x), std::min(groupMin.y, p.y)};
-  groupMax = {std::max(groupMax.x, p.x + 1), std::max(groupMax.y, p.y + 1)};
+  growTo(groupBox[0], p.x, true);
+  growTo(groupBox[1], p.y, true);
+  growTo(groupBox[2], p.x + 1, false);
+  growTo(groupBox[3], p.y + 1, false);
 }
 
 // Map B gathers every group's shadow moved by the offset. Only where this group wrote into map A
@@ -103,6 +123,7 @@ void dr_sg_layer_texture::mapShadowPixel(sh_splineDist::minDistData_full& p) {
 void dr_sg_layer_texture::shadowDisplace() {
   if (!shadow) return;
   const int W = dr_backBmp::SC_sz.x, H = dr_backBmp::SC_sz.y;
+  const veci2 groupMin{groupBox[0], groupBox[1]}, groupMax{groupBox[2], groupBox[3]};
   if (groupMax.x > groupMin.x && groupMax.y > groupMin.y) {
     const int x0 = std::clamp(groupMin.x + static_cast<int>(std::floor(shadowDx)) - 1, 0, W);
     const int x1 = std::clamp(groupMax.x + static_cast<int>(std::ceil(shadowDx)) + 1, 0, W);
@@ -121,8 +142,7 @@ void dr_sg_layer_texture::shadowDisplace() {
   }
   const int every = std::max(1, (H - 1) / 6);
   for (int y = 0, steps = 0; y < H && steps < 6; y += every, ++steps) dr_rasterLogStep("sdd _2 t_b ll6");
-  groupMin = dr_backBmp::SC_sz;
-  groupMax = {0, 0};
+  resetGroupBox();
 }
 
 void dr_sg_layer_texture::paintShadow(int x, int y, uint8_t* pixel) {

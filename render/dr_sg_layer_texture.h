@@ -2,6 +2,7 @@
 // A texture strip laid along every rail: the texture's width runs along the rails (flowing across
 // the joints of a group), its height spans the band of +-render size across them. Optionally lit
 // through a bump map and a 128 x 128 light map, and with a soft shadow of the strip's alpha.
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -46,8 +47,10 @@ class dr_sg_layer_texture : public dr_sg_layer_base {
   ut_color shadowColour;
   float shadowBlurRadius = 0;
   float shadowDx = 0, shadowDy = 0;
-  // The pixels the current group wrote into map A, for its displacement.
-  veci2 groupMin, groupMax;
+  // The pixels the current group wrote into map A, for its displacement: x0, y0, x1, y1, grown
+  // from the rows the shadow pass maps at the same time.
+  std::atomic<int> groupBox[4];
+  void resetGroupBox();
 };
 
 }  // namespace qvt

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/log.h"
 #include "render/dr_backBmp.h"
@@ -46,10 +47,18 @@ bool dr_splineGlow::makeAll(uint8_t* pic, bool quick) {
   W = std::max(dr_backBmp::SC_sz.x, 0);
   H = std::max(dr_backBmp::SC_sz.y, 0);
   const size_t n = size_t(W) * size_t(H);
-  allColour.assign(n * 4, 0);
-  allDist.assign(n, FAR_DIST);
-  groupColour.assign(n * 4, 0);
-  groupDist.assign(n, FAR_DIST);
+  // Cleared by rows on the workers, which also spreads the first touch of the fresh pages.
+  allColour.reset(new uint8_t[n * 4]);
+  allDist.reset(new float[n]);
+  groupColour.reset(new uint8_t[n * 4]);
+  groupDist.reset(new float[n]);
+  dr_rasterPool::forRows(H, [&](int y0, int y1) {
+    const size_t a = size_t(W) * size_t(y0), b = size_t(W) * size_t(y1);
+    std::fill(allColour.get() + a * 4, allColour.get() + b * 4, uint8_t{0});
+    std::fill(allDist.get() + a, allDist.get() + b, FAR_DIST);
+    std::fill(groupColour.get() + a * 4, groupColour.get() + b * 4, uint8_t{0});
+    std::fill(groupDist.get() + a, groupDist.get() + b, FAR_DIST);
+  });
   readRails();
   const bool fit = railsFit();
   if (!fit) rails.rails.clear();
@@ -214,17 +223,22 @@ void dr_splineGlow::paintCurrSplinesGroup() {
   gMax = {std::clamp(gMax.x + margin, 0, W), std::clamp(gMax.y + margin, 0, H)};
   dr_rasterLogStep("pcs a");
 
-  for (int y = gMin.y; y < gMax.y; ++y)
-    for (int x = gMin.x; x < gMax.x; ++x) {
-      const size_t i = size_t(x) + size_t(W) * size_t(y);
-      groupColour[i * 4 + 3] = 0;
-      groupDist[i] = FAR_DIST;
-    }
+  dr_rasterPool::forRows(gMax.y - gMin.y, [&](int r0, int r1) {
+    for (int y = gMin.y + r0; y < gMin.y + r1; ++y)
+      for (int x = gMin.x; x < gMax.x; ++x) {
+        const size_t i = size_t(x) + size_t(W) * size_t(y);
+        groupColour[i * 4 + 3] = 0;
+        groupDist[i] = FAR_DIST;
+      }
+  });
   // One random phase per group shifts where the textures start along it.
   sh_splineDist::SC_minDist_lastComputedData.phase = static_cast<float>(lrand48()) / 2147483648.0f * PHASE_RANGE;
 
   for (splineToPaint* s : currGroup) makeSplinePoints(*s);
-  for (sh_splineDist::minDistData& d : points) fillPixel_shadowPass(d);
+  sortPointsByRow();
+  dr_rasterPool::forRows(H, [&](int y0, int y1) {
+    for (int k = rowStart[size_t(y0)]; k < rowStart[size_t(y1)]; ++k) fillPixel_shadowPass(points[size_t(pointsByRow[size_t(k)])]);
+  });
   displaceShadows_do();
   paintGroupPoints_finalPass();
 
@@ -244,71 +258,97 @@ void dr_splineGlow::makeSplinePoints(splineToPaint& s) {
   makeSplinePoints_mainLoop(table);
 }
 
-// Every pixel of the rail's box within reach gets its nearest point of the curve. Pixels next to
-// each other have nearby answers, so a row starts each search from the previous answer (with a
-// linear guess from the last two) and jumps over pixels that can't be within reach.
+// Every pixel of the rail's box within reach gets its nearest point of the curve. Rows are
+// searched apart (and at the same time); each band of rows keeps its points, and the bands are
+// joined in row order, so the points come in the order of a search row after row.
 void dr_splineGlow::makeSplinePoints_mainLoop(sh_splineDist& table) {
   dr_rasterLogStep("mk_m la");
+  const int rows = std::max(boxMax.y - boxMin.y, 0);
+  std::vector<std::unique_ptr<rowPoints>> bands(static_cast<size_t>(rows));
+  // The group's phase, copied along by every answer, is in the caller's copy of the answers.
+  const float phase = sh_splineDist::SC_minDist_lastComputedData.phase;
+  dr_rasterPool::forRows(rows, [&](int r0, int r1) {
+    auto band = std::make_unique<rowPoints>();
+    sh_splineDist::SC_minDist_lastComputedData.phase = phase;
+    for (int y = boxMin.y + r0; y < boxMin.y + r1; ++y) makeRowPoints(table, y, *band);
+    bands[size_t(r0)] = std::move(band);
+  });
+  for (const std::unique_ptr<rowPoints>& band : bands) {
+    if (!band) continue;
+    for (sh_splineDist::minDistData answer : band->points) {
+      if (answer.second) {
+        secondPoints.push_back(*answer.second);
+        answer.second = &secondPoints.back();
+      }
+      points.push_back(answer);
+    }
+  }
+}
+
+// Pixels next to each other have nearby answers, so the row starts each search from the previous
+// answer (with a linear guess from the last two) and jumps over pixels that can't be within reach.
+void dr_splineGlow::makeRowPoints(sh_splineDist& table, int y, rowPoints& out) const {
   using D = sh_splineDist;
   const float R = maxPaintDist + 1;
   const float tau = D::SC_minDist_t_tolerance;
   const int last = table.getNumSamples() - 1;
-  for (int y = boxMin.y; y < boxMax.y; ++y) {
-    int answers = 0;  // consecutive answers recorded in this row; 0 = cold
-    float t1 = 0, t2 = 0;
-    int index = 0;
-    for (int x = boxMin.x; x < boxMax.x; ++x) {
-      const vecf2 p{static_cast<float>(x), static_cast<float>(y)};
-      D::minDistData* A;
-      if (answers == 0) {
-        const int i = table.getFirstApprox_tIndex(p);
-        if (i < 0) continue;
-        const float t0 = table.getSample(i).t;
-        const float d = std::sqrt(ma_squaredDistance_twoPoints(p, *table.spline->getTCoords(t0)));
-        if (d > R + 8) {
-          float s = FAR_DIST;
-          const float acc = table.getSample(i).accLength;
-          if (i > 0) s = std::min(s, acc - table.getSample(i - 1).accLength);
-          if (i < last) s = std::min(s, table.getSample(i + 1).accLength - acc);
-          const int skip = static_cast<int>(d - R) - static_cast<int>(s * 0.5f) - 1;
-          if (skip > 0) x += skip;
-          continue;
-        }
-        A = &table.getMintDistToPoint_data(p, t0, i, 0.00079f);
-      } else if (answers >= 2) {
-        A = &table.getMintDistToPoint_data(p, t1 + (t1 - t2), index, 0.0002f);
-      } else {
-        A = &table.getMintDistToPoint_data(p, t1, index, 0.00075f);
+  int answers = 0;  // consecutive answers recorded in this row; 0 = cold
+  float t1 = 0, t2 = 0;
+  int index = 0;
+  for (int x = boxMin.x; x < boxMax.x; ++x) {
+    const vecf2 p{static_cast<float>(x), static_cast<float>(y)};
+    D::minDistData* A;
+    if (answers == 0) {
+      const int i = table.getFirstApprox_tIndex(p);
+      if (i < 0) continue;
+      const float t0 = table.getSample(i).t;
+      const float d = std::sqrt(ma_squaredDistance_twoPoints(p, *table.spline->getTCoords(t0)));
+      if (d > R + 8) {
+        float s = FAR_DIST;
+        const float acc = table.getSample(i).accLength;
+        if (i > 0) s = std::min(s, acc - table.getSample(i - 1).accLength);
+        if (i < last) s = std::min(s, table.getSample(i + 1).accLength - acc);
+        const int skip = static_cast<int>(d - R) - static_cast<int>(s * 0.5f) - 1;
+        if (skip > 0) x += skip;
+        continue;
       }
-      const float q = A->squaredDist;
-      if (q > R * R) {
-        x += static_cast<int>(std::sqrt(q) - R);
+      A = &table.getMintDistToPoint_data(p, t0, i, 0.00079f);
+    } else if (answers >= 2) {
+      A = &table.getMintDistToPoint_data(p, t1 + (t1 - t2), index, 0.0002f);
+    } else {
+      A = &table.getMintDistToPoint_data(p, t1, index, 0.00075f);
+    }
+    const float q = A->squaredDist;
+    if (q > R * R) {
+      x += static_cast<int>(std::sqrt(q) - R);
+      answers = 0;
+    } else if (-tau < A->t && A->t < 1 + tau) {
+      table.finishComputation_checkDist_lastComputedData();
+      D::minDistData answer = D::SC_minDist_lastComputedData;
+      if (answer.second) {
+        out.seconds.push_back(*answer.second);
+        answer.second = &out.seconds.back();
+      }
+      out.points.push_back(answer);
+      if (answer.second) {
         answers = 0;
-      } else if (-tau < A->t && A->t < 1 + tau) {
-        table.finishComputation_checkDist_lastComputedData();
-        D::minDistData answer = D::SC_minDist_lastComputedData;
-        if (answer.second) {
-          secondPoints.push_back(*answer.second);
-          answer.second = &secondPoints.back();
-        }
-        points.push_back(answer);
-        if (answer.second) {
-          answers = 0;
-        } else {
-          ++answers;
-          t2 = t1;
-          t1 = answer.t;
-          index = table.getAdjusted_tIndex(answer.t, index);
-        }
+      } else {
+        ++answers;
+        t2 = t1;
+        t1 = answer.t;
+        index = table.getAdjusted_tIndex(answer.t, index);
       }
     }
   }
 }
 
-// A pixel hears only the points of its own row, in the order they were made, so the rows are
-// painted apart (and at the same time).
-void dr_splineGlow::paintGroupPoints_finalPass() {
-  auto rowOf = [](const sh_splineDist::minDistData& d) { return static_cast<int>(d.queryPoint.y); };
+namespace {
+int rowOf(const sh_splineDist::minDistData& d) { return static_cast<int>(d.queryPoint.y); }
+}  // namespace
+
+// A pixel hears only the points of its own row, in the order they were made, so the passes over
+// the points run row by row apart (and at the same time).
+void dr_splineGlow::sortPointsByRow() {
   rowStart.assign(size_t(H) + 1, 0);
   for (const sh_splineDist::minDistData& d : points) {
     const int py = rowOf(d);
@@ -321,6 +361,9 @@ void dr_splineGlow::paintGroupPoints_finalPass() {
     const int py = rowOf(points[k]);
     if (py >= 0 && py < H) pointsByRow[size_t(nextInRow[size_t(py)]++)] = int(k);
   }
+}
+
+void dr_splineGlow::paintGroupPoints_finalPass() {
   dr_rasterPool::forRows(H, [&](int y0, int y1) {
     for (int k = rowStart[size_t(y0)]; k < rowStart[size_t(y1)]; ++k) {
       sh_splineDist::minDistData& d = points[size_t(pointsByRow[size_t(k)])];
@@ -344,23 +387,28 @@ void dr_splineGlow::paintGroupPoints_finalPass() {
 }
 
 void dr_splineGlow::copyCurrGroup_toAllSplines() {
-  for (int y = boxMin.y; y < boxMax.y; ++y)
-    for (int x = boxMin.x; x < boxMax.x; ++x) {
-      const size_t i = size_t(x) + size_t(W) * size_t(y);
-      uint8_t* g = &groupColour[i * 4];
-      if (g[3] == 0) continue;
-      uint8_t* a = &allColour[i * 4];
-      const float c = groupDist[i], ad = allDist[i];
-      if (std::fabs(c - ad) < GROUP_BLEND) {
-        const int w = static_cast<uint8_t>(c < ad ? 127 + static_cast<int>(-(c - ad) * 128 / GROUP_BLEND)
-                                                  : 128 - static_cast<int>((c - ad) * 128 / GROUP_BLEND));
-        for (int k = 0; k < 4; ++k) a[k] = static_cast<uint8_t>(((255 - w) * a[k] + w * g[k]) / 255);
-        allDist[i] = ((255 - w) * ad + w * c) / 255;
-      } else if (c < ad) {
-        for (int k = 0; k < 4; ++k) a[k] = g[k];
-        allDist[i] = c;
-      }
+  dr_rasterPool::forRows(boxMax.y - boxMin.y, [&](int r0, int r1) {
+    for (int y = boxMin.y + r0; y < boxMin.y + r1; ++y) copyCurrGroupRow(y);
+  });
+}
+
+void dr_splineGlow::copyCurrGroupRow(int y) {
+  for (int x = boxMin.x; x < boxMax.x; ++x) {
+    const size_t i = size_t(x) + size_t(W) * size_t(y);
+    uint8_t* g = &groupColour[i * 4];
+    if (g[3] == 0) continue;
+    uint8_t* a = &allColour[i * 4];
+    const float c = groupDist[i], ad = allDist[i];
+    if (std::fabs(c - ad) < GROUP_BLEND) {
+      const int w = static_cast<uint8_t>(c < ad ? 127 + static_cast<int>(-(c - ad) * 128 / GROUP_BLEND)
+                                                : 128 - static_cast<int>((c - ad) * 128 / GROUP_BLEND));
+      for (int k = 0; k < 4; ++k) a[k] = static_cast<uint8_t>(((255 - w) * a[k] + w * g[k]) / 255);
+      allDist[i] = ((255 - w) * ad + w * c) / 255;
+    } else if (c < ad) {
+      for (int k = 0; k < 4; ++k) a[k] = g[k];
+      allDist[i] = c;
     }
+  }
 }
 
 void dr_splineGlow::copyallSplines_toBack() {

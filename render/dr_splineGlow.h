@@ -8,6 +8,7 @@
 // dr_splineGlow_itx binds it to the layers of a recipe. One object makes one background.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "framework/ut_types.h"
@@ -70,17 +71,26 @@ class dr_splineGlow {
   void makeGroupMixersBmpMaps();
   void paintCurrSplinesGroup();
   void makeSplinePoints(splineToPaint& s);
+  // The answers of one band of rows; points keep pointers into seconds.
+  struct rowPoints {
+    std::vector<sh_splineDist::minDistData> points;
+    std::deque<sh_splineDist::minDistData> seconds;
+  };
   void makeSplinePoints_mainLoop(sh_splineDist& table);
+  void makeRowPoints(sh_splineDist& table, int y, rowPoints& out) const;
+  void sortPointsByRow();
   void paintGroupPoints_finalPass();
   void copyCurrGroup_toAllSplines();
+  void copyCurrGroupRow(int y);
   void copyallSplines_toBack();
 
   veci2 boxMin, boxMax;
   uint8_t* picture = nullptr;
   int W = 0, H = 0;
-  std::vector<uint8_t> allColour;
-  std::vector<float> allDist;
-  std::vector<uint8_t> groupColour;
+  // Picture-sized buffers, W x H (x 4 for colours).
+  std::unique_ptr<uint8_t[]> allColour;
+  std::unique_ptr<float[]> allDist;
+  std::unique_ptr<uint8_t[]> groupColour;
   float maxPaintDist = 0;
   dr_sg_rails rails;  // pixel copies of the level's rails
   std::vector<splineToPaint> ordered;
@@ -90,7 +100,7 @@ class dr_splineGlow {
   // The group's points sorted by pixel row, each row's in the order they were made: where
   // rowStart[y] .. rowStart[y + 1] of pointsByRow lie.
   std::vector<int> rowStart, pointsByRow, nextInRow;
-  std::vector<float> groupDist;
+  std::unique_ptr<float[]> groupDist;
   size_t cursor = 0;
 };
 

@@ -6,11 +6,12 @@
 #include "framework/ma_math.h"
 #include "platform/log.h"
 #include "render/dr_backBmp.h"
+#include "render/dr_rasterPool.h"
 
 namespace qvt {
 
-sh_splineDist::minDistData sh_splineDist::SC_minDist_lastComputedData;
-sh_splineDist::minDistData sh_splineDist::SC_minDist_lastComputedData_secondPoint;
+constinit thread_local sh_splineDist::minDistData sh_splineDist::SC_minDist_lastComputedData;
+constinit thread_local sh_splineDist::minDistData sh_splineDist::SC_minDist_lastComputedData_secondPoint;
 
 sh_splineDist::minDistData_full::minDistData_full(minDistData& d)
     : data(&d), dist(std::sqrt(d.squaredDist)), direction(d.queryPoint - d.nearestPoint) {
@@ -74,8 +75,16 @@ void sh_splineDist::fillSplineSpPoints() {
     prevAngle = angle;
   }
   appendSample(1, *spline->getNormalizedTangent_d(1), prevPoint, sum);
-  for (spPoint& s : samples) fillPointMaxOperativeDistSq(s);
-  fillPointsAccLength();
+  // A sample's reach and the short steps of the curve up to it read only the samples' points and
+  // parameters, so the samples are measured apart (and at the same time).
+  std::vector<std::vector<double>> steps(samples.size());
+  dr_rasterPool::forRows(getNumSamples(), [&](int i0, int i1) {
+    for (int i = i0; i < i1; ++i) {
+      fillPointMaxOperativeDistSq(samples[size_t(i)]);
+      if (i > 0) measureStepsTo(i, steps[size_t(i)]);
+    }
+  });
+  fillPointsAccLength(steps);
 }
 
 void sh_splineDist::fillPointMaxOperativeDistSq(spPoint& p) const {
@@ -108,19 +117,24 @@ void sh_splineDist::fillPointMaxOperativeDistSq(spPoint& p) const {
   }
 }
 
-void sh_splineDist::fillPointsAccLength() {
+void sh_splineDist::measureStepsTo(int i, std::vector<double>& lengths) const {
+  const double a = samples[size_t(i) - 1].t, b = samples[size_t(i)].t;
+  const double step = (b - a) / 500;
+  ut_point_d2 prev = *spline->getTCoords_d(a);
+  for (double s = a + step; s < b; s += step) {
+    ut_point_d2 p = *spline->getTCoords_d(s);
+    lengths.push_back(ma_distance_twoPoints_d(prev, p));
+    prev = p;
+  }
+  lengths.push_back(ma_distance_twoPoints_d(prev, *spline->getTCoords_d(b)));
+}
+
+// Summed in curve order, so the lengths are those of one walk along the curve.
+void sh_splineDist::fillPointsAccLength(const std::vector<std::vector<double>>& steps) {
   samples[0].accLength = 0;
   double total = 0;
   for (size_t i = 1; i < samples.size(); ++i) {
-    const double a = samples[i - 1].t, b = samples[i].t;
-    const double step = (b - a) / 500;
-    ut_point_d2 prev = *spline->getTCoords_d(a);
-    for (double s = a + step; s < b; s += step) {
-      ut_point_d2 p = *spline->getTCoords_d(s);
-      total += ma_distance_twoPoints_d(prev, p);
-      prev = p;
-    }
-    total += ma_distance_twoPoints_d(prev, *spline->getTCoords_d(b));
+    for (double d : steps[i]) total += d;
     samples[i].accLength = static_cast<float>(total);
   }
 }

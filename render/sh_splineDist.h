@@ -2,7 +2,8 @@
 // A distance table over one curve: samples with arc length, normals and the reach of each
 // sample's normal line, answering for any pixel which point of the curve is nearest, how far it
 // is, on which side it lies and how far along the curve. Everything is in the pixel units of the
-// background buffer. Query results live in class statics: copy them before the next query.
+// background buffer. Query results live in class statics, one copy per thread so the compositor's
+// workers can query at the same time: copy them before the next query.
 #include <cstdint>
 #include <vector>
 
@@ -47,8 +48,8 @@ class sh_splineDist {
     bool onNormalSide;
   };
 
-  static minDistData SC_minDist_lastComputedData;
-  static minDistData SC_minDist_lastComputedData_secondPoint;
+  static constinit thread_local minDistData SC_minDist_lastComputedData;
+  static constinit thread_local minDistData SC_minDist_lastComputedData_secondPoint;
   static constexpr float SC_minDist_t_tolerance = 0.0002f;
 
   // Samples at most maxSpacing pixels apart, refined where the tangent turns by more than
@@ -95,7 +96,9 @@ class sh_splineDist {
   void fillSplineSpPoints();
   void appendSample(double t, const ut_point_d2& tangent, ut_point_d2& prevPoint, double& sum);
   void fillPointMaxOperativeDistSq(spPoint& p) const;
-  void fillPointsAccLength();
+  // The lengths of the short steps from sample i - 1 to sample i.
+  void measureStepsTo(int i, std::vector<double>& lengths) const;
+  void fillPointsAccLength(const std::vector<std::vector<double>>& steps);
   void computeBBox();
   float squaredDistTo(float t, const vecf2& p) const;
 };
