@@ -1,6 +1,7 @@
-// The compositor's raster work spread over worker threads gives the very picture of one thread,
-// for the bundle's recipes over rails of three groups; and the pool's bands cover every row
-// once, with all the progress steps asked for, whatever the rows and threads.
+// The compositor's work spread over worker threads (searches, passes, blurs, sprite stamps) gives
+// the very picture of one thread, for the bundle's recipes over rails of three groups; and the
+// pool's bands cover every row once, with all the progress steps asked for, whatever the rows and
+// threads.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -54,8 +55,18 @@ class RasterThreads : public ::testing::Test {
 }  // namespace
 
 TEST_F(RasterThreads, PictureIsTheSameByteForByteOnAnyNumberOfThreads) {
-  for (int chapter : {1, 3, 5, 9, 15}) {
-    SCOPED_TRACE(chapter);
+  struct Case {
+    int chapter;
+    veci2 size;
+  };
+  // An odd size too: bands of rows that don't divide the picture, sprites and rails cut by the
+  // bands' edges at other places.
+  const Case cases[] = {{1, {1020, 680}}, {3, {1020, 680}}, {5, {1020, 680}}, {9, {1020, 680}},
+                        {15, {1020, 680}}, {0, {1020, 680}}, {3, {997, 611}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "chapter " << c.chapter << " at " << c.size.x << " x " << c.size.y);
+    dr_backBmp::SC_sz = c.size;
+    const int chapter = c.chapter;
     const std::vector<uint8_t> one = make(chapter, 1);
     // Not a blank picture: the recipe was found and painted.
     size_t lit = 0;
