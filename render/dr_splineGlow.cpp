@@ -273,6 +273,10 @@ void dr_splineGlow::makeSplinePoints_mainLoop(sh_splineDist& table) {
     for (int y = boxMin.y + r0; y < boxMin.y + r1; ++y) makeRowPoints(table, y, *band);
     bands[size_t(r0)] = std::move(band);
   });
+  size_t total = points.size();
+  for (const std::unique_ptr<rowPoints>& band : bands)
+    if (band) total += band->points.size();
+  if (points.capacity() < total) points.reserve(std::max(total, points.capacity() * 2));
   for (const std::unique_ptr<rowPoints>& band : bands) {
     if (!band) continue;
     for (sh_splineDist::minDistData answer : band->points) {
