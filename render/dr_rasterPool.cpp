@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,14 +20,19 @@ constexpr int BANDS_PER_THREAD = 8;
 
 thread_local bool inBand = false;
 
-// One loop being run: its bands are handed out by `next` and counted by `done`.
+// How long the caller spins for the workers' last bands before it sleeps: on a busy machine a
+// sleeping caller may wait long to be scheduled again, and a loop's last bands are short.
+constexpr auto SPIN_FOR = std::chrono::milliseconds(2);
+
+// One loop being run: its bands are handed out by `next` and counted by `finished`. Workers keep
+// it alive while they look at it, so the caller only waits for the bands themselves.
 struct job {
   const std::function<void(int, int)>* band = nullptr;
   int rows = 0, bandRows = 1, bands = 0;
   std::atomic<int> next{0}, doneRows{0}, finished{0};
 
-  // Runs one band; false when none is left.
-  bool runOne() {
+  // Runs one band; false when none is left. True in `last` for the band that ends the loop.
+  bool runOne(bool& last) {
     const int b = next.fetch_add(1);
     if (b >= bands) return false;
     const int r0 = b * bandRows, r1 = std::min(rows, r0 + bandRows);
@@ -33,9 +40,10 @@ struct job {
     (*band)(r0, r1);
     inBand = false;
     doneRows.fetch_add(r1 - r0);
-    finished.fetch_add(1);
+    last = finished.fetch_add(1) + 1 == bands;
     return true;
   }
+  bool done() const { return finished.load() == bands; }
 };
 
 class pool {
@@ -57,20 +65,22 @@ class pool {
     for (int i = 0; i < helpers; ++i) workers.emplace_back([this] { work(); });
   }
 
-  void run(job& j) {
+  void run(const std::shared_ptr<job>& j) {
     {
       std::lock_guard<std::mutex> lock(m);
-      current = &j;
+      current = j;
       ++generation;
     }
     wake.notify_all();
-    while (j.runOne()) progress(j);
+    bool last = false;
+    while (j->runOne(last)) progress(*j);
     // The last bands may still run on the workers; the loop's result is needed at once.
-    {
-      std::unique_lock<std::mutex> lock(m);
-      idle.wait(lock, [&] { return j.finished.load() == j.bands && busy == 0; });
-      current = nullptr;
+    const auto until = std::chrono::steady_clock::now() + SPIN_FOR;
+    while (!j->done() && std::chrono::steady_clock::now() < until) {
     }
+    std::unique_lock<std::mutex> lock(m);
+    allDone.wait(lock, [&] { return j->done(); });
+    current = nullptr;
   }
 
   // Progress steps due by the rows done so far.
@@ -79,28 +89,30 @@ class pool {
  private:
   void work() {
     long seen = 0;
-    std::unique_lock<std::mutex> lock(m);
     for (;;) {
-      wake.wait(lock, [&] { return stopping || (current && generation != seen); });
-      if (stopping) return;
-      seen = generation;
-      job* j = current;
-      ++busy;
-      lock.unlock();
-      while (j->runOne()) {
+      std::shared_ptr<job> j;
+      {
+        std::unique_lock<std::mutex> lock(m);
+        wake.wait(lock, [&] { return stopping || (current && generation != seen); });
+        if (stopping) return;
+        seen = generation;
+        j = current;
       }
-      lock.lock();
-      --busy;
-      idle.notify_all();
+      bool last = false;
+      while (j->runOne(last)) {
+      }
+      if (last) {
+        { std::lock_guard<std::mutex> lock(m); }
+        allDone.notify_all();
+      }
     }
   }
 
   std::vector<std::thread> workers;
   std::mutex m;
-  std::condition_variable wake, idle;
-  job* current = nullptr;
+  std::condition_variable wake, allDone;
+  std::shared_ptr<job> current;
   long generation = 0;
-  int busy = 0;
   bool stopping = false;
 };
 
@@ -154,11 +166,11 @@ void forRows(int rows, const std::function<void(int, int)>& band, int steps, con
       stepsDue(r1);
     }
   } else {
-    job j;
-    j.band = &band;
-    j.rows = rows;
-    j.bandRows = std::max(1, (rows + threads * BANDS_PER_THREAD - 1) / (threads * BANDS_PER_THREAD));
-    j.bands = (rows + j.bandRows - 1) / j.bandRows;
+    auto j = std::make_shared<job>();
+    j->band = &band;
+    j->rows = rows;
+    j->bandRows = std::max(1, (rows + threads * BANDS_PER_THREAD - 1) / (threads * BANDS_PER_THREAD));
+    j->bands = (rows + j->bandRows - 1) / j->bandRows;
     stepsDue(0);
     pool& p = thePool();
     p.progress = [&](const job& done) { stepsDue(done.doneRows.load()); };
