@@ -62,9 +62,9 @@ inline int clampToInt(float v, int lo, int hi) {
 
 // The part uv0..uv1 (0..1 of the size) of a bitmap of width x height pixels.
 inline area uvArea(int width, int height, const vecf2& uv0, const vecf2& uv1) {
-  return {clampToInt(static_cast<float>(width) * uv0.x, 0, width), clampToInt(static_cast<float>(height) * uv0.y, 0, height),
-          clampToInt(static_cast<float>(width) * uv1.x, 0, width), clampToInt(static_cast<float>(height) * uv1.y, 0, height),
-          width};
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  return {clampToInt(w * uv0.x, 0, width), clampToInt(h * uv0.y, 0, height), clampToInt(w * uv1.x, 0, width),
+          clampToInt(h * uv1.y, 0, height), width};
 }
 
 // Walks the target pixels a blit of a cw x ch rectangle (starting at x0, y0 of its bitmap)

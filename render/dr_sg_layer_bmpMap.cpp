@@ -123,7 +123,8 @@ void dr_sg_layer_bmpMap::paint_v_bmpsInfo() {
     for (const stamp& s : stamps) {
       const ut_filler* f = s.p->filler;
       ut_texture* t = f->texture;
-      if (f->hasShadow && t->shadow) t->shadow->paintRows_uv_maskShadow(s.shadowAt, s.uv0, s.uv1, f->shadowColour, y0, y1);
+      if (f->hasShadow && t->shadow)
+        t->shadow->paintRows_uv_maskShadow(s.shadowAt, s.uv0, s.uv1, f->shadowColour, y0, y1);
       t->sheet->paintRows_uv_bump(s.p->info, s.uv0, s.uv1, y0, y1);
     }
   });

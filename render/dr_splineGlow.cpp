@@ -237,7 +237,8 @@ void dr_splineGlow::paintCurrSplinesGroup() {
   for (splineToPaint* s : currGroup) makeSplinePoints(*s);
   sortPointsByRow();
   dr_rasterPool::forRows(H, [&](int y0, int y1) {
-    for (int k = rowStart[size_t(y0)]; k < rowStart[size_t(y1)]; ++k) fillPixel_shadowPass(points[size_t(pointsByRow[size_t(k)])]);
+    for (int k = rowStart[size_t(y0)]; k < rowStart[size_t(y1)]; ++k)
+      fillPixel_shadowPass(points[size_t(pointsByRow[size_t(k)])]);
   });
   displaceShadows_do();
   paintGroupPoints_finalPass();
