@@ -4,6 +4,8 @@
 // deleted directly: it asks to be deleted at the end of the frame.
 #include <cstdint>
 
+#include "framework/ut_objectPool.h"
+
 class b2Contact;
 struct b2Manifold;
 struct b2ContactImpulse;
@@ -19,7 +21,7 @@ enum e_go_callback {
   GO_CB_EVENPAUSEDPREPAINT = 8,
 };
 
-class go_base {
+class go_base : public ut_pooled {
  public:
   go_base();
   virtual ~go_base() = default;

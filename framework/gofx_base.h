@@ -3,12 +3,14 @@
 // controller. An effect ends itself with deleteAfterStep; deleting its owner deletes it at once.
 #include <vector>
 
+#include "framework/ut_objectPool.h"
+
 namespace qvt {
 
 class go_base;
 class gofx_controller;
 
-class gofx_base {
+class gofx_base : public ut_pooled {
  public:
   explicit gofx_base(go_base* owner);
   virtual ~gofx_base();

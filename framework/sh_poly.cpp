@@ -5,7 +5,7 @@
 
 namespace qvt {
 
-sh_poly::sh_poly(int n) : vertex(std::max(n, 0)) {}
+sh_poly::sh_poly(int n) : vertex(size_t(std::max(n, 0)), ut_objectPool()) {}
 
 void sh_poly::setAllVertex(const vecf2* pts, int n) {
   n = std::clamp(n, 0, getNumVertex());

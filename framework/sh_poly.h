@@ -2,11 +2,13 @@
 // A polyline with its own vertex array; `changed` tells line drawables to rebuild their vertices.
 #include <vector>
 
+#include "framework/ut_objectPool.h"
+
 #include "framework/ut_types.h"
 
 namespace qvt {
 
-class sh_poly {
+class sh_poly : public ut_pooled {
  public:
   explicit sh_poly(int n);
 
@@ -28,7 +30,7 @@ class sh_poly {
   bool changed = true;
 
  private:
-  std::vector<vecf2> vertex;
+  std::pmr::vector<vecf2> vertex{ut_objectPool()};
 };
 
 }  // namespace qvt

@@ -41,8 +41,8 @@ ut_dr_ray::ut_dr_ray(ut_color c, const vecf2& s, const vecf2& e, int ms)
     }
   for (int k = 0; k < NUM_POLYS; ++k) {
     for (int i = 0; i < depth; ++i) {
-      points[k][i].assign(size_t(RAYS_THIS_ITERATION[i]), s);
-      changed[k][i].assign(size_t(RAYS_THIS_ITERATION[i]), true);
+      std::fill_n(points[k][i], RAYS_THIS_ITERATION[i], s);
+      std::fill_n(changed[k][i], RAYS_THIS_ITERATION[i], true);
     }
     shapes[k] = new sh_poly(getNumPoints());
     polys[k] = new dr_poly(DRAW_LEVEL, true, {255, 255, 255, 255}, shapes[k], DR_LWF_8, 10, 0.5f,
@@ -72,21 +72,27 @@ void ut_dr_ray::subdivide(bool all) {
   midChanged = all || chance(jitter);
   if (midChanged && !all) mid = (start + end) * 0.5f + ut_fnTable::SC_getRandomRadial_step() * (length * (0.1f + 0.1f * rand01()));
   for (int k = 0; k < NUM_POLYS; ++k) {
-    std::vector<vecf2>& l0 = points[k][0];
-    l0 = {start, mid, end};
-    changed[k][0] = {all, midChanged, all};
+    vecf2* l0 = points[k][0];
+    l0[0] = start;
+    l0[1] = mid;
+    l0[2] = end;
+    bool* c0 = changed[k][0];
+    c0[0] = c0[2] = all;
+    c0[1] = midChanged;
     for (int i = 0; i + 1 < depth; ++i) {
-      std::vector<vecf2>& up = points[k][i + 1];
-      std::vector<bool>& upChanged = changed[k][i + 1];
+      vecf2* up = points[k][i + 1];
+      bool* upChanged = changed[k][i + 1];
+      const int upCount = RAYS_THIS_ITERATION[i + 1];
       if (k > 0 && i + 1 <= depth - 5) {  // the bundle shares its coarse shape
-        up = points[0][i + 1];
-        upChanged = changed[0][i + 1];
+        std::copy_n(points[0][i + 1], upCount, up);
+        std::copy_n(changed[0][i + 1], upCount, upChanged);
         continue;
       }
-      const std::vector<vecf2>& low = points[k][i];
-      const std::vector<bool>& lowChanged = changed[k][i];
+      const vecf2* low = points[k][i];
+      const bool* lowChanged = changed[k][i];
+      const int lowCount = RAYS_THIS_ITERATION[i];
       const int odds = jitter / (i + 1);
-      for (size_t j = 0; j + 1 < low.size(); ++j) {
+      for (int j = 0; j + 1 < lowCount; ++j) {
         up[2 * j] = low[j];
         upChanged[2 * j] = lowChanged[j];
         const bool redo = all || lowChanged[j] || lowChanged[j + 1] || chance(odds);
@@ -97,8 +103,8 @@ void ut_dr_ray::subdivide(bool all) {
         up[2 * j + 1] = (low[j] + low[j + 1]) * 0.5f +
                         ut_fnTable::SC_getRandomRadial_step() * (seg.length() * (g / 2 + g / 2 * rand01()));
       }
-      up.back() = low.back();
-      upChanged.back() = lowChanged.back();
+      up[upCount - 1] = low[lowCount - 1];
+      upChanged[upCount - 1] = lowChanged[lowCount - 1];
     }
   }
 }
@@ -111,7 +117,7 @@ void ut_dr_ray::growAndFlicker() {
   const float dt = float(G_gaC ? G_gaC->frameMs : 16);
   bool allFaded = true;
   for (int k = 0; k < NUM_POLYS; ++k) {
-    shapes[k]->setAllVertex_repeatLast(points[k][depth - 1].data(), drawn);
+    shapes[k]->setAllVertex_repeatLast(points[k][depth - 1], drawn);
     shapes[k]->changed = true;
     if (state == ST_FADING) {
       alpha[k] = std::max(0.0f, alpha[k] - std::max(speed[k], MIN_FADE_SPEED) * dt);
@@ -129,7 +135,7 @@ void ut_dr_ray::growAndFlicker() {
     polys[k]->setAlpha(uint8_t(std::min(alpha[k], 255.0f)));
   }
   if (state == ST_FADING && allFaded) state = ST_FADED;
-  tip = points[NUM_POLYS - 1][depth - 1][size_t(drawn - 1)];
+  tip = points[NUM_POLYS - 1][depth - 1][drawn - 1];
 }
 
 }  // namespace qvt

@@ -3,8 +3,8 @@
 // midpoint subdivision whose coarse levels the four share, growing point by point from the start,
 // flickering with random flashes, and fading out when its owner says so.
 #include <cstdint>
-#include <vector>
 
+#include "framework/ut_objectPool.h"
 #include "framework/ut_types.h"
 
 namespace qvt {
@@ -12,12 +12,13 @@ namespace qvt {
 class dr_poly;
 class sh_poly;
 
-class ut_dr_ray {
+class ut_dr_ray : public ut_pooled {
  public:
   enum e_state { ST_GROWING = 0, ST_COMPLETE = 1, ST_FADING = 2, ST_FADED = 3 };
   static constexpr int NUM_POLYS = 4, MAX_LEVELS = 7;
   // Points of a polyline at depth 1 to 7 (2^depth + 1).
   static constexpr int RAYS_THIS_ITERATION[MAX_LEVELS] = {3, 5, 9, 17, 33, 65, 129};
+  static constexpr int MAX_POINTS = RAYS_THIS_ITERATION[MAX_LEVELS - 1];
   static constexpr int DRAW_LEVEL = 90;
 
   ut_dr_ray(ut_color colour, const vecf2& start, const vecf2& end, int msPerPoint);
@@ -39,8 +40,9 @@ class ut_dr_ray {
   int msPerPoint;
   vecf2 mid;
   bool midChanged = true;
-  std::vector<vecf2> points[NUM_POLYS][MAX_LEVELS];
-  std::vector<bool> changed[NUM_POLYS][MAX_LEVELS];
+  // Level i holds RAYS_THIS_ITERATION[i] points.
+  vecf2 points[NUM_POLYS][MAX_LEVELS][MAX_POINTS];
+  bool changed[NUM_POLYS][MAX_LEVELS][MAX_POINTS];
   vecf2 start, end;
   ut_color colour;
   int depth;

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory_resource>
 
+#include "framework/ut_objectPool.h"
 #include "framework/ut_types.h"
 
 namespace qvt {
@@ -20,7 +21,7 @@ struct dr_vertexPos {
   float x, y, z;
 };
 
-class dr_base {
+class dr_base : public ut_pooled {
  public:
   // Registers itself with G_drC, shown or hidden.
   dr_base(dr_material* material, int level, bool shown);

@@ -39,7 +39,7 @@ bool finite(const vecf2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace
 
-ut_sh_dr_poly::ut_sh_dr_poly(sh_poly* p) : poly(p), screen(2 * size_t(p->getNumVertex())) {}
+ut_sh_dr_poly::ut_sh_dr_poly(sh_poly* p) : poly(p), screen(2 * size_t(p->getNumVertex()), ut_objectPool()) {}
 
 void ut_sh_dr_poly::setNumVertex(int n) {
   poly->setNumVertex(n);

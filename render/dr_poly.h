@@ -22,7 +22,7 @@ class ut_sh_dr_poly {
   void computeScreenCoords(float w);
 
   sh_poly* poly = nullptr;
-  std::vector<vecf2> screen;
+  std::pmr::vector<vecf2> screen{ut_objectPool()};
   // Long mitres fall back to a square join.
   bool mitreCheck = true;
 };
