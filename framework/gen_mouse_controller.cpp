@@ -76,8 +76,8 @@ void gen_mouse_controller::step(bool paused, int steps) {
 // Callbacks may create, finish or park areas: the walk goes over a copy and skips every area that
 // has left the active list meanwhile (it may have been destroyed).
 void gen_mouse_controller::sendMoveAndInOut(bool paused, int steps, bool pressOrRelease) {
-  const std::vector<gen_mouse*> areas = active;
-  for (gen_mouse* a : areas) {
+  walk.assign(active.begin(), active.end());
+  for (gen_mouse* a : walk) {
     if (!isActive(a)) continue;
     bool inside = a->isInside(pos);
     if (inside || (a->outside == 0 && !pressOrRelease)) {
@@ -106,8 +106,8 @@ void gen_mouse_controller::sendMoveAndInOut(bool paused, int steps, bool pressOr
 }
 
 void gen_mouse_controller::sendButtonAndClick(bool paused, int steps) {
-  const std::vector<gen_mouse*> areas = active;
-  for (gen_mouse* a : areas) {
+  walk.assign(active.begin(), active.end());
+  for (gen_mouse* a : walk) {
     if (!isActive(a) || a->outside != 0) continue;
     hitAny = true;
     if (a->getMouseCallback(MO_CB_BUTTON)) {

@@ -50,6 +50,8 @@ class gen_mouse_controller : public gen_mouse_data {
   e_mo_mode mode;
   std::vector<gen_mouse*> active;  // registration order
   std::vector<gen_mouse*> checkpoint1, checkpoint2;
+  // The copy of the active list that a walk goes over, kept so a touch allocates nothing.
+  std::vector<gen_mouse*> walk;
 
  private:
   void park(std::vector<gen_mouse*>& saved);

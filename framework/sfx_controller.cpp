@@ -36,10 +36,12 @@ void sfx_controller::step() {
   audio.update();
   const int32_t now = SC_gameMs();
   // Take the due plays out first: playing may touch the queue.
-  std::vector<sfx_delayedInfo> due;
-  auto notDue = std::stable_partition(delayed.begin(), delayed.end(), [now](const sfx_delayedInfo& d) { return now < d.atMs; });
-  due.assign(notDue, delayed.end());
-  delayed.erase(notDue, delayed.end());
+  due.clear();
+  std::erase_if(delayed, [&](const sfx_delayedInfo& d) {
+    if (now < d.atMs) return false;
+    due.push_back(d);
+    return true;
+  });
   for (const sfx_delayedInfo& d : due) {
     eng::AudioChannel ch = d.sound->play_volRel_pitch_pan_from(d.volume, d.pitch, d.pan, d.fromMs);
     ch.setUserData(d.sound);

@@ -82,6 +82,7 @@ class sfx_controller {
   eng::AudioSystem audio;
   int sampleRate = 0;
   std::vector<sfx_delayedInfo> delayed;
+  std::vector<sfx_delayedInfo> due;  // the plays of this step, kept so a step allocates nothing
   std::vector<sfx_sharedLoop*> sharedLoops;
 };
 

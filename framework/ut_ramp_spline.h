@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "framework/sh_spline.h"
+#include "framework/ut_objectPool.h"
 
 namespace qvt {
 
-class ut_ramp_spline {
+class ut_ramp_spline : public ut_pooled {
  public:
   static constexpr int COMPUTELENGTH_STEPS = 15;
 

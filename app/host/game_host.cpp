@@ -174,15 +174,13 @@ eng::Touch engineTouch(float x, float y, int id) {
 }
 }  // namespace
 
-void HeadlessGame::touchDown(float x, float y, int id) {
-  eng::Director::getInstance()->onTouches(eng::InputSink::TouchPhase::Began, {engineTouch(x, y, id)});
+void HeadlessGame::touch(eng::InputSink::TouchPhase phase, float x, float y, int id) {
+  touch_.assign(1, engineTouch(x, y, id));
+  eng::Director::getInstance()->onTouches(phase, touch_);
 }
-void HeadlessGame::touchMove(float x, float y, int id) {
-  eng::Director::getInstance()->onTouches(eng::InputSink::TouchPhase::Moved, {engineTouch(x, y, id)});
-}
-void HeadlessGame::touchUp(float x, float y, int id) {
-  eng::Director::getInstance()->onTouches(eng::InputSink::TouchPhase::Ended, {engineTouch(x, y, id)});
-}
+void HeadlessGame::touchDown(float x, float y, int id) { touch(eng::InputSink::TouchPhase::Began, x, y, id); }
+void HeadlessGame::touchMove(float x, float y, int id) { touch(eng::InputSink::TouchPhase::Moved, x, y, id); }
+void HeadlessGame::touchUp(float x, float y, int id) { touch(eng::InputSink::TouchPhase::Ended, x, y, id); }
 void HeadlessGame::key(int code, bool pressed) { eng::Director::getInstance()->onKey(code, pressed); }
 void HeadlessGame::enterBackground() { eng::Director::getInstance()->onAppBackground(); }
 void HeadlessGame::enterForeground() { eng::Director::getInstance()->onAppForeground(); }

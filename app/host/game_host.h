@@ -9,6 +9,8 @@
 #include "app/host/run_options.h"
 #include "app/host/script.h"
 #include "platform/clock.h"
+#include "platform/engine/glview.h"
+#include "platform/engine/node.h"
 
 namespace qvt {
 class co_app;
@@ -52,11 +54,13 @@ class HeadlessGame {
 
  private:
   void apply(const ScriptEvent& e);
+  void touch(eng::InputSink::TouchPhase phase, float x, float y, int id);
   // With --level: presses play in the level's pre-level dialog the first time it is shown.
   void pressPlayOnce();
   eng::VirtualClock clock_;
   std::unique_ptr<co_app> app_;
   std::vector<ScriptEvent> script_;
+  std::vector<eng::Touch> touch_;  // the one touch handed to the engine, kept between calls
   size_t next_ = 0;
   int frame_ = 0;
   int stepMs_ = 16;

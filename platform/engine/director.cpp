@@ -89,11 +89,13 @@ void Director::captureScreen(std::function<void(bool, const std::string&)> done,
 
 void Director::onTouches(TouchPhase phase, const std::vector<Touch>& touches) {
   if (!scene_) return;
-  std::vector<Touch> copy = touches;
-  std::vector<Touch*> ptrs;
-  for (auto& t : copy) ptrs.push_back(&t);
+  touches_.assign(touches.begin(), touches.end());
+  touchPtrs_.clear();
+  for (auto& t : touches_) touchPtrs_.push_back(&t);
+  // Listeners may add or remove layers: walk the layers as they were.
+  touchLayers_.assign(scene_->getChildren().begin(), scene_->getChildren().end());
   Event ev;
-  for (Node* n : std::vector<Node*>(scene_->getChildren())) {
+  for (Node* n : touchLayers_) {
     auto* layer = dynamic_cast<Layer*>(n);
     const EventListenerTouchAllAtOnce* l = layer ? layer->touchListener() : nullptr;
     if (!l) continue;
@@ -104,7 +106,7 @@ void Director::onTouches(TouchPhase phase, const std::vector<Touch>& touches) {
       case TouchPhase::Ended: fn = &l->onTouchesEnded; break;
       case TouchPhase::Cancelled: fn = &l->onTouchesCancelled; break;
     }
-    if (*fn) (*fn)(ptrs, &ev);
+    if (*fn) (*fn)(touchPtrs_, &ev);
   }
 }
 

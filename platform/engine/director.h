@@ -71,6 +71,10 @@ class Director : public InputSink {
   };
   std::vector<Capture> captures_;
   std::string text_;
+  // What onTouches hands to the layers, kept between calls so a touch allocates nothing.
+  std::vector<Touch> touches_;
+  std::vector<Touch*> touchPtrs_;
+  std::vector<Node*> touchLayers_;
 };
 
 }  // namespace qvt::eng

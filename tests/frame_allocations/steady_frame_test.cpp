@@ -37,16 +37,13 @@ void* allocate(std::size_t n) {
   throw std::bad_alloc();
 }
 
-// The driver's when a frame below the first one of this program lies in a GL library.
+// The driver's when any frame of its stack lies in a GL library: the game never runs inside the
+// driver, but the driver's compiler may run library templates that this program holds (a
+// std::string's growth), so the frames right above the allocation can be this program's.
 bool isDriversAllocation(int k) {
-  Dl_info self{}, at{};
-  dladdr(reinterpret_cast<void*>(&allocate), &self);
+  Dl_info at{};
   for (int i = 0; i < traceDepth[k]; ++i) {
     if (!dladdr(traces[k][i], &at) || !at.dli_fname) continue;
-    if (std::strcmp(at.dli_fname, self.dli_fname) == 0) {
-      if (i > 1) return false;  // allocate() and operator new themselves
-      continue;
-    }
     for (const char* lib : {"LLVM", "dri", "libGL", "libEGL", "glapi", "gallium"})
       if (std::strstr(at.dli_fname, lib)) return true;
   }
@@ -76,24 +73,36 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 
 namespace qvt::test {
 
-class SteadyFrame : public HeadlessFixture {};
+class SteadyFrame : public HeadlessFixture {
+ protected:
+  // Frames as a loaded machine delivers them: every tenth one comes late, so the game catches up
+  // (the longest frame, several physics steps in one).
+  void runFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      if (game->frame() % 10 == 0) game->clock().advance(LATE_MS);
+      game->runFrame();
+    }
+  }
+  static constexpr int LATE_MS = 50;
+};
 
-// Disabled until the game objects made by play events (rays, balls, lines) and their drawables
-// are pooled; run it with --gtest_also_run_disabled_tests to list what still allocates.
-TEST_F(SteadyFrame, DISABLED_ABusyLevelAllocatesNothingPerFrame) {
+TEST_F(SteadyFrame, ABusyLevelAllocatesNothingPerFrame) {
   options.level = 120;
   start();
   // Warm-up: the background is generated, play is pressed, the balls come in and every
   // drawable, string and scratch buffer has reached its working size.
-  game->runFrames(900);
+  runFrames(900);
   ASSERT_EQ(G_scC->currentName, "level");
   ASSERT_GT(static_cast<sc_level*>(G_scC->currentScene)->getSceneMode(), sc_level::MODE_PRELEVEL);
   void* probe[1];
   backtrace(probe, 1);  // loads the unwinder now, not inside the counted frames
   countedThread = std::this_thread::get_id();
   counting = true;
-  game->runFrames(600);
+  runFrames(600);
   counting = false;
+  // Still a frame of play: the level neither ended nor left its scene while counted.
+  ASSERT_EQ(G_scC->currentName, "level");
+  EXPECT_EQ(static_cast<sc_level*>(G_scC->currentScene)->getSceneMode(), sc_level::MODE_INGAME);
   long games = counted.load() - TRACES > 0 ? counted.load() - TRACES : 0;
   int shown = 0;
   for (int k = 0; k < TRACES && k < counted.load(); ++k) {
