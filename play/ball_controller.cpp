@@ -52,6 +52,12 @@ ball_controller::ball_controller(bool spawnEnabled) {
   G_ballC = this;
   G_railRiders = this;
   if (!spawnEnabled) nextSpawnAtMs = INT_MAX;
+  // A scene never holds more balls: the lists of them never grow in play.
+  balls.reserve(MAX_BALLS);
+  delayedBalls.reserve(MAX_BALLS);
+  listScratch.reserve(MAX_BALLS);
+  riderScratch.reserve(MAX_BALLS);
+  riderBalls.reserve(MAX_BALLS);
   setEnabledBonusBalls(true, true, true);
   go_ball::SC_init();
   go_flyBall::SC_init();
@@ -135,6 +141,7 @@ void ball_controller::finish() {
   std::vector<go_ball*> all;
   all.swap(balls);
   for (go_ball* b : all) b->deleteAtFrameEnd();
+  balls.reserve(MAX_BALLS);
   delayedBalls.clear();
   nextBallTimers.clear();
   state = 2;
@@ -148,6 +155,7 @@ void ball_controller::removeAllBalls(bool flash) {
     if (flash) b->pfx_unpaused(false);
     b->deleteAtFrameEnd();
   }
+  balls.reserve(MAX_BALLS);
   delayedBalls.clear();
   fireRainbowContacts.clear();
 }
