@@ -8,6 +8,7 @@
 namespace qvt::eng {
 
 class AudioMixer;
+struct AudioCommand;
 
 class AudioChannel {
  public:
@@ -37,8 +38,10 @@ class AudioChannel {
   friend class AudioSystem;
   AudioChannel(std::weak_ptr<AudioMixer> m, int index, uint32_t gen)
       : mixer_(std::move(m)), index_(index), generation_(gen) {}
+  // Runs f(mixer, the game's view of the channel) while the handle is current.
   template <class F>
   bool with(F&& f) const;
+  bool change(const AudioCommand& c) const;
 
   std::weak_ptr<AudioMixer> mixer_;
   int index_ = -1;

@@ -53,7 +53,7 @@ std::unique_ptr<AudioSound> AudioSystem::load(const std::string& name, bool loop
   std::vector<uint8_t> bytes;
   if (!FileUtils::instance().getDataFromFile(name, bytes)) {
     log("sound missing: %s", name.c_str());
-  } else if (!(stream ? s->openStream(std::move(bytes)) : s->loadWhole(std::move(bytes)))) {
+  } else if (!(stream ? s->source_->openStream(std::move(bytes)) : s->source_->loadWhole(std::move(bytes)))) {
     log("sound unreadable: %s", name.c_str());
     std::unique_ptr<AudioSound> empty(new AudioSound(mixer_, loop));
     return empty;
@@ -64,13 +64,17 @@ std::unique_ptr<AudioSound> AudioSystem::load(const std::string& name, bool loop
 AudioChannel AudioSystem::playSound(AudioSound* s, bool paused) {
   if (!mixer_ || !s || s->isEmpty()) return {};
   uint32_t gen = 0;
-  int index = mixer_->play(s, paused, gen);
+  int index = mixer_->play(s->source_.get(), s->loop(), paused, gen);
   if (index < 0) return {};
   return AudioChannel(mixer_, index, gen);
 }
 
 void AudioSystem::update() {
-  if (!mixer_ || device_) return;
+  if (!mixer_) return;
+  if (device_) {
+    mixer_->service();
+    return;
+  }
   int64_t now = clock().nowMs();
   int64_t passed = std::clamp<int64_t>(now - lastUpdateMs_, 0, kMaxCatchUpMs);
   lastUpdateMs_ = now;
@@ -79,8 +83,11 @@ void AudioSystem::update() {
   carryFrames1000_ -= int64_t(frames) * 1000;
   scratch_.resize(size_t(frames) * 2);
   lastPeak_ = 0;
-  if (frames == 0) return;
-  mixer_->mix(scratch_.data(), frames);
+  if (frames == 0) {
+    mixer_->service();
+    return;
+  }
+  mixer_->mixHere(scratch_.data(), frames);
   for (float v : scratch_) lastPeak_ = std::max(lastPeak_, std::fabs(v));
 }
 
@@ -99,8 +106,8 @@ void AudioSystem::mixerSuspend() {
 
 void AudioSystem::mixerResume() {
   if (!mixer_) return;
-  mixer_->setSuspended(false);
   if (device_) device_->setPaused(false);
+  mixer_->setSuspended(false);
   lastUpdateMs_ = clock().nowMs();  // the time spent suspended is not mixed afterwards
 }
 
@@ -111,7 +118,7 @@ void AudioSystem::release() {
 
 void AudioSystem::readMixed(float* out, int frames) {
   if (mixer_ && !device_) {
-    mixer_->mix(out, frames);
+    mixer_->mixHere(out, frames);
   } else {
     std::fill(out, out + 2 * frames, 0.0f);
   }

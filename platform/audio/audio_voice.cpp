@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/audio_sound.h"
+#include "platform/audio/audio_source.h"
 
 namespace qvt::eng {
 
@@ -12,28 +12,39 @@ namespace {
 constexpr int kRampFrames = 64;
 }  // namespace
 
-void AudioVoice::start(AudioSound* s, bool startPaused, uint64_t order) {
-  sound = s;
-  startOrder = order;
+void AudioVoiceState::start(const AudioCommand& play) {
+  source = play.source;
+  generation = play.generation;
   active = true;
-  paused = startPaused;
-  loop = s->loop();
+  paused = play.flag;
+  loop = play.loop;
   pos = 0;
   volume = 1;
   pitch = 1;
   pan = 0;
-  userData = nullptr;
+}
+
+void AudioVoiceState::apply(const AudioCommand& c) {
+  switch (c.kind) {
+    case AudioCommand::Kind::Paused: paused = c.flag; break;
+    case AudioCommand::Kind::Volume: volume = c.value; break;
+    case AudioCommand::Kind::Pitch: pitch = c.value; break;
+    case AudioCommand::Kind::Pan: pan = c.value; break;
+    case AudioCommand::Kind::Position: pos = c.pos; break;
+    default: break;
+  }
+}
+
+void AudioVoice::start(const AudioCommand& play) {
+  AudioVoiceState::start(play);
   fades.clear();
   gainsSet_ = false;
 }
 
 void AudioVoice::stop() {
-  if (!active) return;
   active = false;
-  sound = nullptr;
-  userData = nullptr;
+  source = nullptr;
   fades.clear();
-  ++generation;
 }
 
 void AudioVoice::addFadePoint(uint64_t clock, float vol) {
@@ -66,7 +77,7 @@ void AudioVoice::targetGains(float& l, float& r) const {
 }
 
 void AudioVoice::mixInto(float* out, int frames, uint64_t clock, int outRate) {
-  const int64_t len = sound->frames();
+  const int64_t len = source->frames();
   if (len <= 0) {
     stop();
     return;
@@ -78,7 +89,7 @@ void AudioVoice::mixInto(float* out, int frames, uint64_t clock, int outRate) {
     gainR_ = tr;
     gainsSet_ = true;
   }
-  const double step = double(pitch) * sound->rate() / outRate;
+  const double step = double(pitch) * source->rate() / outRate;
   const int ramp = std::min(frames, kRampFrames);
   const float dl = (tl - gainL_) / ramp, dr = (tr - gainR_) / ramp;
   const bool fading = !fades.empty();
@@ -90,10 +101,10 @@ void AudioVoice::mixInto(float* out, int frames, uint64_t clock, int outRate) {
     int64_t i0 = int64_t(pos);
     float frac = float(pos - double(i0));
     float l0, r0, l1 = 0, r1 = 0;
-    sound->frameAt(i0, l0, r0);
+    source->frameAt(i0, l0, r0);
     int64_t i1 = i0 + 1;
     if (i1 >= len && loop) i1 = 0;
-    if (i1 < len) sound->frameAt(i1, l1, r1);
+    if (i1 < len) source->frameAt(i1, l1, r1);
     float g = fading ? fadeAt(clock + uint64_t(f)) : 1.0f;
     out[2 * f] += (l0 + (l1 - l0) * frac) * gainL_ * g;
     out[2 * f + 1] += (r0 + (r1 - r0) * frac) * gainR_ * g;

@@ -164,6 +164,49 @@ TEST_F(Mixer, AllChannelsBusyStealsTheOldestOneShotButNeverALoop) {
   EXPECT_TRUE(music.isPlaying());
 }
 
+TEST_F(Mixer, AFullCommandQueueLosesNoStopAndKeepsEveryLastSetting) {
+  sine->setLoop(true);
+  AudioChannel ref = audio.playSound(sine.get(), false);
+  ref.setPosition(100);
+  const Levels full = rms(mix(4800));
+  ref.stop();
+
+  // Far more changes than the queue holds arrive before the next block is mixed.
+  std::vector<AudioChannel> chs;
+  for (int i = 0; i < 8; ++i) chs.push_back(audio.playSound(sine.get(), false));
+  for (int i = 0; i < 5000; ++i) chs[size_t(i % 8)].setVolume(float(i % 7) / 7);
+  for (size_t i = 1; i < chs.size(); ++i) chs[i].stop();
+  chs[0].setVolume(0.25f);
+  chs[0].setPan(-1);
+  chs[0].setPosition(100);
+  // Until the mixer has the new position, the channel reports the one asked for.
+  EXPECT_EQ(chs[0].position(), 100u);
+  EXPECT_EQ(audio.channelsPlaying(), 1);
+  const Levels got = rms(mix(4800));
+  EXPECT_NEAR(got.l, full.l * 0.25, 1e-5);
+  EXPECT_LT(got.r, 1e-6);
+  EXPECT_EQ(chs[0].position(), 200u);
+  EXPECT_EQ(audio.channelsPlaying(), 1);
+}
+
+TEST_F(Mixer, ASoundFreedBeforeTheMixerSawItsPlayIsNeverMixed) {
+  for (bool queueFull : {false, true}) {
+    SCOPED_TRACE(queueFull);
+    AudioChannel other = audio.playSound(sine.get(), false);
+    auto s = audio.createSound(writeSine(dir, "gone.ogg", 1.0), true);
+    if (queueFull) {
+      for (int i = 0; i < 3000; ++i) other.setVolume(float(i % 2));
+    }
+    other.stop();
+    AudioChannel ch = audio.playSound(s.get(), false);
+    ch.setVolume(0.5f);
+    s.reset();  // freed in the same frame, before any mixing
+    EXPECT_FALSE(ch.isPlaying());
+    EXPECT_EQ(audio.channelsPlaying(), 0);
+    EXPECT_LT(rms(mix(4800)).l, 1e-9);
+  }
+}
+
 TEST_F(Mixer, StreamsPlayTheSameSamplesAsWholeSoundsAcrossTheLoopPoint) {
   // 2.5 s: longer than the part of a stream decoded up front.
   std::string path = writeSine(dir, "long.ogg", 2.5, 441);
