@@ -1,6 +1,8 @@
 #include "render/dr_backBmp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -63,6 +65,29 @@ dr_backBmp::~dr_backBmp() {
   delete material;
 }
 
+namespace {
+// A picture (and the loading screen shown while it is made) draws from the C library's random
+// sequence (lrand48, drand48) seeded by the level, and play's sequence is put back afterwards:
+// whether a picture is made or read from the cache must not change the numbers play draws next
+// (the balls' colours), and a picture made again looks as the cached one did.
+class ownRandomSequence {
+ public:
+  explicit ownRandomSequence(const char* levelName) {
+    unsigned short seed[3] = {0x330e, 0, 0};
+    for (size_t i = 0; levelName && levelName[i]; ++i)
+      seed[1 + i % 2] = static_cast<unsigned short>(seed[1 + i % 2] * 31u + static_cast<unsigned char>(levelName[i]));
+    const unsigned short* play = seed48(seed);
+    std::copy_n(play, 3, resume);
+  }
+  ~ownRandomSequence() { seed48(resume); }
+  ownRandomSequence(const ownRandomSequence&) = delete;
+  ownRandomSequence& operator=(const ownRandomSequence&) = delete;
+
+ private:
+  unsigned short resume[3] = {};
+};
+}  // namespace
+
 bool dr_backBmp::makeAll(const char* levelName, const char* recipe, bool quick) {
   eng::log("dr_backBmp::makeAll");
   if (!ut_file::SC_checkDirectoryExists(CACHE_DIR, ut_file::e_PATH_writable))
@@ -109,6 +134,7 @@ bool dr_backBmp::makeAll(const char* levelName, const char* recipe, bool quick) 
 }
 
 bool dr_backBmp::generate(const char* levelName, bool quick) {
+  const ownRandomSequence own(levelName);
   generated = true;
   eng::log("dr_backBmp::makeAll INIT F");
   ut_file::SC_deleteOldestInDir(CACHE_DIR, CACHE_MAX_FILES, ut_file::e_PATH_writable);
