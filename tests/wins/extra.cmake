@@ -1,0 +1,2 @@
+# The recorded wins are read from the source folder.
+target_compile_definitions(qvt_tests_wins PRIVATE QVT_WINS_DIR="${dir}/")

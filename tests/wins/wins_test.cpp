@@ -1,0 +1,144 @@
+// The recorded wins (tests/wins/N.script, made by tools/prover) replayed through the whole game:
+// the first level of every chapter must end won with the current game, and a replay must not
+// depend on what the writable folder held before (the level's background read from the cache).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/sc_controller.h"
+#include "levels/ga_levels.h"
+#include "levels/sc_level.h"
+#include "play/ball_controller.h"
+#include "play/ball_specs.h"
+#include "play/go_ball.h"
+#include "support/game_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace qvt::test {
+
+namespace {
+
+struct RecordedWin {
+  std::vector<host::ScriptEvent> events;
+  int width = 0, height = 0, frames = 0;
+};
+
+// The script of a slot and the frame size and frame count its first comment names.
+RecordedWin readWin(int slot) {
+  RecordedWin w;
+  std::ifstream in(std::string(QVT_WINS_DIR) + std::to_string(slot) + ".script");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string s = text.str();
+  const size_t size = s.find("--size "), frames = s.find("--frames ");
+  if (size == std::string::npos || frames == std::string::npos) return w;
+  std::sscanf(s.c_str() + size, "--size %dx%d", &w.width, &w.height);
+  std::sscanf(s.c_str() + frames, "--frames %d", &w.frames);
+  std::string err;
+  EXPECT_TRUE(host::parseScript(s, w.events, err)) << err;
+  return w;
+}
+
+sc_level* levelScene() {
+  return G_scC && G_scC->currentName == "level" ? dynamic_cast<sc_level*>(G_scC->currentScene) : nullptr;
+}
+
+// The C library's random sequence as the process started: every game of this program starts
+// from it, as a fresh runner does.
+struct RandomStart {
+  unsigned short state[3] = {};
+  RandomStart() {
+    unsigned short probe[3] = {1, 2, 3};
+    std::copy_n(seed48(probe), 3, state);
+    seed48(state);
+  }
+  void restore() { seed48(state); }
+};
+RandomStart processStart;
+
+class RecordedWins : public HeadlessFixture {
+ protected:
+  // Starts the slot as the runner's --level does, with the win's script.
+  void startWin(int slot, const RecordedWin& w) {
+    processStart.restore();
+    options.level = slot;
+    options.width = w.width;
+    options.height = w.height;
+    start();
+    game->setScript(w.events);
+  }
+  // Runs until play is decided (at most the win's frame count); the scene's final mode.
+  int runToEnd(const RecordedWin& w) {
+    for (int f = 0; f < w.frames; ++f) {
+      game->runFrame();
+      const sc_level* l = levelScene();
+      if (l && (l->mode == sc_level::MODE_WON || l->mode == sc_level::MODE_LOST)) return l->mode;
+    }
+    return levelScene() ? levelScene()->mode : -1;
+  }
+  // Each ball in play: its kind and where it is, rounded to whole units.
+  static std::string balls() {
+    std::string s;
+    if (!G_ballC) return s;
+    for (const go_ball* b : G_ballC->balls) {
+      char one[64];
+      std::snprintf(one, sizeof one, "%d@%.0f,%.0f ", b->specs->id, double(b->dy.pos.x), double(b->dy.pos.y));
+      s += one;
+    }
+    return s;
+  }
+};
+
+class ChapterWin : public RecordedWins, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChapterWin, ReplaysToAWin) {
+  const int slot = GetParam();
+  const RecordedWin w = readWin(slot);
+  ASSERT_FALSE(w.events.empty()) << "no recorded win for slot " << slot;
+  ASSERT_GT(w.width, 0);
+  startWin(slot, w);
+  EXPECT_EQ(runToEnd(w), sc_level::MODE_WON) << "slot " << slot << " at frame " << game->frame();
+}
+
+// The first level of each of the fifteen chapters.
+std::vector<int> chapterFirstLevels() {
+  std::vector<int> slots;
+  for (int mask = 0; mask < ga_levels::NUM_MASKS; ++mask) slots.push_back(ga_levels::SC_getMaskFirstLevel(mask));
+  return slots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ChapterWin, ::testing::ValuesIn(chapterFirstLevels()),
+                         [](const ::testing::TestParamInfo<int>& i) { return "slot" + std::to_string(i.param); });
+
+TEST_F(RecordedWins, ABackgroundFromTheCacheLeavesPlayAsItWas) {
+  const int slot = ga_levels::FIRST_GAME_LEVEL;
+  const RecordedWin w = readWin(slot);
+  ASSERT_FALSE(w.events.empty());
+  const int at = std::min(w.frames, 4000);
+  startWin(slot, w);
+  game->runFrames(at);
+  const std::string first = balls();
+  ASSERT_FALSE(first.empty());
+  game.reset();
+
+  // The same start with only the cached background left in a new writable folder.
+  const std::string second = dir.path() + "second/";
+  fs::create_directories(second);
+  fs::copy(options.dataDir + "/tmp_back", second + "tmp_back");
+  options.dataDir = second;
+  startWin(slot, w);
+  game->runFrames(at);
+  EXPECT_EQ(balls(), first);
+}
+
+}  // namespace
+
+}  // namespace qvt::test

@@ -1,0 +1,244 @@
+// The level prover: plays game levels headless with the game's own code until a player that
+// sees what a player sees wins them, and records each win as a runner script DIR/N.script that
+// `qelvar_headless --level N --script DIR/N.script` replays. --check replays recorded wins and
+// reports each. Every play runs in a forked process of its own, so it starts as a fresh runner.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "attempt.h"
+#include "levels/ga_levels.h"
+
+namespace fs = std::filesystem;
+using namespace qvt;
+using namespace qvt::prover;
+
+namespace {
+
+constexpr int LAST_LEVEL = ga_levels::NUM_LEVELS - 1;
+
+struct Config {
+  bool check = false;
+  std::string dir = "tests/wins";
+  int jobs = 4;
+  int attempts = 6;
+  Setup setup;
+  std::vector<int> levels;
+};
+
+const char* USAGE =
+    "usage: qvt_prover [--check] [--dir DIR] [-j N] [--attempts N] [--max-frames N] [--size WxH]\n"
+    "                  [--bundle-dir DIR] [LEVEL | FIRST-LAST]...\n"
+    "  finds a win of each level (default: every game level) and writes DIR/N.script;\n"
+    "  --check replays the recorded wins instead and reports each.\n";
+
+bool parseArgs(int argc, char** argv, Config& c) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    const char* v = nullptr;
+    if (a == "--check") {
+      c.check = true;
+    } else if (a == "--dir" && (v = value())) {
+      c.dir = v;
+    } else if (a == "-j" && (v = value())) {
+      c.jobs = std::max(1, std::atoi(v));
+    } else if (a == "--attempts" && (v = value())) {
+      c.attempts = std::max(1, std::atoi(v));
+    } else if (a == "--max-frames" && (v = value())) {
+      c.setup.maxFrames = std::max(1, std::atoi(v));
+    } else if (a == "--size" && (v = value())) {
+      if (std::sscanf(v, "%dx%d", &c.setup.width, &c.setup.height) != 2 || c.setup.width < 64 || c.setup.height < 64)
+        return false;
+    } else if (a == "--bundle-dir" && (v = value())) {
+      c.setup.bundleDir = v;
+    } else {
+      int first = 0, last = 0;
+      const int n = std::sscanf(a.c_str(), "%d-%d", &first, &last);
+      if (n < 1) return false;
+      if (n == 1) last = first;
+      if (first < ga_levels::FIRST_GAME_LEVEL || last > LAST_LEVEL || first > last) return false;
+      for (int l = first; l <= last; ++l) c.levels.push_back(l);
+    }
+  }
+  if (c.levels.empty())
+    for (int l = ga_levels::FIRST_GAME_LEVEL; l <= LAST_LEVEL; ++l) c.levels.push_back(l);
+  return true;
+}
+
+// Runs fn in a forked process and hands back what it printed; false when the process failed.
+bool inChild(const std::function<std::string()>& fn, std::string& text) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    close(fds[0]);
+    // The game's log would drown the report.
+    if (std::FILE* quiet = std::fopen("/dev/null", "w")) dup2(fileno(quiet), STDERR_FILENO);
+    const std::string out = fn();
+    for (size_t done = 0; done < out.size();) {
+      const ssize_t n = write(fds[1], out.data() + done, out.size() - done);
+      if (n <= 0) _exit(1);
+      done += size_t(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  text.clear();
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string encode(const Outcome& o) {
+  std::string t = std::to_string(int(o.kind)) + " " + std::to_string(o.frames) + "\n";
+  for (const Tap& p : o.taps) t += std::to_string(p.frame) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+  return t;
+}
+
+Outcome decode(const std::string& t) {
+  Outcome o;
+  std::istringstream in(t);
+  int kind = Outcome::FAILED;
+  if (!(in >> kind >> o.frames)) return o;
+  o.kind = Outcome::Kind(kind);
+  for (Tap p{}; in >> p.frame >> p.x >> p.y;) o.taps.push_back(p);
+  return o;
+}
+
+// One play in a fresh process with a fresh writable folder.
+Outcome isolated(Setup s, const std::function<Outcome(const Setup&)>& fn) {
+  char tmpl[] = "/tmp/qvt_prover_XXXXXX";
+  if (!mkdtemp(tmpl)) return {};
+  s.dataDir = tmpl;
+  std::string text;
+  const bool ok = inChild([&] { return encode(fn(s)); }, text);
+  std::error_code ec;
+  fs::remove_all(tmpl, ec);
+  return ok ? decode(text) : Outcome{};
+}
+
+Outcome replayFile(const Setup& s, const std::string& scriptText) {
+  std::vector<host::ScriptEvent> events;
+  std::string err;
+  if (!host::parseScript(scriptText, events, err)) return {};
+  return isolated(s, [&](const Setup& x) { return replay(x, events); });
+}
+
+// The player of attempt a: quick players first, each with its own seed and restlessness, then
+// careful ones that try their choices out.
+PlayerStyle styleOf(int a, int attempts) {
+  PlayerStyle st;
+  const float stirs[] = {0.15f, 0.05f, 0.3f};
+  const float follows[] = {2500, 1800, 3500};
+  st.stirChance = stirs[a % 3];
+  st.followMs = follows[(a / 3) % 3];
+  if (a >= attempts / 2) st.tryAheadFrames = 150;
+  return st;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Finds and records a win of one level; prints one line; true when it did.
+bool prove(const Config& c, int level) {
+  const auto t0 = std::chrono::steady_clock::now();
+  Setup s = c.setup;
+  s.level = level;
+  int lost = 0, undecided = 0, failed = 0, unstable = 0;
+  for (int a = 0; a < c.attempts; ++a) {
+    const uint64_t seed = uint64_t(level) * 7919 + uint64_t(a);
+    const Outcome o = isolated(s, [&](const Setup& x) { return play(x, seed, styleOf(a, c.attempts)); });
+    if (o.kind != Outcome::WON) {
+      ++(o.kind == Outcome::LOST ? lost : o.kind == Outcome::UNDECIDED ? undecided : failed);
+      continue;
+    }
+    const std::string text = scriptText(s, o);
+    const Outcome r = replayFile(s, text);
+    if (r.kind != Outcome::WON || r.frames != o.frames) {
+      ++unstable;
+      continue;
+    }
+    const std::string path = c.dir + "/" + std::to_string(level) + ".script";
+    std::ofstream(path) << text;
+    std::printf("level %d: won at frame %d with %zu taps (attempt %d, %.0f s) -> %s\n", level, o.frames,
+                o.taps.size(), a + 1, secondsSince(t0), path.c_str());
+    return true;
+  }
+  std::printf("level %d: NOT WON in %d attempts (lost %d, undecided %d, failed %d, replay differed %d; %.0f s)\n",
+              level, c.attempts, lost, undecided, failed, unstable, secondsSince(t0));
+  return false;
+}
+
+bool check(const Config& c, int level) {
+  const std::string path = c.dir + "/" + std::to_string(level) + ".script";
+  std::ifstream in(path);
+  if (!in) {
+    std::printf("level %d: no recorded win at %s\n", level, path.c_str());
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  Setup s = c.setup;
+  s.level = level;
+  const Outcome r = replayFile(s, text.str());
+  const char* what[] = {"won", "LOST", "NOT DECIDED", "FAILED TO RUN"};
+  std::printf("level %d: %s at frame %d\n", level, what[r.kind], r.frames);
+  return r.kind == Outcome::WON;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Config c;
+  if (!parseArgs(argc, argv, c)) {
+    std::fputs(USAGE, stderr);
+    return 2;
+  }
+  // Many plays run at once, and a look ahead forks the running game: GL paints in the game's own
+  // thread (no helper threads to lose in a fork), which is also the fastest with many at once.
+  setenv("LP_NUM_THREADS", "0", 0);
+  std::error_code ec;
+  fs::create_directories(c.dir, ec);
+  const auto t0 = std::chrono::steady_clock::now();
+  // Each level in a worker process of its own, at most `jobs` at once.
+  size_t next = 0;
+  int running = 0, bad = 0;
+  while (next < c.levels.size() || running > 0) {
+    if (next < c.levels.size() && running < c.jobs) {
+      const int level = c.levels[next++];
+      std::fflush(nullptr);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        const bool ok = c.check ? check(c, level) : prove(c, level);
+        std::fflush(nullptr);
+        _exit(ok ? 0 : 1);
+      }
+      if (pid > 0) ++running;
+      else ++bad;
+      continue;
+    }
+    int status = 0;
+    if (wait(&status) <= 0) break;
+    --running;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++bad;
+  }
+  std::printf("%zu levels, %d not %s, %.0f s\n", c.levels.size(), bad, c.check ? "won on replay" : "proved",
+              secondsSince(t0));
+  return bad ? 1 : 0;
+}
