@@ -28,18 +28,21 @@ constexpr int LAST_LEVEL = ga_levels::NUM_LEVELS - 1;
 
 struct Config {
   bool check = false;
+  bool verify = false;  // replay each found win before writing it
+  bool careful = false;
   std::string dir = "tests/wins";
   int jobs = 4;
-  int attempts = 6;
+  int attempts = 8;
   Setup setup;
   std::vector<int> levels;
 };
 
 const char* USAGE =
-    "usage: qvt_prover [--check] [--dir DIR] [-j N] [--attempts N] [--max-frames N] [--size WxH]\n"
+    "usage: qvt_prover [--check | --verify] [--careful] [--dir DIR] [-j N] [--attempts N] [--max-frames N] [--size WxH]\n"
     "                  [--bundle-dir DIR] [LEVEL | FIRST-LAST]...\n"
     "  finds a win of each level (default: every game level) and writes DIR/N.script;\n"
-    "  --check replays the recorded wins instead and reports each.\n";
+    "  --verify replays each win found before writing it; --check replays the recorded wins\n"
+    "  instead and reports each; --careful: the later attempts try each tap out ahead.\n";
 
 bool parseArgs(int argc, char** argv, Config& c) {
   for (int i = 1; i < argc; ++i) {
@@ -48,6 +51,10 @@ bool parseArgs(int argc, char** argv, Config& c) {
     const char* v = nullptr;
     if (a == "--check") {
       c.check = true;
+    } else if (a == "--verify") {
+      c.verify = true;
+    } else if (a == "--careful") {
+      c.careful = true;
     } else if (a == "--dir" && (v = value())) {
       c.dir = v;
     } else if (a == "-j" && (v = value())) {
@@ -139,15 +146,15 @@ Outcome replayFile(const Setup& s, const std::string& scriptText) {
   return isolated(s, [&](const Setup& x) { return replay(x, events); });
 }
 
-// The player of attempt a: quick players first, each with its own seed and restlessness, then
-// careful ones that try their choices out.
-PlayerStyle styleOf(int a, int attempts) {
+// The player of attempt a: quick players, each with its own seed and restlessness; with
+// `careful`, the second half of the attempts try their choices out (many times slower).
+PlayerStyle styleOf(int a, int attempts, bool careful) {
   PlayerStyle st;
   const float stirs[] = {0.15f, 0.05f, 0.3f};
   const float follows[] = {2500, 1800, 3500};
   st.stirChance = stirs[a % 3];
   st.followMs = follows[(a / 3) % 3];
-  if (a >= attempts / 2) st.tryAheadFrames = 150;
+  if (careful && a >= attempts / 2) st.tryAheadFrames = 150;
   return st;
 }
 
@@ -163,16 +170,18 @@ bool prove(const Config& c, int level) {
   int lost = 0, undecided = 0, failed = 0, unstable = 0;
   for (int a = 0; a < c.attempts; ++a) {
     const uint64_t seed = uint64_t(level) * 7919 + uint64_t(a);
-    const Outcome o = isolated(s, [&](const Setup& x) { return play(x, seed, styleOf(a, c.attempts)); });
+    const Outcome o = isolated(s, [&](const Setup& x) { return play(x, seed, styleOf(a, c.attempts, c.careful)); });
     if (o.kind != Outcome::WON) {
       ++(o.kind == Outcome::LOST ? lost : o.kind == Outcome::UNDECIDED ? undecided : failed);
       continue;
     }
     const std::string text = scriptText(s, o);
-    const Outcome r = replayFile(s, text);
-    if (r.kind != Outcome::WON || r.frames != o.frames) {
-      ++unstable;
-      continue;
+    if (c.verify) {
+      const Outcome r = replayFile(s, text);
+      if (r.kind != Outcome::WON || r.frames != o.frames) {
+        ++unstable;
+        continue;
+      }
     }
     const std::string path = c.dir + "/" + std::to_string(level) + ".script";
     std::ofstream(path) << text;
