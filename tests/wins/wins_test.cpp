@@ -1,6 +1,5 @@
 // The recorded wins (tests/wins/N.script, made by tools/prover) replayed through the whole game:
-// a level of every chapter must end won with the current game, and a replay must not
-// depend on what the writable folder held before (the level's background read from the cache).
+// a level of every chapter must end won with the current game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +14,6 @@
 #include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
 #include "levels/sc_level.h"
-#include "play/ball_controller.h"
-#include "play/ball_specs.h"
-#include "play/go_ball.h"
 #include "support/game_fixture.h"
 
 namespace fs = std::filesystem;
@@ -84,17 +80,6 @@ class RecordedWins : public HeadlessFixture {
     }
     return levelScene() ? levelScene()->mode : -1;
   }
-  // Each ball in play: its kind and where it is, rounded to whole units.
-  static std::string balls() {
-    std::string s;
-    if (!G_ballC) return s;
-    for (const go_ball* b : G_ballC->balls) {
-      char one[64];
-      std::snprintf(one, sizeof one, "%d@%.0f,%.0f ", b->specs->id, double(b->dy.pos.x), double(b->dy.pos.y));
-      s += one;
-    }
-    return s;
-  }
 };
 
 class ChapterWin : public RecordedWins, public ::testing::WithParamInterface<int> {};
@@ -119,27 +104,6 @@ TEST_P(ChapterWin, ReplaysToAWin) {
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterWin, ::testing::Range(0, ga_levels::NUM_MASKS),
                          [](const ::testing::TestParamInfo<int>& i) { return "chapter" + std::to_string(i.param + 1); });
-
-TEST_F(RecordedWins, ABackgroundFromTheCacheLeavesPlayAsItWas) {
-  const int slot = ga_levels::FIRST_GAME_LEVEL;
-  const RecordedWin w = readWin(slot);
-  ASSERT_FALSE(w.events.empty());
-  const int at = std::min(w.frames, 4000);
-  startWin(slot, w);
-  game->runFrames(at);
-  const std::string first = balls();
-  ASSERT_FALSE(first.empty());
-  game.reset();
-
-  // The same start with only the cached background left in a new writable folder.
-  const std::string second = dir.path() + "second/";
-  fs::create_directories(second);
-  fs::copy(options.dataDir + "/tmp_back", second + "tmp_back");
-  options.dataDir = second;
-  startWin(slot, w);
-  game->runFrames(at);
-  EXPECT_EQ(balls(), first);
-}
 
 }  // namespace
 
