@@ -61,11 +61,6 @@ bool sameColour(const go_ball* a, const go_ball* b) {
   return a->compatibleWithColor(b->specs->id) || b->compatibleWithColor(a->specs->id);
 }
 
-float distSq(const vecf2& a, const vecf2& b) {
-  const float dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
-}
-
 // Same-colour hits count, wrong-colour hits count a little more; a decided level counts most.
 int standing() {
   const sc_level* l = levelInPlay();
@@ -155,9 +150,9 @@ go_railSwitch* Player::choose(host::HeadlessGame& game) {
   int first = samples, fa = -1, fb = -1;
   for (size_t i = 0; i < tracks.size(); ++i) {
     for (size_t j = i + 1; j < tracks.size(); ++j) {
-      if (distSq(tracks[i].ball->position(), tracks[j].ball->position()) < CONTACT_SQ) continue;
+      if ((tracks[i].ball->position() - tracks[j].ball->position()).lengthSquared() < CONTACT_SQ) continue;
       for (int k = 0; k < first; ++k) {
-        if (distSq(tracks[i].at[size_t(k)], tracks[j].at[size_t(k)]) < CONTACT_SQ) {
+        if ((tracks[i].at[size_t(k)] - tracks[j].at[size_t(k)]).lengthSquared() < CONTACT_SQ) {
           first = k, fa = int(i), fb = int(j);
           break;
         }
