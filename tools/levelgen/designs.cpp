@@ -512,6 +512,7 @@ bool designLevel(int slot, const std::string& name, const std::function<bool(con
     }
     turnBoard(net, (rnd.chance(35) ? PI : 0) + (rnd.chance(60) ? rnd.range(-28, 28) * DEG : 0));
     why = net.checkTopology(false);
+    if (why.empty()) why = net.checkMeetings();
     if (why.empty()) why = net.checkGeometry(levelArea());
     if (!why.empty()) continue;
     markSpawnersSpread(net, c.spawners);

@@ -294,4 +294,51 @@ std::string network::checkTopology(bool allowFree) const {
   return {};
 }
 
+std::string network::checkMeetings() const {
+  for (const sw& s : switches)
+    if (s.tag != ed_fileId_n6a) return {};
+  // Each switch's labelling may be flipped: flip[a] ^ flip[b] must equal (side a + side b + 1) % 2
+  // for every run of rails from side a of one switch to side b of another (or the same).
+  const int n = static_cast<int>(switches.size());
+  std::vector<int> parent(n), flip(n, 0);  // flip: relative to the parent
+  std::iota(parent.begin(), parent.end(), 0);
+  auto find = [&](int x, int& f) {
+    f = 0;
+    while (parent[x] != x) f ^= flip[x], x = parent[x];
+    return x;
+  };
+  bool consistent = true;
+  auto require = [&](int a, int b, int parity) {
+    int fa = 0, fb = 0;
+    const int ra = find(a, fa), rb = find(b, fb);
+    if (ra == rb) consistent = consistent && (fa ^ fb) == parity;
+    else parent[ra] = rb, flip[ra] = fa ^ fb ^ parity;
+  };
+  // From a rail end, along the rail and through portals and rail joins, to the switch side the
+  // run ends at.
+  auto runFrom = [&](int r, int atEnd, end& last) {
+    for (size_t steps = 0; steps <= rails.size(); ++steps) {
+      const end& e = atEnd == 0 ? rails[r].end_ : rails[r].begin;
+      if (e.kind == end::SWITCH || e.kind == end::FREE) return last = e, true;
+      if (e.kind == end::RAIL) {
+        r = e.index, atEnd = e.side;
+        continue;
+      }
+      const int other = portals[e.index ^ 1].rail;
+      if (other < 0) return false;
+      const bool atBegin = rails[other].begin.kind == end::PORTAL && rails[other].begin.index == (e.index ^ 1);
+      r = other, atEnd = atBegin ? 0 : 1;
+    }
+    return false;
+  };
+  for (int r = 0; r < static_cast<int>(rails.size()); ++r) {
+    const end& from = rails[r].begin;
+    if (from.kind != end::SWITCH) continue;
+    end to;
+    if (!runFrom(r, 0, to) || to.kind != end::SWITCH) return {};
+    require(from.index, to.index, (from.side + to.side + 1) % 2);
+  }
+  return consistent ? "every ball keeps its sense round the board: balls spawned alike never meet" : std::string();
+}
+
 }  // namespace qvt::levelgen

@@ -75,6 +75,11 @@ class network {
   std::string checkGeometry(const playArea& area) const;
   // Every switch side taken, every rail end joined (unless allowFree), one connected network.
   std::string checkTopology(bool allowFree) const;
+  // Whether balls could ever meet head-on. A hexagonal rotating switch leads every lane from a side
+  // of one parity to a side of the other in all its states; on a board of only those, when the
+  // sides can be labelled so that every rail runs from one label to the other, each ball keeps
+  // its sense round the board for ever and balls spawned alike never meet. Empty when they can.
+  std::string checkMeetings() const;
 
   std::vector<sw> switches;
   std::vector<rail> rails;

@@ -2,6 +2,11 @@
 // One play of a level in this process, from the start the runner's --level gives it: either the
 // player chooses the taps, or a recorded script gives them. Meant to run in a fresh (forked)
 // process, so that it starts from exactly the state a fresh runner starts from.
+//
+// The player may search: every segment of play it forks copies of the running game, lets each
+// copy play on with the player reseeded differently, and goes on with the seed whose copy stood
+// best at the end of the horizon (the game is deterministic, so the same seed plays the same taps
+// again). Only the chosen taps are recorded, so the win replays without any search.
 #include <string>
 #include <vector>
 
@@ -13,9 +18,18 @@ namespace qvt::prover {
 struct Setup {
   int level = 26;
   int width = 96, height = 64;  // small: the plays are paced by the GL paint
-  int maxFrames = 30000;
+  int maxFrames = 50000;
   std::string bundleDir;  // empty: the runner's default
   std::string dataDir;    // a fresh writable folder
+};
+
+struct Search {
+  int tries = 12;             // copies tried per segment; 1: no search
+  int segmentFrames = 120;    // frames played between two searches
+  int horizonFrames = 360;    // frames each copy plays ahead
+  int backtrack = 2;          // how many search points back a wrong hit may be played again; 0: none
+  int candidates = 3;         // tries played on from a search point before it falls back
+  int framesPerFallback = 60;  // how often a line may fall back, in frames of play
 };
 
 struct Tap {
@@ -30,7 +44,7 @@ struct Outcome {
 };
 
 // Plays with a player of the given seed and style.
-Outcome play(const Setup& s, uint64_t seed, const PlayerStyle& style);
+Outcome play(const Setup& s, uint64_t seed, const PlayerStyle& style, const Search& search);
 // Replays a script.
 Outcome replay(const Setup& s, const std::vector<host::ScriptEvent>& script);
 

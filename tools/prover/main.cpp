@@ -2,6 +2,7 @@
 // sees what a player sees wins them, and records each win as a runner script DIR/N.script that
 // `qelvar_headless --level N --script DIR/N.script` replays. --check replays recorded wins and
 // reports each. Every play runs in a forked process of its own, so it starts as a fresh runner.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,20 +30,24 @@ constexpr int LAST_LEVEL = ga_levels::NUM_LEVELS - 1;
 struct Config {
   bool check = false;
   bool verify = false;  // replay each found win before writing it
-  bool careful = false;
+  Search search;
   std::string dir = "tests/wins";
   int jobs = 4;
-  int attempts = 8;
+  int attempts = 2;
   Setup setup;
   std::vector<int> levels;
 };
 
 const char* USAGE =
-    "usage: qvt_prover [--check | --verify] [--careful] [--dir DIR] [-j N] [--attempts N] [--max-frames N] [--size WxH]\n"
+    "usage: qvt_prover [--check | --verify] [--dir DIR] [-j N] [--attempts N] [--max-frames N] [--size WxH]\n"
+    "                  [--tries N] [--segment FRAMES] [--horizon FRAMES] [--backtrack N] [--fallback-every FRAMES]\n"
     "                  [--bundle-dir DIR] [LEVEL | FIRST-LAST]...\n"
     "  finds a win of each level (default: every game level) and writes DIR/N.script;\n"
     "  --verify replays each win found before writing it; --check replays the recorded wins\n"
-    "  instead and reports each; --careful: the later attempts try each tap out ahead.\n";
+    "  instead and reports each. The search: every --segment frames (120) the player tries --tries\n"
+    "  futures (12; 1: no search) of --horizon frames (360) in forked copies and goes on with the\n"
+    "  best; a wrong hit is played again from up to --backtrack search points back (2; 0: never),\n"
+    "  at most once per --fallback-every frames of play (60).\n";
 
 bool parseArgs(int argc, char** argv, Config& c) {
   for (int i = 1; i < argc; ++i) {
@@ -53,8 +58,16 @@ bool parseArgs(int argc, char** argv, Config& c) {
       c.check = true;
     } else if (a == "--verify") {
       c.verify = true;
-    } else if (a == "--careful") {
-      c.careful = true;
+    } else if (a == "--tries" && (v = value())) {
+      c.search.tries = std::max(1, std::atoi(v));
+    } else if (a == "--backtrack" && (v = value())) {
+      c.search.backtrack = std::max(0, std::atoi(v));
+    } else if (a == "--fallback-every" && (v = value())) {
+      c.search.framesPerFallback = std::max(1, std::atoi(v));
+    } else if (a == "--segment" && (v = value())) {
+      c.search.segmentFrames = std::max(1, std::atoi(v));
+    } else if (a == "--horizon" && (v = value())) {
+      c.search.horizonFrames = std::max(1, std::atoi(v));
     } else if (a == "--dir" && (v = value())) {
       c.dir = v;
     } else if (a == "-j" && (v = value())) {
@@ -106,8 +119,11 @@ bool inChild(const std::function<std::string()>& fn, std::string& text) {
   char buf[4096];
   for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
   close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  // A line of play that falls back leaves processes of its own behind: they come to this one
+  // (a subreaper) and are gone once the pipe is closed.
+  int status = 0, st = 0;
+  for (pid_t done; (done = wait(&st)) > 0;)
+    if (done == pid) status = st;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -136,7 +152,8 @@ Outcome isolated(Setup s, const std::function<Outcome(const Setup&)>& fn) {
   const bool ok = inChild([&] { return encode(fn(s)); }, text);
   std::error_code ec;
   fs::remove_all(tmpl, ec);
-  return ok ? decode(text) : Outcome{};
+  // A line of play that fell back may end its first process; the one that reached the end wrote.
+  return ok || !text.empty() ? decode(text) : Outcome{};
 }
 
 Outcome replayFile(const Setup& s, const std::string& scriptText) {
@@ -146,15 +163,13 @@ Outcome replayFile(const Setup& s, const std::string& scriptText) {
   return isolated(s, [&](const Setup& x) { return replay(x, events); });
 }
 
-// The player of attempt a: quick players, each with its own seed and restlessness; with
-// `careful`, the second half of the attempts try their choices out (many times slower).
-PlayerStyle styleOf(int a, int attempts, bool careful) {
+// The player of attempt a: each with its own seed, restlessness and foresight.
+PlayerStyle styleOf(int a) {
   PlayerStyle st;
   const float stirs[] = {0.15f, 0.05f, 0.3f};
   const float follows[] = {2500, 1800, 3500};
   st.stirChance = stirs[a % 3];
   st.followMs = follows[(a / 3) % 3];
-  if (careful && a >= attempts / 2) st.tryAheadFrames = 150;
   return st;
 }
 
@@ -170,7 +185,7 @@ bool prove(const Config& c, int level) {
   int lost = 0, undecided = 0, failed = 0, unstable = 0;
   for (int a = 0; a < c.attempts; ++a) {
     const uint64_t seed = uint64_t(level) * 7919 + uint64_t(a);
-    const Outcome o = isolated(s, [&](const Setup& x) { return play(x, seed, styleOf(a, c.attempts, c.careful)); });
+    const Outcome o = isolated(s, [&](const Setup& x) { return play(x, seed, styleOf(a), c.search); });
     if (o.kind != Outcome::WON) {
       ++(o.kind == Outcome::LOST ? lost : o.kind == Outcome::UNDECIDED ? undecided : failed);
       continue;
@@ -234,6 +249,7 @@ int main(int argc, char** argv) {
       std::fflush(nullptr);
       const pid_t pid = fork();
       if (pid == 0) {
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
         const bool ok = c.check ? check(c, level) : prove(c, level);
         std::fflush(nullptr);
         _exit(ok ? 0 : 1);

@@ -1,10 +1,6 @@
 #include "player.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "app/host/game_host.h"
@@ -61,15 +57,6 @@ bool sameColour(const go_ball* a, const go_ball* b) {
   return a->compatibleWithColor(b->specs->id) || b->compatibleWithColor(a->specs->id);
 }
 
-// Same-colour hits count, wrong-colour hits count a little more; a decided level counts most.
-int standing() {
-  const sc_level* l = levelInPlay();
-  if (!l) return 0;
-  if (l->mode == sc_level::MODE_WON) return 100000;
-  if (l->mode == sc_level::MODE_LOST) return -100000;
-  return -100 * l->maskFlask->remainingHits + 120 * l->heroFlask->remainingHits;
-}
-
 }  // namespace
 
 void tapSwitch(host::HeadlessGame& game, go_railSwitch* s, int& x, int& y) {
@@ -89,51 +76,9 @@ bool Player::canTap(const go_railSwitch* s, int frame) const {
   return true;
 }
 
-go_railSwitch* Player::pick(const std::vector<go_railSwitch*>& from) {
-  return from.empty() ? nullptr : from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
-}
-
-int Player::tryAhead(host::HeadlessGame& game, go_railSwitch* s) {
-  int fds[2];
-  if (pipe(fds) != 0) return INT_MIN;
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return INT_MIN;
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    const int before = standing();
-    int x = 0, y = 0;
-    if (s) tapSwitch(game, s, x, y);
-    for (int f = 0; f < style.tryAheadFrames; ++f) {
-      game.runFrame();
-      if (s && f == 0) game.touchUp(float(x), float(y));
-      const sc_level* l = levelInPlay();
-      if (!l || l->mode != sc_level::MODE_INGAME) break;
-    }
-    const int gain = standing() - before;
-    _exit(write(fds[1], &gain, sizeof gain) == sizeof gain ? 0 : 1);
-  }
-  close(fds[1]);
-  int gain = INT_MIN;
-  if (read(fds[0], &gain, sizeof gain) != sizeof gain) gain = INT_MIN;
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return gain;
-}
-
-go_railSwitch* Player::bestByTrying(host::HeadlessGame& game, const std::vector<go_railSwitch*>& choices) {
-  std::vector<go_railSwitch*> best;
-  int bestGain = INT_MIN;
-  for (go_railSwitch* s : choices) {
-    const int g = tryAhead(game, s);
-    if (g > bestGain) best.assign(1, s), bestGain = g;
-    else if (g == bestGain) best.push_back(s);
-  }
-  return pick(best);
+void Player::reseed(uint64_t seed, float stirChance) {
+  rng.seed(seed);
+  style.stirChance = stirChance;
 }
 
 go_railSwitch* Player::choose(host::HeadlessGame& game) {
@@ -172,17 +117,10 @@ go_railSwitch* Player::choose(host::HeadlessGame& game) {
       if (canTap(s, frame)) choices.push_back(s);
   }
   if (choices.empty()) return nullptr;
-  go_railSwitch* chosen = nullptr;
-  if (style.tryAheadFrames > 0) {
-    choices.push_back(nullptr);
-    chosen = bestByTrying(game, choices);
-  } else {
-    // Mostly the nearest (or any, to stir); sometimes a later one.
-    size_t n = fa >= 0 ? 0 : std::uniform_int_distribution<size_t>(0, choices.size() - 1)(rng);
-    while (fa >= 0 && n + 1 < choices.size() && std::uniform_real_distribution<float>(0, 1)(rng) < 0.3f) ++n;
-    chosen = choices[n];
-  }
-  if (!chosen) return nullptr;
+  // Mostly the nearest (or any, to stir); sometimes a later one.
+  size_t n = fa >= 0 ? 0 : std::uniform_int_distribution<size_t>(0, choices.size() - 1)(rng);
+  while (fa >= 0 && n + 1 < choices.size() && std::uniform_real_distribution<float>(0, 1)(rng) < 0.3f) ++n;
+  go_railSwitch* chosen = choices[n];
   auto it = std::find_if(tappedAt.begin(), tappedAt.end(), [&](const auto& e) { return e.first == chosen; });
   if (it != tappedAt.end()) it->second = frame;
   else tappedAt.emplace_back(chosen, frame);

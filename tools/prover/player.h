@@ -3,10 +3,8 @@
 // where they head along the rails as the switches link them now, the switches, and the flasks.
 // At each look it follows every ball a little way ahead; a coming hit of two different colours
 // is averted by tapping a switch one of the two still has to pass, a same-colour hit is left to
-// happen, and with nothing coming it now and then taps a switch to stir the routes. A careful
-// player also tries each choice out before it taps: it plays the next moments in forked copies
-// of the running game (the game's own code) and keeps the choice whose copy did best. The seed
-// varies its choices from one attempt to the next.
+// happen, and with nothing coming it now and then taps a switch to stir the routes. The seed
+// varies its choices; reseeding it mid-play lets a search try several futures from one moment.
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -25,7 +23,6 @@ struct PlayerStyle {
   float followMs = 2500;     // how far ahead the balls are followed
   float stirChance = 0.15f;  // chance per look with nothing coming of tapping some switch
   int restFrames = 40;       // a tapped switch is left alone this long
-  int tryAheadFrames = 0;    // a careful player tries its choices this far ahead; 0: it does not
 };
 
 class Player {
@@ -33,13 +30,11 @@ class Player {
   Player(uint64_t seed, const PlayerStyle& style);
   // The switch to tap before the game's next frame, or null.
   go_railSwitch* choose(host::HeadlessGame& game);
+  // From now on chooses by this seed, stirring the routes with this chance.
+  void reseed(uint64_t seed, float stirChance);
 
  private:
   bool canTap(const go_railSwitch* s, int frame) const;
-  // Of the choices (null: no tap), the one whose copy of the game does best in the next frames.
-  go_railSwitch* bestByTrying(host::HeadlessGame& game, const std::vector<go_railSwitch*>& choices);
-  int tryAhead(host::HeadlessGame& game, go_railSwitch* s);
-  go_railSwitch* pick(const std::vector<go_railSwitch*>& from);
   std::mt19937_64 rng;
   PlayerStyle style;
   int nextLookFrame = 0;
