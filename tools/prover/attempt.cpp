@@ -14,6 +14,7 @@
 #include "drawing.h"
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
+#include "framework/sfx_controller.h"
 #include "levels/sc_level.h"
 #include "play/go_flask.h"
 #include "rails/go_railSwitch.h"
@@ -120,7 +121,9 @@ pid_t forkTry(host::HeadlessGame& g, Hands hands, const Try& t, int frames, int&
     return pid;
   }
   close(fds[0]);
+  // What the copy shows and plays does not change how play goes on: no triangles, no mixing.
   setDrawing(false);
+  if (G_sfxC) G_sfxC->pause();
   hands.player.reseed(t.seed, t.stir);
   std::vector<Tap> taps;
   for (int f = 0; f < frames && !decided(levelScene()); ++f) {
