@@ -1,7 +1,7 @@
 # Third-party libraries, all from Debian's archive (installed by scripts/setup).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QVT_PC REQUIRED IMPORTED_TARGET
-  sdl2 egl glesv2 libpng freetype2 vorbisfile vorbisenc vorbis ogg pugixml)
+  sdl2 egl glesv2 libpng zlib freetype2 vorbisfile vorbisenc vorbis ogg pugixml)
 find_package(JPEG REQUIRED)
 find_package(box2d REQUIRED)
 find_package(RapidJSON REQUIRED)

@@ -40,6 +40,15 @@ bool Image::initWithRawData(const uint8_t* data, int width, int height, bool alp
   return true;
 }
 
+bool Image::initWithRawData(std::vector<uint8_t>&& data, int width, int height, bool alpha) {
+  if (width <= 0 || height <= 0 || data.size() != size_t(width) * size_t(height) * (alpha ? 4 : 3)) return false;
+  width_ = width;
+  height_ = height;
+  format_ = alpha ? Format::RGBA8888 : Format::RGB888;
+  pixels_ = std::move(data);
+  return true;
+}
+
 bool Image::decodePng(const uint8_t* data, size_t len) {
   png_image img;
   std::memset(&img, 0, sizeof img);
@@ -106,20 +115,6 @@ bool Image::saveToFile(const std::string& fullPath) const {
     rgba[i * 4 + 3] = 255;
   }
   return writePng(fullPath, rgba.data(), width_, height_);
-}
-
-bool writePng(const std::string& fullPath, const uint8_t* rgba, int width, int height) {
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  img.width = png_uint_32(width);
-  img.height = png_uint_32(height);
-  img.format = PNG_FORMAT_RGBA;
-  // Speed over size: a background's cache file is written while the player waits.
-  img.flags = PNG_IMAGE_FLAG_FAST;
-  const bool ok = png_image_write_to_file(&img, fullPath.c_str(), 0, rgba, 0, nullptr) != 0;
-  if (!ok) log("image: cannot write %s", fullPath.c_str());
-  return ok;
 }
 
 }  // namespace qvt::eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "render/dr_material.h"
 #include "render/dr_material_controller_md.h"
 #include "render/dr_rasterLog.h"
+#include "render/dr_rasterPool.h"
 #include "render/dr_splineGlow_itx.h"
 #include "render/ha_paint.h"
 
@@ -46,6 +48,12 @@ std::string fileSafe(const char* name) {
 }
 
 std::string writable(const std::string& name) { return ut_file::SC_getFullFileName(name.c_str(), ut_file::e_PATH_writable); }
+
+// A picture's file is compressed on the raster pool, slice by slice.
+bool writePicture(const std::string& fullPath, const void* rgba) {
+  return eng::writePng(fullPath, static_cast<const uint8_t*>(rgba), dr_backBmp::SC_sz.x, dr_backBmp::SC_sz.y,
+                       [](int rows, const std::function<void(int, int)>& band) { dr_rasterPool::forRows(rows, band); });
+}
 
 int gameMs() { return G_gaC ? G_gaC->gameMs : 0; }
 
@@ -152,26 +160,27 @@ bool dr_backBmp::generate(const char* levelName, bool quick) {
     made = compositor.makeAll(buffer.data(), quick);
   }
   dr_rasterLogStep("made b");
-  makeBackMaterial(buffer.data(), !quick && made);
+  makeBackMaterial(buffer, !quick && made);
   dr_rasterLogStep("end");
   if (screen) G_timeLogger->stopLogging();
   return made;
 }
 
-void dr_backBmp::makeBackMaterial(uint8_t* buffer, bool save) {
+// The picture's pixels go on to the texture's image, leaving the buffer empty.
+void dr_backBmp::makeBackMaterial(std::vector<uint8_t>& buffer, bool save) {
   dr_rasterLogStep("mkbkm a");
   const int W = SC_sz.x, H = SC_sz.y;
-  ha_rawImg_flipVertical(buffer, W, 4, H);
-  ha_rawImg_setRGBAChannel(buffer, 4, W, H, 255, 3);
+  ha_rawImg_flipVertical(buffer.data(), W, 4, H);
+  ha_rawImg_setRGBAChannel(buffer.data(), 4, W, H, 255, 3);
   material = new dr_material(&dr_material::SC_GLPROGRAM__TEXTURE_BLENDNONE);
   if (mode == BACK_THUBNAIL) {
     // Thumbnails are saved for the map, never shown.
-    if (save) saveThubBmp(buffer);
+    if (save) saveThubBmp(buffer.data());
     return;
   }
-  if (save) saveBackBmp(buffer);
+  if (save) saveBackBmp(buffer.data());
   eng::Image image;
-  if (W > 0 && H > 0 && image.initWithRawData(buffer, W, H, true)) material->setTexture(image, false);
+  if (image.initWithRawData(std::move(buffer), W, H, true)) material->setTexture(image, false);
   setQuadToView();
 }
 
@@ -189,7 +198,7 @@ void dr_backBmp::saveBackBmp(const void* rgba) {
     }
   }
   const std::string full = writable(fileName);
-  if (eng::writePng(full, static_cast<const uint8_t*>(rgba), SC_sz.x, SC_sz.y)) {
+  if (writePicture(full, rgba)) {
     ut_file::SC_deleteFile(CACHE_MARKER, ut_file::e_PATH_writable);
     eng::log("dr_backBmp::saveBackBmp: Deleted Check File");
   } else {
@@ -200,7 +209,7 @@ void dr_backBmp::saveBackBmp(const void* rgba) {
 }
 
 void dr_backBmp::saveThubBmp(const void* rgba) {
-  if (!eng::writePng(writable(fileName), static_cast<const uint8_t*>(rgba), SC_sz.x, SC_sz.y))
+  if (!writePicture(writable(fileName), rgba))
     eng::log("dr_backBmp::saveThubBmp: can't write %s", fileName.c_str());
 }
 

@@ -6,6 +6,7 @@
 // whole with black strips around it. Generated backgrounds can shake.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/dy_base.h"
 #include "framework/ut_timedFloat.h"
@@ -68,7 +69,7 @@ class dr_backBmp {
  private:
   bool generate(const char* levelName, bool quick);
   bool readFromCache();
-  void makeBackMaterial(uint8_t* buffer, bool save);
+  void makeBackMaterial(std::vector<uint8_t>& buffer, bool save);
   void saveBackBmp(const void* rgba);
   void saveThubBmp(const void* rgba);
   void setQuadToView();
