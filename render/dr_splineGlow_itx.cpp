@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "framework/ut_randomGenerator_f.h"
 #include "platform/log.h"
@@ -24,6 +25,52 @@ std::unique_ptr<ut_randomGenerator_f> sourceOf(const CSG_GENERATOR_BASE* g) {
   return g ? std::make_unique<ut_randomGenerator_f>(g->kind, g->a, g->b) : std::make_unique<ut_randomGenerator_f>();
 }
 
+// Sprite sheets made alike are made once per layer.
+std::string sheetKey(const CSG_BMAP_TEXTURE& rec) {
+  return std::string(rec.glipsBmp) + '|' + std::to_string(rec.numGlips) + '|' + std::to_string(rec.glipsPerRow) +
+         '|' + (rec.bump ? rec.bump->bumpBmp : "") + '|' +
+         (rec.shadow ? std::to_string(rec.shadow->gaussBlurRadius) : "");
+}
+
+void addBump(const CSG_BUMP* bump, std::vector<std::string>& files) {
+  if (!bump) return;
+  files.emplace_back(bump->bumpBmp);
+  files.emplace_back(bump->lightBmp);
+}
+
+// The picture files the layers of a composition read as they are made, once per read.
+std::vector<std::string> picturesOf(const CSG_FINAL_COMPOSITION& comp, bool quick) {
+  std::vector<std::string> files;
+  std::set<std::string> effects;  // effect pictures are read once per background
+  for (int i = 0; i < comp.numLayers; ++i) {
+    const CSG* r = comp.layers[size_t(i)];
+    if (r->type == CSG::e_type::CSG_BACKGROUND_LAYER) {
+      const auto* b = static_cast<const CSG_BACKGROUND_LAYER*>(r);
+      files.emplace_back(b->backBmp);
+      files.emplace_back(b->postbackBmp8bit);
+    } else if (r->type == CSG::e_type::CSG_EFFECT_LAYER) {
+      const auto* e = static_cast<const CSG_EFFECT_LAYER*>(r);
+      if (e->effectMode != CSG::EFFECT_NONE && effects.insert(e->effectBmp).second) files.emplace_back(e->effectBmp);
+    } else if (quick) {
+      continue;
+    } else if (r->type == CSG::e_type::CSG_TEXTURE_LAYER) {
+      const auto* t = static_cast<const CSG_TEXTURE_LAYER*>(r);
+      files.emplace_back(t->textureBmp);
+      addBump(t->bump, files);
+    } else if (r->type == CSG::e_type::CSG_BMAP_LAYER) {
+      const auto* m = static_cast<const CSG_BMAP_LAYER*>(r);
+      std::set<std::string> sheets;
+      for (int k = 0; k < m->numFillers; ++k) {
+        const CSG_BMAP_FILLER_base* f = m->fillers[size_t(k)];
+        if (!f || !f->texture || !sheets.insert(sheetKey(*f->texture)).second) continue;
+        files.emplace_back(f->texture->glipsBmp);
+        addBump(f->texture->bump, files);
+      }
+    }
+  }
+  return files;
+}
+
 }  // namespace
 
 dr_splineGlow_itx::dr_splineGlow_itx() = default;
@@ -44,6 +91,7 @@ void dr_splineGlow_itx::setupLayers(bool quick) {
   CSG::sc_init(SC_cad2.c_str());
   const CSG_FINAL_COMPOSITION* comp = CSG_FINAL_COMPOSITION::SC_FINAL_COMP;
   const int n = comp ? comp->numLayers : 0;
+  if (comp) engine_image::SC_prefetch(picturesOf(*comp, quick));
   for (int i = 0; i < n; ++i) {
     dr_rasterLogStep("is e");
     const CSG* r = comp->layers[size_t(i)];
@@ -75,6 +123,7 @@ void dr_splineGlow_itx::setupLayers(bool quick) {
     dr_rasterLogStep("is g");
   }
   CSG::sc_free();
+  engine_image::SC_forgetPrefetched();
   dr_rasterLogStep("is h");
 }
 
@@ -122,10 +171,7 @@ dr_sg_layer_base* dr_splineGlow_itx::add_BMAP_LAYER(const CSG_BMAP_LAYER& r) {
     const CSG_BMAP_FILLER_base* f = r.fillers[size_t(i)];
     if (!f || !f->texture) continue;
     const CSG_BMAP_TEXTURE* rec = f->texture;
-    const std::string key = std::string(rec->glipsBmp) + '|' + std::to_string(rec->numGlips) + '|' +
-                            std::to_string(rec->glipsPerRow) + '|' + (rec->bump ? rec->bump->bumpBmp : "") + '|' +
-                            (rec->shadow ? std::to_string(rec->shadow->gaussBlurRadius) : "");
-    dr_sg_layer_bmpMap::ut_texture*& t = made[key];
+    dr_sg_layer_bmpMap::ut_texture*& t = made[sheetKey(*rec)];
     if (!t) {
       t = l->addTexture(rec->glipsBmp, rec->numGlips, rec->glipsPerRow);
       if (rec->bump)

@@ -2,6 +2,7 @@
 // A picture decoded by the engine and converted to 4 bytes per pixel (r, g, b, a; rows top to
 // bottom), the form every software bitmap works on.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/image.h"
@@ -22,6 +23,11 @@ class engine_image : public eng::Image {
   // The first width x height pixels of a picture file; pixels the picture doesn't have are
   // transparent black, with a log line, so callers can always index the whole size.
   static std::vector<uint8_t> SC_readRgbaSized(const char* file, int width, int height);
+  // Decodes the pictures a background is about to read, at the same time on the raster pool, so
+  // the reads above take them ready-made (a file named n times serves n reads). A picture that
+  // can't be decoded is left to its read, which then logs why. Kept until SC_forgetPrefetched.
+  static void SC_prefetch(const std::vector<std::string>& files);
+  static void SC_forgetPrefetched();
 
  private:
   void convert_RGBA8888_to_ABGR8888();
