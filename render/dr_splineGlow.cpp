@@ -238,13 +238,12 @@ void dr_splineGlow::paintCurrSplinesGroup() {
   sortPointsByRow();
   dr_rasterPool::forRows(H, [&](int y0, int y1) {
     for (int k = rowStart[size_t(y0)]; k < rowStart[size_t(y1)]; ++k)
-      fillPixel_shadowPass(points[size_t(pointsByRow[size_t(k)])]);
+      fillPixel_shadowPass(*pointsByRow[size_t(k)]);
   });
   displaceShadows_do();
   paintGroupPoints_finalPass();
 
   points.clear();
-  secondPoints.clear();
   boxMin = gMin;
   boxMax = gMax;
   copyCurrGroup_toAllSplines();
@@ -261,7 +260,7 @@ void dr_splineGlow::makeSplinePoints(splineToPaint& s) {
 
 // Every pixel of the rail's box within reach gets its nearest point of the curve. Rows are
 // searched apart (and at the same time); each band of rows keeps its points, and the bands are
-// joined in row order, so the points come in the order of a search row after row.
+// kept in row order, so the points come in the order of a search row after row.
 void dr_splineGlow::makeSplinePoints_mainLoop(sh_splineDist& table) {
   dr_rasterLogStep("mk_m la");
   const int rows = std::max(boxMax.y - boxMin.y, 0);
@@ -274,20 +273,8 @@ void dr_splineGlow::makeSplinePoints_mainLoop(sh_splineDist& table) {
     for (int y = boxMin.y + r0; y < boxMin.y + r1; ++y) makeRowPoints(table, y, *band);
     bands[size_t(r0)] = std::move(band);
   });
-  size_t total = points.size();
-  for (const std::unique_ptr<rowPoints>& band : bands)
-    if (band) total += band->points.size();
-  if (points.capacity() < total) points.reserve(std::max(total, points.capacity() * 2));
-  for (const std::unique_ptr<rowPoints>& band : bands) {
-    if (!band) continue;
-    for (sh_splineDist::minDistData answer : band->points) {
-      if (answer.second) {
-        secondPoints.push_back(*answer.second);
-        answer.second = &secondPoints.back();
-      }
-      points.push_back(answer);
-    }
-  }
+  for (std::unique_ptr<rowPoints>& band : bands)
+    if (band) points.push_back(std::move(band));
 }
 
 // Pixels next to each other have nearby answers, so the row starts each search from the previous
@@ -355,23 +342,25 @@ int rowOf(const sh_splineDist::minDistData& d) { return static_cast<int>(d.query
 // the points run row by row apart (and at the same time).
 void dr_splineGlow::sortPointsByRow() {
   rowStart.assign(size_t(H) + 1, 0);
-  for (const sh_splineDist::minDistData& d : points) {
-    const int py = rowOf(d);
-    if (py >= 0 && py < H) ++rowStart[size_t(py) + 1];
-  }
+  for (const std::unique_ptr<rowPoints>& band : points)
+    for (const sh_splineDist::minDistData& d : band->points) {
+      const int py = rowOf(d);
+      if (py >= 0 && py < H) ++rowStart[size_t(py) + 1];
+    }
   for (int y = 0; y < H; ++y) rowStart[size_t(y) + 1] += rowStart[size_t(y)];
   pointsByRow.resize(size_t(rowStart[size_t(H)]));
   nextInRow.assign(rowStart.begin(), rowStart.end() - 1);
-  for (size_t k = 0; k < points.size(); ++k) {
-    const int py = rowOf(points[k]);
-    if (py >= 0 && py < H) pointsByRow[size_t(nextInRow[size_t(py)]++)] = int(k);
-  }
+  for (const std::unique_ptr<rowPoints>& band : points)
+    for (sh_splineDist::minDistData& d : band->points) {
+      const int py = rowOf(d);
+      if (py >= 0 && py < H) pointsByRow[size_t(nextInRow[size_t(py)]++)] = &d;
+    }
 }
 
 void dr_splineGlow::paintGroupPoints_finalPass() {
   dr_rasterPool::forRows(H, [&](int y0, int y1) {
     for (int k = rowStart[size_t(y0)]; k < rowStart[size_t(y1)]; ++k) {
-      sh_splineDist::minDistData& d = points[size_t(pointsByRow[size_t(k)])];
+      sh_splineDist::minDistData& d = *pointsByRow[size_t(k)];
       const int px = static_cast<int>(d.queryPoint.x), py = rowOf(d);
       if (px < 0 || px >= W) continue;
       const size_t i = size_t(px) + size_t(W) * size_t(py);

@@ -95,11 +95,13 @@ class dr_splineGlow {
   dr_sg_rails rails;  // pixel copies of the level's rails
   std::vector<splineToPaint> ordered;
   std::vector<splineToPaint*> currGroup;
-  std::vector<sh_splineDist::minDistData> points;
-  std::deque<sh_splineDist::minDistData> secondPoints;  // points keep pointers into it
+  // The group's points with their second candidates, in the order found: rail after rail, each
+  // rail's in bands of rows from its box's top.
+  std::vector<std::unique_ptr<rowPoints>> points;
   // The group's points sorted by pixel row, each row's in the order they were made: where
   // rowStart[y] .. rowStart[y + 1] of pointsByRow lie.
-  std::vector<int> rowStart, pointsByRow, nextInRow;
+  std::vector<int> rowStart, nextInRow;
+  std::vector<sh_splineDist::minDistData*> pointsByRow;
   std::unique_ptr<float[]> groupDist;
   size_t cursor = 0;
 };
