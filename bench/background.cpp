@@ -71,10 +71,10 @@ void BM_GenerateFromRecipe(benchmark::State& state) {
   }
 }
 // Arguments: the chapter of the recipe (every recipe of the bundle, 0 the map's thumbnails), the
-// raster threads.
+// raster threads: one, and the pool's own size on this machine.
 BENCHMARK(BM_GenerateFromRecipe)
     ->ArgsProduct({benchmark::CreateDenseRange(0, qvt::sc_dev_back::NUM_CHAPTERS, 1),
-                   {1, qvt::dr_rasterPool::MAX_THREADS}})
+                   {1, qvt::dr_rasterPool::SC_defaultThreads()}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReadFromCache(benchmark::State& state) {

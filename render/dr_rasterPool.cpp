@@ -1,5 +1,7 @@
 #include "render/dr_rasterPool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -116,11 +118,6 @@ class pool {
   bool stopping = false;
 };
 
-int defaultThreads() {
-  const int cores = int(std::thread::hardware_concurrency());
-  return std::clamp(cores, 1, MAX_THREADS);
-}
-
 pool& thePool() {
   static pool p;
   return p;
@@ -136,8 +133,16 @@ void SC_setThreads(int n) {
 }
 
 int SC_getThreads() {
-  if (wanted == 0) SC_setThreads(defaultThreads());
+  if (wanted == 0) SC_setThreads(SC_defaultThreads());
   return wanted;
+}
+
+int SC_defaultThreads() {
+  // The cores this process may run on (a machine's share given by its affinity mask), else all.
+  cpu_set_t set;
+  int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+  if (cores <= 0) cores = int(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, MAX_THREADS);
 }
 
 void forRows(int rows, const std::function<void(int, int)>& band, int steps, const char* label) {

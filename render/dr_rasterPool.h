@@ -9,10 +9,11 @@
 namespace qvt::dr_rasterPool {
 
 // Threads that run bands, the calling one included; 1 runs every band on the caller. The default
-// is the machine's cores, at most MAX_THREADS.
-constexpr int MAX_THREADS = 8;
+// is the cores the game may run on, at most MAX_THREADS.
+constexpr int MAX_THREADS = 32;
 void SC_setThreads(int n);
 int SC_getThreads();
+int SC_defaultThreads();
 
 // Runs band(r0, r1) over the rows [0, rows) and takes `steps` progress steps labelled `label`
 // meanwhile (all of them by the end, the first before any band). A call made from inside a band
