@@ -173,7 +173,7 @@ void dr_rawMixerBmpChannel::clearPaintTo_glSurf() {
 }
 
 void dr_rawMixerBmpChannel::enableSurfMask() {
-  mask.assign(size_t(std::max(surfaceSize.x, 0)) * size_t(std::max(surfaceSize.y, 0)), 0);
+  mask = dr_zeroedBuffer(size_t(std::max(surfaceSize.x, 0)) * size_t(std::max(surfaceSize.y, 0)));
 }
 
 void dr_rawMixerBmpChannel::finishSurfMask() { mask = {}; }

@@ -9,6 +9,7 @@
 #include "render/dr_bmpInfo.h"
 #include "render/dr_rasterFetch.h"
 #include "render/dr_ut_mixer.h"
+#include "render/dr_zeroedBuffer.h"
 
 namespace qvt {
 
@@ -66,7 +67,7 @@ class dr_rawMixerBmpChannel {
   veci2 surfaceSize;
   veci2 surfaceOrigin;
   ut_color colour;
-  std::vector<uint8_t> mask;
+  dr_zeroedBuffer mask;
   dr_ut_mixer mixer;
 
   int32_t curr_x0 = 0, curr_y0 = 0, curr_x1 = 0, curr_y1 = 0, curr_width = 0, curr_height = 0;

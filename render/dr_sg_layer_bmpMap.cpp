@@ -73,7 +73,7 @@ void dr_sg_layer_bmpMap::setupFillerShadow(ut_filler* f, const ut_color& colour,
 void dr_sg_layer_bmpMap::prePaint() {
   width = std::max(dr_backBmp::SC_sz.x, 0);
   height = std::max(dr_backBmp::SC_sz.y, 0);
-  surface.assign(size_t(width) * size_t(height) * 4, 0);
+  surface = dr_zeroedBuffer(size_t(width) * size_t(height) * 4);
   const veci2 size{width, height}, origin{0, 0};
   for (auto& t : textures) {
     t->sheet->setupPaintTo_glSurf(surface.data(), size, origin);

@@ -11,6 +11,7 @@
 #include "render/dr_sg_layer_base.h"
 #include "render/dr_sprite.h"
 #include "render/dr_ut_rawMixer_bmpMapFiller.h"
+#include "render/dr_zeroedBuffer.h"
 
 namespace qvt {
 
@@ -62,7 +63,7 @@ class dr_sg_layer_bmpMap : public dr_sg_layer_base {
   std::vector<std::unique_ptr<ut_texture>> textures;
   std::vector<std::unique_ptr<ut_filler>> fillers;
   std::vector<placement> placements;
-  std::vector<uint8_t> surface;
+  dr_zeroedBuffer surface;
   dr_ut_mixer mixer;
   int width = 0, height = 0;
 };

@@ -58,8 +58,8 @@ void dr_sg_layer_texture::setupShadow(dr_ut_mixer::e_mixMode mix, const ut_color
   shadowDy = offset.y * ppu();
   shadowColour = c;
   const size_t n = size_t(std::max(dr_backBmp::SC_sz.x, 0)) * size_t(std::max(dr_backBmp::SC_sz.y, 0));
-  shadowMapA.assign(n, 0);
-  shadowMapB.assign(n, 0);
+  shadowMapA = dr_zeroedBuffer(n);
+  shadowMapB = dr_zeroedBuffer(n);
 }
 
 void dr_sg_layer_texture::clearShadow() {

@@ -10,6 +10,7 @@
 #include "render/dr_rawMixerBmp.h"
 #include "render/dr_rawMixerBmpChannel.h"
 #include "render/dr_sg_layer_base.h"
+#include "render/dr_zeroedBuffer.h"
 
 namespace qvt {
 
@@ -43,7 +44,7 @@ class dr_sg_layer_texture : public dr_sg_layer_base {
   dr_ut_mixer bumpMixer;
   std::unique_ptr<dr_rawMixerBmpChannel> shadow;
   dr_ut_mixer shadowMixer;
-  std::vector<uint8_t> shadowMapA, shadowMapB;
+  dr_zeroedBuffer shadowMapA, shadowMapB;
   ut_color shadowColour;
   float shadowBlurRadius = 0;
   float shadowDx = 0, shadowDy = 0;
