@@ -47,16 +47,15 @@ bool dr_splineGlow::makeAll(uint8_t* pic, bool quick) {
   W = std::max(dr_backBmp::SC_sz.x, 0);
   H = std::max(dr_backBmp::SC_sz.y, 0);
   const size_t n = size_t(W) * size_t(H);
-  // Cleared by rows on the workers, which also spreads the first touch of the fresh pages.
-  allColour.reset(new uint8_t[n * 4]);
+  // The colours start transparent as made; the distances are set by rows on the workers, which
+  // also spreads the first touch of the fresh pages.
+  allColour = dr_zeroedBuffer(n * 4);
   allDist.reset(new float[n]);
-  groupColour.reset(new uint8_t[n * 4]);
+  groupColour = dr_zeroedBuffer(n * 4);
   groupDist.reset(new float[n]);
   dr_rasterPool::forRows(H, [&](int y0, int y1) {
     const size_t a = size_t(W) * size_t(y0), b = size_t(W) * size_t(y1);
-    std::fill(allColour.get() + a * 4, allColour.get() + b * 4, uint8_t{0});
     std::fill(allDist.get() + a, allDist.get() + b, FAR_DIST);
-    std::fill(groupColour.get() + a * 4, groupColour.get() + b * 4, uint8_t{0});
     std::fill(groupDist.get() + a, groupDist.get() + b, FAR_DIST);
   });
   readRails();
@@ -235,10 +234,8 @@ void dr_splineGlow::paintCurrSplinesGroup() {
   sh_splineDist::SC_minDist_lastComputedData.phase = static_cast<float>(lrand48()) / 2147483648.0f * PHASE_RANGE;
 
   for (splineToPaint* s : currGroup) makeSplinePoints(*s);
-  sortPointsByRow();
   dr_rasterPool::forRows(H, [&](int y0, int y1) {
-    for (int k = rowStart[size_t(y0)]; k < rowStart[size_t(y1)]; ++k)
-      fillPixel_shadowPass(*pointsByRow[size_t(k)]);
+    forPointsOfRows(y0, y1, [&](sh_splineDist::minDistData& d) { fillPixel_shadowPass(d); });
   });
   displaceShadows_do();
   paintGroupPoints_finalPass();
@@ -270,7 +267,11 @@ void dr_splineGlow::makeSplinePoints_mainLoop(sh_splineDist& table) {
   dr_rasterPool::forRows(rows, [&](int r0, int r1) {
     auto band = std::make_unique<rowPoints>();
     sh_splineDist::SC_minDist_lastComputedData.phase = phase;
-    for (int y = boxMin.y + r0; y < boxMin.y + r1; ++y) makeRowPoints(table, y, *band);
+    band->y0 = boxMin.y + r0;
+    for (int y = boxMin.y + r0; y < boxMin.y + r1; ++y) {
+      makeRowPoints(table, y, *band);
+      band->rowBegin.push_back(int(band->points.size()));
+    }
     bands[size_t(r0)] = std::move(band);
   });
   for (std::unique_ptr<rowPoints>& band : bands)
@@ -334,40 +335,29 @@ void dr_splineGlow::makeRowPoints(sh_splineDist& table, int y, rowPoints& out) c
   }
 }
 
-namespace {
-int rowOf(const sh_splineDist::minDistData& d) { return static_cast<int>(d.queryPoint.y); }
-}  // namespace
-
-// A pixel hears only the points of its own row, in the order they were made, so the passes over
-// the points run row by row apart (and at the same time).
-void dr_splineGlow::sortPointsByRow() {
-  rowStart.assign(size_t(H) + 1, 0);
-  for (const std::unique_ptr<rowPoints>& band : points)
-    for (const sh_splineDist::minDistData& d : band->points) {
-      const int py = rowOf(d);
-      if (py >= 0 && py < H) ++rowStart[size_t(py) + 1];
-    }
-  for (int y = 0; y < H; ++y) rowStart[size_t(y) + 1] += rowStart[size_t(y)];
-  pointsByRow.resize(size_t(rowStart[size_t(H)]));
-  nextInRow.assign(rowStart.begin(), rowStart.end() - 1);
-  for (const std::unique_ptr<rowPoints>& band : points)
-    for (sh_splineDist::minDistData& d : band->points) {
-      const int py = rowOf(d);
-      if (py >= 0 && py < H) pointsByRow[size_t(nextInRow[size_t(py)]++)] = &d;
-    }
+// A pixel hears only the points of its own row, so the passes over the points run row by row
+// apart (and at the same time). A pixel's points come band after band, as they were found;
+// points of other pixels may come in another order than found, which no pixel sees.
+template <class F>
+void dr_splineGlow::forPointsOfRows(int y0, int y1, F&& f) {
+  for (const std::unique_ptr<rowPoints>& band : points) {
+    const int rows = int(band->rowBegin.size()) - 1;
+    const int a = std::max(y0, band->y0) - band->y0, b = std::min(y1, band->y0 + rows) - band->y0;
+    if (a >= b) continue;
+    for (int k = band->rowBegin[size_t(a)]; k < band->rowBegin[size_t(b)]; ++k) f(band->points[size_t(k)]);
+  }
 }
 
 void dr_splineGlow::paintGroupPoints_finalPass() {
   dr_rasterPool::forRows(H, [&](int y0, int y1) {
-    for (int k = rowStart[size_t(y0)]; k < rowStart[size_t(y1)]; ++k) {
-      sh_splineDist::minDistData& d = *pointsByRow[size_t(k)];
-      const int px = static_cast<int>(d.queryPoint.x), py = rowOf(d);
-      if (px < 0 || px >= W) continue;
+    forPointsOfRows(y0, y1, [&](sh_splineDist::minDistData& d) {
+      const int px = static_cast<int>(d.queryPoint.x), py = static_cast<int>(d.queryPoint.y);
+      if (px < 0 || px >= W) return;
       const size_t i = size_t(px) + size_t(W) * size_t(py);
       const float q = d.squaredDist, g2 = groupDist[i] * groupDist[i];
-      if (!(q - 0.01f < g2)) continue;
+      if (!(q - 0.01f < g2)) return;
       // On a tie a rail's very end gives way to the inner point of its neighbour.
-      if (std::fabs(q - g2) < 0.01f && (d.t == 0.0f || d.t == 1.0f)) continue;
+      if (std::fabs(q - g2) < 0.01f && (d.t == 0.0f || d.t == 1.0f)) return;
       groupDist[i] = std::sqrt(q);
       uint8_t* c = &groupColour[i * 4];
       const uint8_t* b = picture + (size_t(px) + size_t(W) * size_t(H - 1 - py)) * 4;
@@ -376,7 +366,7 @@ void dr_splineGlow::paintGroupPoints_finalPass() {
       c[2] = b[2];
       c[3] = 0;
       fillPixel_finalPass(d, c);
-    }
+    });
   });
 }
 

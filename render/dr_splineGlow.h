@@ -14,6 +14,7 @@
 #include "framework/ut_types.h"
 #include "render/dr_sg_rails.h"
 #include "render/sh_splineDist.h"
+#include "render/dr_zeroedBuffer.h"
 
 namespace qvt {
 
@@ -71,14 +72,19 @@ class dr_splineGlow {
   void makeGroupMixersBmpMaps();
   void paintCurrSplinesGroup();
   void makeSplinePoints(splineToPaint& s);
-  // The answers of one band of rows; points keep pointers into seconds.
+  // The answers of one band of rows from y0 on, row after row: row y0 + k's are
+  // points[rowBegin[k]] .. points[rowBegin[k + 1]]. Points keep pointers into seconds.
   struct rowPoints {
+    int y0 = 0;
+    std::vector<int> rowBegin{0};
     std::vector<sh_splineDist::minDistData> points;
     std::deque<sh_splineDist::minDistData> seconds;
   };
   void makeSplinePoints_mainLoop(sh_splineDist& table);
   void makeRowPoints(sh_splineDist& table, int y, rowPoints& out) const;
-  void sortPointsByRow();
+  // Calls f on every point of the rows [y0, y1) of the group, each pixel's in the order found.
+  template <class F>
+  void forPointsOfRows(int y0, int y1, F&& f);
   void paintGroupPoints_finalPass();
   void copyCurrGroup_toAllSplines();
   void copyCurrGroupRow(int y);
@@ -88,9 +94,9 @@ class dr_splineGlow {
   uint8_t* picture = nullptr;
   int W = 0, H = 0;
   // Picture-sized buffers, W x H (x 4 for colours).
-  std::unique_ptr<uint8_t[]> allColour;
+  dr_zeroedBuffer allColour;
   std::unique_ptr<float[]> allDist;
-  std::unique_ptr<uint8_t[]> groupColour;
+  dr_zeroedBuffer groupColour;
   float maxPaintDist = 0;
   dr_sg_rails rails;  // pixel copies of the level's rails
   std::vector<splineToPaint> ordered;
@@ -98,10 +104,6 @@ class dr_splineGlow {
   // The group's points with their second candidates, in the order found: rail after rail, each
   // rail's in bands of rows from its box's top.
   std::vector<std::unique_ptr<rowPoints>> points;
-  // The group's points sorted by pixel row, each row's in the order they were made: where
-  // rowStart[y] .. rowStart[y + 1] of pointsByRow lie.
-  std::vector<int> rowStart, nextInRow;
-  std::vector<sh_splineDist::minDistData*> pointsByRow;
   std::unique_ptr<float[]> groupDist;
   size_t cursor = 0;
 };
