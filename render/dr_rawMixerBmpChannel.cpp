@@ -107,22 +107,33 @@ void dr_rawMixerBmpChannel::blur(bool wrapColumns) {
   // Progress steps: one per 30 rows with wrapped columns, else six over the map.
   const int steps =
       wrapColumns ? (outHeight - 1) / 30 + 1 : std::min(6, (outHeight - 1) / std::max(1, (height - 1) / 6) + 1);
+  // Columns whose kernel lies inside the map read it straight, the others through cols.
+  const int inner0 = std::min(n, width), inner1 = std::max(inner0, width - n);
   std::vector<uint8_t> out(size_t(width) * size_t(outHeight));
   dr_rasterPool::forRows(outHeight, [&](int r0, int r1) {
+    // A whole row of sums at a time, each summed in the kernel's order (rows, then columns), so
+    // it is the sum pixel by pixel, while the columns are worked together.
+    std::vector<float> sums(static_cast<size_t>(width));
     for (int r = r0; r < r1; ++r) {
-      for (int c = 0; c < width; ++c) {
-        float sum = 0;
-        for (int i = -n; i <= n; ++i) {
-          // Mode 0 reads row r - n + i of the unpadded map; its added rows are all 0.
-          int sr = wrapColumns ? r - n + i : std::clamp(r + i, 0, height - 1);
-          if (sr < 0 || sr >= height) continue;
-          const uint8_t* row = &pixels[size_t(sr) * size_t(width)];
-          const float* k = &kernel[size_t(n + i) * size_t(kernelSize)];
-          const int* ci = &cols[size_t(c)];
-          for (int j = 0; j < kernelSize; ++j) sum += static_cast<float>(row[ci[j]]) * k[j];
+      std::fill(sums.begin(), sums.end(), 0.0f);
+      for (int i = -n; i <= n; ++i) {
+        // Mode 0 reads row r - n + i of the unpadded map; its added rows are all 0.
+        int sr = wrapColumns ? r - n + i : std::clamp(r + i, 0, height - 1);
+        if (sr < 0 || sr >= height) continue;
+        const uint8_t* row = &pixels[size_t(sr) * size_t(width)];
+        const float* k = &kernel[size_t(n + i) * size_t(kernelSize)];
+        for (int j = 0; j < kernelSize; ++j) {
+          const float kj = k[j];
+          const int* ci = &cols[size_t(j)];
+          float* sum = sums.data();
+          const int shift = j - n;
+          for (int c = 0; c < inner0; ++c) sum[c] += static_cast<float>(row[ci[c]]) * kj;
+          for (int c = inner0; c < inner1; ++c) sum[c] += static_cast<float>(row[c + shift]) * kj;
+          for (int c = inner1; c < width; ++c) sum[c] += static_cast<float>(row[ci[c]]) * kj;
         }
-        out[size_t(r) * size_t(width) + size_t(c)] = static_cast<uint8_t>(std::min(sum, 255.0f));
       }
+      uint8_t* o = &out[size_t(r) * size_t(width)];
+      for (int c = 0; c < width; ++c) o[c] = static_cast<uint8_t>(std::min(sums[size_t(c)], 255.0f));
     }
   }, steps, wrapColumns ? "bl ii lo 1 a" : "bl ii lo 2 ll15");
   pixels = std::move(out);

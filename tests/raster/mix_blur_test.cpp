@@ -1,6 +1,7 @@
 // Blend modes and blurs against pixels worked out by hand from the 1/255 integer rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -89,6 +90,47 @@ TEST(RasterBlur, BlursMatchTheNormalisedKernel) {
     EXPECT_EQ(m.height, c.outH) << c.name;
     EXPECT_EQ(m.pixels, c.out) << c.name;
     EXPECT_FLOAT_EQ(m.centre.y, centreY + c.centreShift) << c.name;
+  }
+}
+
+// The blur pixel by pixel, summed over the kernel row after row: what the blur must give exactly.
+std::vector<uint8_t> blurredByHand(const dr_rawMixerBmpChannel& k, const std::vector<uint8_t>& in, int w, int h,
+                                   bool wrap) {
+  const int n = k.kernelSize / 2, outH = wrap ? h + 2 * n : h;
+  std::vector<uint8_t> out(size_t(w) * size_t(outH));
+  for (int r = 0; r < outH; ++r)
+    for (int c = 0; c < w; ++c) {
+      float sum = 0;
+      for (int i = -n; i <= n; ++i) {
+        const int sr = wrap ? r - n + i : std::clamp(r + i, 0, h - 1);
+        if (sr < 0 || sr >= h) continue;
+        for (int j = -n; j <= n; ++j) {
+          const int sc = wrap ? ((c + j) % w + w) % w : std::clamp(c + j, 0, w - 1);
+          sum += static_cast<float>(in[size_t(sr) * size_t(w) + size_t(sc)]) * k.kernel[size_t(n + i) * size_t(k.kernelSize) + size_t(n + j)];
+        }
+      }
+      out[size_t(r) * size_t(w) + size_t(c)] = static_cast<uint8_t>(std::min(sum, 255.0f));
+    }
+  return out;
+}
+
+TEST(RasterBlur, EveryPixelIsItsKernelSum) {
+  struct Case {
+    int w, h;
+    float sigma;
+  };
+  // Maps narrower than the kernel, exactly as wide, a little wider and much wider.
+  const Case cases[] = {{1, 1, 1.0f}, {3, 4, 1.0f}, {7, 5, 1.0f}, {9, 3, 1.0f}, {64, 9, 1.0f}, {50, 20, 2.5f}};
+  uint32_t seed = 7;
+  for (const Case& c : cases) {
+    std::vector<uint8_t> in(size_t(c.w) * size_t(c.h));
+    for (uint8_t& v : in) v = uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+    for (auto mode : {dr_rawMixerBmpChannel::do_gBlur_border_xyRepeatLast, dr_rawMixerBmpChannel::do_gBlur_border_xLoop_yTransFill}) {
+      SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " sigma " << c.sigma << " mode " << int(mode));
+      dr_rawMixerBmpChannel m = channelMap(c.w, c.h, in);
+      m.gaussianBlur(mode, c.sigma);
+      EXPECT_EQ(m.pixels, blurredByHand(m, in, c.w, c.h, mode == dr_rawMixerBmpChannel::do_gBlur_border_xLoop_yTransFill));
+    }
   }
 }
 
