@@ -18,6 +18,8 @@ constexpr bool FROM_SYSTEM = false;
 constexpr bool FROM_SYSTEM = true;
 #endif
 
+constexpr size_t LARGE_PAGE = size_t(2) << 20;
+
 }  // namespace
 
 dr_zeroedBuffer::dr_zeroedBuffer(size_t size) {
@@ -26,6 +28,9 @@ dr_zeroedBuffer::dr_zeroedBuffer(size_t size) {
   if (FROM_SYSTEM) {
     p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) p = nullptr;
+    // Large pages where the system has them: a few faults instead of one per small page, which
+    // the pool's threads would otherwise queue for at the same page table.
+    else if (size >= LARGE_PAGE) madvise(p, size, MADV_HUGEPAGE);
   } else {
     p = std::calloc(size, 1);
   }
