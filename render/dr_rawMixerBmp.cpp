@@ -62,10 +62,6 @@ void dr_rawMixerBmp::setupCurrUv(const vecf2& uv0, const vecf2& uv1) {
   curr_height = curr_y1 - curr_y0;
 }
 
-void dr_rawMixerBmp::get_rgba_AAtexel_xyBorderRepeatLast(uint8_t* out, float x, float y) const {
-  dr_raster::bilinearClamped<4>(out, pixels.data(), {0, 0, width, height, width}, x, y);
-}
-
 void dr_rawMixerBmp::get_rgba_AAtexel_xyBorderRepeatLast_currUV(uint8_t* out, float x, float y) const {
   dr_raster::bilinearClamped<4>(out, pixels.data(), {curr_x0, curr_y0, curr_x1, curr_y1, width}, x, y);
 }
@@ -118,11 +114,6 @@ void dr_rawMixerBmp::paintTo_glSurf_xyBorderRepeatLast_ii(const dr_bmpInfo_posZo
                                 sc_mixer.blendToDest_rgba(
                                     surface + (static_cast<ptrdiff_t>(r) * surfaceSize.x + c) * 4, texel);
                               });
-}
-
-void ha_dr_get_rgba_AAtexel_xyBorderRepeatLast(uint8_t* out, const uint8_t* src, int width, int height,
-                                               float x, float y) {
-  dr_raster::bilinearClamped<4>(out, src, {0, 0, width, height, width}, x, y);
 }
 
 }  // namespace qvt

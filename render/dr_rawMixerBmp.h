@@ -6,6 +6,7 @@
 
 #include "framework/ut_types.h"
 #include "render/dr_bmpInfo.h"
+#include "render/dr_rasterFetch.h"
 #include "render/dr_ut_mixer.h"
 
 namespace qvt {
@@ -39,8 +40,11 @@ class dr_rawMixerBmp {
   // The part of the bitmap blits draw: uv in 0..1 of the width and height.
   void setupCurrUv(const vecf2& uv0, const vecf2& uv1);
 
-  // Texel fetches into 4 bytes; outside the valid area only alpha becomes 0.
-  void get_rgba_AAtexel_xyBorderRepeatLast(uint8_t* out, float x, float y) const;
+  // Texel fetches into 4 bytes; outside the valid area only alpha becomes 0. The whole-bitmap
+  // fetch runs for every pixel of a background, so it is inlined where it is called.
+  void get_rgba_AAtexel_xyBorderRepeatLast(uint8_t* out, float x, float y) const {
+    dr_raster::bilinearClamped<4>(out, pixels.data(), {0, 0, width, height, width}, x, y);
+  }
   void get_rgba_AAtexel_xyBorderRepeatLast_currUV(uint8_t* out, float x, float y) const;
   // Columns wrap around; the rows fade out above the first and below the last.
   void get_rgba_AAtexel_xBorderTile_yBorderFadeOut(uint8_t* out, float x, float y) const;
@@ -68,7 +72,9 @@ class dr_rawMixerBmp {
 };
 
 // The clamped bilinear fetch of any RGBA buffer.
-void ha_dr_get_rgba_AAtexel_xyBorderRepeatLast(uint8_t* out, const uint8_t* src, int width, int height,
-                                               float x, float y);
+inline void ha_dr_get_rgba_AAtexel_xyBorderRepeatLast(uint8_t* out, const uint8_t* src, int width, int height,
+                                                      float x, float y) {
+  dr_raster::bilinearClamped<4>(out, src, {0, 0, width, height, width}, x, y);
+}
 
 }  // namespace qvt

@@ -241,9 +241,4 @@ void dr_rawMixerBmpChannel::paintTo_glSurf_xyBorderRepeatLast_maskShadow_ii(cons
   }, rowLo, rowHi);
 }
 
-void ha_dr_get_c_AAtexel_xyBorderRepeatLast(uint8_t* out, const uint8_t* src, int width, int height, float x,
-                                            float y) {
-  dr_raster::bilinearClamped<1>(out, src, {0, 0, width, height, width}, x, y);
-}
-
 }  // namespace qvt

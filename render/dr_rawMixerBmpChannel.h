@@ -84,8 +84,10 @@ class dr_rawMixerBmpChannel {
                                                        int rowHi);
 };
 
-// The clamped bilinear fetch of any one-byte buffer.
-void ha_dr_get_c_AAtexel_xyBorderRepeatLast(uint8_t* out, const uint8_t* src, int width, int height, float x,
-                                            float y);
+// The clamped bilinear fetch of any one-byte buffer (inlined: shadows fetch it for every pixel).
+inline void ha_dr_get_c_AAtexel_xyBorderRepeatLast(uint8_t* out, const uint8_t* src, int width, int height, float x,
+                                                   float y) {
+  dr_raster::bilinearClamped<1>(out, src, {0, 0, width, height, width}, x, y);
+}
 
 }  // namespace qvt
