@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 #include "app/host/game_host.h"
 #include "drawing.h"
@@ -16,6 +17,7 @@
 #include "framework/sc_controller.h"
 #include "framework/sfx_controller.h"
 #include "levels/sc_level.h"
+#include "levels/ut_levelStats.h"
 #include "play/go_flask.h"
 #include "rails/go_railSwitch.h"
 
@@ -36,13 +38,15 @@ Outcome run(const Setup& s, const std::function<void(host::HeadlessGame&, Outcom
   Outcome out;
   host::RunOptions o;
   o.headless = true;
-  o.level = s.level;
+  o.level = s.prefix.empty() ? s.level : -1;
+  o.scene = s.scene;
   o.width = s.width;
   o.height = s.height;
   o.bundleDir = s.bundleDir;
   o.dataDir = s.dataDir;
   std::string err;
   if (!host::setupFolders(o, "qvt_prover", err)) return out;
+  if (s.openTo >= 0) openMapTo(s.openTo);
   // A copy forked by a search cannot tear its GL context down (the driver's helper threads stayed
   // behind in the first process, and it would wait for them for ever): it ends without.
   struct Game {
@@ -53,6 +57,7 @@ Outcome run(const Setup& s, const std::function<void(host::HeadlessGame&, Outcom
   } owned;
   host::HeadlessGame& game = *owned.g;
   if (!game.start(o, err)) return out;
+  game.setScript(s.prefixEvents);
   for (int f = 0; f < s.maxFrames; ++f) {
     input(game, out);
     game.runFrame();
@@ -295,13 +300,76 @@ Outcome replay(const Setup& s, const std::vector<host::ScriptEvent>& script) {
   });
 }
 
+void openMapTo(int slot) {
+  ut_levelStats stats;
+  stats.readAllLevelsDataFromFile();
+  const int open = ga_levels::SC_getMapPosOfLevel(slot);
+  for (int pos = 0; pos < ga_levels::NUM_LEVELS; ++pos) {
+    ut_levelStats::da_levelData& r = *stats.getLevelDataFromCache(ga_levels::SC_getLevelInMapPos(pos));
+    const bool done = pos < open;
+    r.state = done ? ut_levelStats::STATE_COMPLETED : pos == open ? ut_levelStats::STATE_OPEN : ut_levelStats::STATE_LOCKED;
+    r.stars = done && ga_levels::SC_getLevelType(r.levelId) == ga_levels::e_levelType_game ? 3 : 0;
+  }
+  stats.witeAllLevelsDataFromCache();
+}
+
+namespace {
+
+// The lines of a script text with each event's frame moved by `shift`; comments stay.
+std::string shifted(const std::string& text, int shift) {
+  std::istringstream in(text);
+  std::string t;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream ls(line);
+    int frame = 0;
+    std::string rest;
+    if (shift != 0 && ls >> frame) {
+      std::getline(ls, rest);
+      line = std::to_string(frame + shift) + rest;
+    }
+    t += line + "\n";
+  }
+  return t;
+}
+
+// The frame after the last event of a script text (0 for none).
+int endOf(const std::string& text) {
+  std::vector<host::ScriptEvent> events;
+  std::string err;
+  if (!host::parseScript(text, events, err) || events.empty()) return 0;
+  return events.back().frame + 1;
+}
+
+}  // namespace
+
 std::string scriptText(const Setup& s, const Outcome& won) {
-  std::string t = "# A recorded win of level slot " + std::to_string(s.level) + ", found by tools/prover.\n";
-  t += "# Replays with: qelvar_headless --level " + std::to_string(s.level) + " --size " + std::to_string(s.width) +
-       "x" + std::to_string(s.height) + " --frames " + std::to_string(won.frames + 60) + " --script THIS_FILE\n";
-  t += "# (default step and clock, a fresh --data-dir); the level is won at frame " + std::to_string(won.frames) + ".\n";
+  const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+  std::string taps;
   for (const Tap& p : won.taps)
-    t += std::to_string(p.frame) + " tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    taps += std::to_string(p.frame) + " tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+  if (s.prefix.empty()) {
+    return "# A recorded win of level slot " + std::to_string(s.level) + ", found by tools/prover.\n" +
+           "# Replays with: qelvar_headless --level " + std::to_string(s.level) + " --size " + size + " --frames " +
+           std::to_string(won.frames + 60) + " --script THIS_FILE\n" +
+           "# (default step and clock, a fresh --data-dir); the level is won at frame " +
+           std::to_string(won.frames) + ".\n" + taps;
+  }
+  const int frames = std::max(won.frames + 60, won.frames + endOf(s.suffix) + 60);
+  std::string t = "# A scripted run made by tools/prover (scripts/prove-levels --find-runs): the events of " +
+                  s.prefixName + ", the prover's taps from the level's start of play until it is won, then ";
+  t += s.suffix.empty() ? std::string("nothing more.\n") : "the events of " + s.suffixName + " from that frame on.\n";
+  t += "# Replays with: qelvar_headless --size " + size + " --frames " + std::to_string(frames) +
+       (s.scene.empty() ? "" : " --scene " + s.scene) + " --script THIS_FILE\n";
+  t += "# (default step and clock) and a fresh --data-dir";
+  if (s.openTo >= 0)
+    t += " whose progress has every map slot before " + std::to_string(s.openTo) +
+         " completed (game levels with three stars) and that one open (the prover's --open-to " +
+         std::to_string(s.openTo) + ")";
+  t += "; the level is won at frame " + std::to_string(won.frames) + ".\n";
+  t += "# ---- " + s.prefixName + "\n" + s.prefix;
+  if (!s.prefix.empty() && s.prefix.back() != '\n') t += "\n";
+  t += "# ---- the prover's taps\n" + taps;
+  if (!s.suffix.empty()) t += "# ---- " + s.suffixName + ", from frame " + std::to_string(won.frames) + "\n" + shifted(s.suffix, won.frames);
   return t;
 }
 

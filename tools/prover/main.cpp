@@ -2,6 +2,10 @@
 // sees what a player sees wins them, and records each win as a runner script DIR/N.script that
 // `qelvar_headless --level N --script DIR/N.script` replays. --check replays recorded wins and
 // reports each. Every play runs in a forked process of its own, so it starts as a fresh runner.
+// With --prefix FILE the play starts from the runner's start instead and the prefix's taps and
+// keys lead into play (title menu, map, pre-level dialog...); the player takes over there, and the
+// win is one runner script DIR/NAME.script (FILE is NAME.prefix): the prefix, the player's taps,
+// then the events of --suffix FILE counted from the frame the level is won.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,12 +46,23 @@ const char* USAGE =
     "usage: qvt_prover [--check | --verify] [--dir DIR] [-j N] [--attempts N] [--max-frames N] [--size WxH]\n"
     "                  [--tries N] [--segment FRAMES] [--horizon FRAMES] [--backtrack N] [--fallback-every FRAMES]\n"
     "                  [--bundle-dir DIR] [LEVEL | FIRST-LAST]...\n"
+    "       qvt_prover [--check | --verify] ... --prefix NAME.prefix [--suffix FILE] [--scene NAME] [--open-to SLOT]\n"
     "  finds a win of each level (default: every game level) and writes DIR/N.script;\n"
     "  --verify replays each win found before writing it; --check replays the recorded wins\n"
     "  instead and reports each. The search: every --segment frames (120) the player tries --tries\n"
     "  futures (12; 1: no search) of --horizon frames (360) in forked copies and goes on with the\n"
     "  best; a wrong hit is played again from up to --backtrack search points back (2; 0: never),\n"
-    "  at most once per --fallback-every frames of play (60).\n";
+    "  at most once per --fallback-every frames of play (60).\n"
+    "  --prefix: the runner script that leads from the runner's start (--scene, or the title menu, with\n"
+    "  the map opened to SLOT) into play of a level; the run is written to DIR/NAME.script.\n";
+
+bool readText(const std::string& path, std::string& text) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return bool(in);
+}
 
 bool parseArgs(int argc, char** argv, Config& c) {
   for (int i = 1; i < argc; ++i) {
@@ -81,6 +96,15 @@ bool parseArgs(int argc, char** argv, Config& c) {
         return false;
     } else if (a == "--bundle-dir" && (v = value())) {
       c.setup.bundleDir = v;
+    } else if (a == "--prefix" && (v = value())) {
+      c.setup.prefixName = v;
+    } else if (a == "--suffix" && (v = value())) {
+      c.setup.suffixName = v;
+    } else if (a == "--scene" && (v = value())) {
+      c.setup.scene = v;
+    } else if (a == "--open-to" && (v = value())) {
+      c.setup.openTo = std::atoi(v);
+      if (ga_levels::SC_getMapPosOfLevel(c.setup.openTo) < 0) return false;
     } else {
       int first = 0, last = 0;
       const int n = std::sscanf(a.c_str(), "%d-%d", &first, &last);
@@ -90,9 +114,33 @@ bool parseArgs(int argc, char** argv, Config& c) {
       for (int l = first; l <= last; ++l) c.levels.push_back(l);
     }
   }
+  Setup& s = c.setup;
+  if (s.prefixName.empty()) {
+    if (!s.suffixName.empty() || !s.scene.empty() || s.openTo >= 0) return false;
+  } else {
+    std::string err;
+    if (!readText(s.prefixName, s.prefix) || (!s.suffixName.empty() && !readText(s.suffixName, s.suffix)) ||
+        !host::parseScript(s.prefix, s.prefixEvents, err) || !c.levels.empty()) {
+      std::fprintf(stderr, "qvt_prover: cannot use the prefix %s or suffix %s %s\n", s.prefixName.c_str(),
+                   s.suffixName.c_str(), err.c_str());
+      return false;
+    }
+    std::vector<host::ScriptEvent> suffix;
+    if (!host::parseScript(s.suffix, suffix, err)) return false;
+    c.levels.push_back(-1);  // the one play the prefix leads to
+  }
   if (c.levels.empty())
     for (int l = ga_levels::FIRST_GAME_LEVEL; l <= LAST_LEVEL; ++l) c.levels.push_back(l);
   return true;
+}
+
+// Where the win of a level (or of the prefix run, level -1) is written, and its name in reports.
+std::string scriptPath(const Config& c, int level) {
+  if (level >= 0) return c.dir + "/" + std::to_string(level) + ".script";
+  return c.dir + "/" + fs::path(c.setup.prefixName).stem().string() + ".script";
+}
+std::string nameOf(const Config& c, int level) {
+  return level >= 0 ? "level " + std::to_string(level) : fs::path(c.setup.prefixName).stem().string();
 }
 
 // Runs fn in a forked process and hands back what it printed; false when the process failed.
@@ -198,31 +246,29 @@ bool prove(const Config& c, int level) {
         continue;
       }
     }
-    const std::string path = c.dir + "/" + std::to_string(level) + ".script";
+    const std::string path = scriptPath(c, level);
     std::ofstream(path) << text;
-    std::printf("level %d: won at frame %d with %zu taps (attempt %d, %.0f s) -> %s\n", level, o.frames,
+    std::printf("%s: won at frame %d with %zu taps (attempt %d, %.0f s) -> %s\n", nameOf(c, level).c_str(), o.frames,
                 o.taps.size(), a + 1, secondsSince(t0), path.c_str());
     return true;
   }
-  std::printf("level %d: NOT WON in %d attempts (lost %d, undecided %d, failed %d, replay differed %d; %.0f s)\n",
-              level, c.attempts, lost, undecided, failed, unstable, secondsSince(t0));
+  std::printf("%s: NOT WON in %d attempts (lost %d, undecided %d, failed %d, replay differed %d; %.0f s)\n",
+              nameOf(c, level).c_str(), c.attempts, lost, undecided, failed, unstable, secondsSince(t0));
   return false;
 }
 
 bool check(const Config& c, int level) {
-  const std::string path = c.dir + "/" + std::to_string(level) + ".script";
-  std::ifstream in(path);
-  if (!in) {
-    std::printf("level %d: no recorded win at %s\n", level, path.c_str());
+  const std::string path = scriptPath(c, level);
+  std::string text;
+  if (!readText(path, text)) {
+    std::printf("%s: no recorded win at %s\n", nameOf(c, level).c_str(), path.c_str());
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   Setup s = c.setup;
   s.level = level;
-  const Outcome r = replayFile(s, text.str());
+  const Outcome r = replayFile(s, text);
   const char* what[] = {"won", "LOST", "NOT DECIDED", "FAILED TO RUN"};
-  std::printf("level %d: %s at frame %d\n", level, what[r.kind], r.frames);
+  std::printf("%s: %s at frame %d\n", nameOf(c, level).c_str(), what[r.kind], r.frames);
   return r.kind == Outcome::WON;
 }
 
