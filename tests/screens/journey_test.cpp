@@ -120,10 +120,13 @@ class ScriptedRun : public MapFixture {
     EXPECT_EQ(out.stars, s->lastStars);
     return out;
   }
-  // What the map shows of a level: its earned stars, and whether the next one reads "Play".
+  // What the map shows of a level once it runs: its earned stars, and the next one reading "Play".
   void expectMapShowsTheWin(e_levelId won, int stars) {
     ASSERT_TRUE(runUntil([this] { return mapRunning(); }));
     pause(150);
+    expectMarkersShowTheWin(won, stars);
+  }
+  void expectMarkersShowTheWin(e_levelId won, int stars) {
     const go_levelMarkers& m = *map()->markers;
     const go_levelMarkers::slot& w = m.slots[size_t(ga_levels::SC_getMapPosOfLevel(won))];
     const go_levelMarkers::slot& next = m.slots[size_t(ga_levels::SC_getMapPosOfLevel(won + 1))];
@@ -243,8 +246,9 @@ TEST_F(ScriptedRun, CharmRunDrawsWinsCountsThenPausesAndEndsTheNextLevel) {
 
   // Next level: the map with the next level selected, its marker, its own draw, play.
   ASSERT_TRUE(runUntil([this] { return mapRunning(); }));
-  EXPECT_EQ(map()->selected, CHARM_LEVEL + 1);
-  pause(100);
+  runTo(run.wonAt + 1090);  // the map settled, just before the script taps the next marker
+  ASSERT_TRUE(mapRunning());
+  expectMarkersShowTheWin(CHARM_LEVEL, shown.stars);
   shot("8_map_next");
   expectStored(CHARM_LEVEL, shown);
   ASSERT_TRUE(runUntil([this] { return level() && level()->mode == sc_level::MODE_PRELEVEL; }));
