@@ -13,8 +13,6 @@
 
 #include "app/host/game_host.h"
 #include "drawing.h"
-#include "framework/ga_controller.h"
-#include "framework/sc_controller.h"
 #include "framework/sfx_controller.h"
 #include "levels/sc_level.h"
 #include "levels/ut_levelStats.h"
@@ -28,10 +26,7 @@ namespace {
 // Set in a process forked from a play to go on with it.
 bool forkedCopy = false;
 
-sc_level* levelScene() {
-  if (!G_scC || G_scC->currentName != "level") return nullptr;
-  return dynamic_cast<sc_level*>(G_scC->currentScene);
-}
+bool decided(const sc_level* l) { return l && (l->mode == sc_level::MODE_WON || l->mode == sc_level::MODE_LOST); }
 
 // Runs the level until it is decided; before each frame `input` may touch the game.
 Outcome run(const Setup& s, const std::function<void(host::HeadlessGame&, Outcome&)>& input) {
@@ -61,8 +56,7 @@ Outcome run(const Setup& s, const std::function<void(host::HeadlessGame&, Outcom
   for (int f = 0; f < s.maxFrames; ++f) {
     input(game, out);
     game.runFrame();
-    const sc_level* l = levelScene();
-    if (l && (l->mode == sc_level::MODE_WON || l->mode == sc_level::MODE_LOST)) {
+    if (const sc_level* l = levelScene(); decided(l)) {
       out.kind = l->mode == sc_level::MODE_WON ? Outcome::WON : Outcome::LOST;
       out.frames = game.frame();
       return out;
@@ -101,8 +95,6 @@ double standing(const sc_level* l, int frame) {
   const double mask = double(l->maskFlask->remainingHits) / std::max(1, sc_level::SC_NL.maskEnergy);
   return 1.2 * hero - mask;
 }
-
-bool decided(const sc_level* l) { return l && (l->mode == sc_level::MODE_WON || l->mode == sc_level::MODE_LOST); }
 
 struct Try {
   uint64_t seed;

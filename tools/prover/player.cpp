@@ -23,8 +23,7 @@ constexpr float STEP_MS = 80;
 constexpr float CONTACT_SQ = go_ball::SC_INTERSECTION_DIAMETER_SQUARED;
 
 sc_level* levelInPlay() {
-  if (!G_scC || G_scC->currentName != "level") return nullptr;
-  auto* l = dynamic_cast<sc_level*>(G_scC->currentScene);
+  sc_level* l = levelScene();
   return l && l->heroFlask && l->maskFlask ? l : nullptr;
 }
 
@@ -58,6 +57,11 @@ bool sameColour(const go_ball* a, const go_ball* b) {
 }
 
 }  // namespace
+
+sc_level* levelScene() {
+  if (!G_scC || G_scC->currentName != "level") return nullptr;
+  return dynamic_cast<sc_level*>(G_scC->currentScene);
+}
 
 void tapSwitch(host::HeadlessGame& game, go_railSwitch* s, int& x, int& y) {
   const vecf2 p = G_drC->getGameAreaCoordinatesToScreen(s->place.getPos());

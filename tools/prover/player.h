@@ -14,6 +14,7 @@ class HeadlessGame;
 }
 namespace qvt {
 class go_railSwitch;
+class sc_level;
 }
 
 namespace qvt::prover {
@@ -40,6 +41,9 @@ class Player {
   int nextLookFrame = 0;
   std::vector<std::pair<const go_railSwitch*, int>> tappedAt;  // last tap frame per switch
 };
+
+// The level scene when it is the current one, else null.
+sc_level* levelScene();
 
 // Taps a switch as a finger would: down on it now (the caller lifts it in the next frame).
 void tapSwitch(host::HeadlessGame& game, go_railSwitch* s, int& x, int& y);
