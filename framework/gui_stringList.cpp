@@ -401,6 +401,19 @@ void gui_stringList::deleteAll() {
 
 float gui_stringList::lineHeight() const { return font ? float(font->lineHeight) : 0.f; }
 
+float gui_stringList::wrappedHeight(const std::string& text, float scale, float maxWidth) const {
+  auto* self = const_cast<gui_stringList*>(this);  // the probe only measures; it is never listed
+  return ut_guiStringMultiLine(self, text, {}, fontScale({scale, scale}), 0, ALIGN_LEFT, maxWidth).totalHeight;
+}
+
+float gui_stringList::fitScale(const std::string& text, float scale, float minScale, float maxWidth,
+                               float maxHeight) const {
+  constexpr float STEP = 0.95f;
+  for (float s = scale; s > minScale; s *= STEP)
+    if (wrappedHeight(text, s, maxWidth) <= maxHeight) return s;
+  return minScale;
+}
+
 float gui_stringList::computePaintWidth(const std::string& text, float s) const {
   if (!font) return 0;
   float w = 0;

@@ -153,6 +153,12 @@ class gui_stringList : public gui_element_base {
   std::string trimAndRemoveInvalidChars(const std::string& text) const;
   // The font's line height (0 without a font).
   float lineHeight() const;
+  // Height of the text wrapped to maxWidth at a scale.
+  float wrappedHeight(const std::string& text, float scale, float maxWidth) const;
+  // The largest scale from `scale` down to `minScale` at which the text, wrapped to maxWidth,
+  // is at most maxHeight tall (minScale when none is): long texts of other languages shrink to
+  // the room a layout has instead of running into what stands beside it.
+  float fitScale(const std::string& text, float scale, float minScale, float maxWidth, float maxHeight) const;
   // Number of characters the next paint draws.
   int countPaintedChars() const;
 

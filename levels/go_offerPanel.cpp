@@ -1,7 +1,10 @@
 #include "levels/go_offerPanel.h"
 
+#include <algorithm>
+
 #include "framework/goGui_button.h"
 #include "framework/goGui_dialog.h"
+#include "framework/gui_stringList.h"
 #include "framework/go_controller.h"
 #include "framework/la_controller.h"
 #include "framework/go_item_base.h"
@@ -13,8 +16,10 @@ namespace {
 bool alive(go_base* o) { return o && G_goC && G_goC->doesObjectStillExists(o) && !o->deleted; }
 }  // namespace
 
-vecf2 go_offerPanel::makeBackground(float fromBottom, const vecf2& half, int delayMs) {
-  const vecf2 c{G_drC ? (G_drC->viewMinX + G_drC->viewMaxX) / 2 : 510, (G_drC ? G_drC->viewMaxY : 680) - fromBottom};
+float go_offerPanel::SC_viewBottom() { return G_drC ? G_drC->viewMaxY : 680; }
+
+vecf2 go_offerPanel::makeBackground(float y, const vecf2& half, int delayMs) {
+  const vecf2 c{G_drC ? (G_drC->viewMinX + G_drC->viewMaxX) / 2 : 510, y};
   background = new goGui_button(0, c, half, 50, "", {1, 1}, goGui_button::SC_guiButtonList,
                                 goGui_button::SC_guiStringList_bold);
   background->setCosmeticStates(20, 20, 20);
@@ -49,25 +54,39 @@ void go_offerPanel::springFinish() {
 
 void go_offerPanel::preSceneEnd() { deleteAtFrameEnd(); }
 
-go_chooseCharmByAd::go_chooseCharmByAd(int delayMs) {
-  constexpr vecf2 HALF{400, 52};
-  constexpr float MARGIN = 30, GAP = 20, TEXT_SCALE = 0.8f;
-  const vecf2 c = makeBackground(140, HALF, delayMs);
-  // The button at the panel's left end, the offer's text in the room right of it.
-  makeButton(EV_WATCH, c, 32, 1, 64, delayMs + 500, gt_AD_PREGAMEGETCUSTOMCHARM_BTN);
+go_chooseCharmByAd::go_chooseCharmByAd(int delayMs, float above, float maxHalfWidth) {
+  constexpr float MARGIN = 30, GAP = 20, PAD = 12, SPACE = 8, MIN_HALF_HEIGHT = 52;
+  constexpr float TEXT_SCALE = 0.8f, MIN_TEXT_SCALE = 0.6f, FROM_BOTTOM = 140;
+  // The button at the panel's left end, the offer's text in the room right of it; the panel is
+  // as tall as its text and stands between what is above it and the view's bottom, made first so
+  // that it is drawn under the button.
+  const vecf2 c0 = makeBackground(SC_viewBottom() - FROM_BOTTOM, {HALF_WIDTH, MIN_HALF_HEIGHT}, delayMs);
+  makeButton(EV_WATCH, c0, 32, 1, 64, delayMs + 500, gt_AD_PREGAMEGETCUSTOMCHARM_BTN);
   const float w = button->getWidth();
-  button->setPos({c.x - HALF.x + MARGIN + w / 2, c.y});
+  const float halfWidth = std::min(HALF_WIDTH, maxHalfWidth - SPACE);
+  const float textWidth = std::max(0.f, 2 * halfWidth - 2 * MARGIN - w - GAP);
+  const std::string message = G_langC ? G_langC->getGT(gt_AD_PREGAMEGETCUSTOMCHARM_MSG) : std::string();
+  const float bottom = SC_viewBottom() - SPACE, top = above + SPACE;
+  float scale = TEXT_SCALE, h = 0;
+  if (const gui_stringList* font = goGui_button::SC_guiStringList_normal) {
+    scale = font->fitScale(message, TEXT_SCALE, MIN_TEXT_SCALE, textWidth, bottom - top - 2 * PAD);
+    h = font->wrappedHeight(message, scale, textWidth);
+  }
+  const vecf2 half{halfWidth, std::max(MIN_HALF_HEIGHT, h / 2 + PAD)};
+  const vecf2 c{c0.x, std::max(top + half.y, std::min(SC_viewBottom() - FROM_BOTTOM, bottom - half.y))};
+  background->setPos(c);
+  background->setHalfSz(half);
+  button->setPos({c.x - halfWidth + MARGIN + w / 2, c.y});
   if (!G_langC) return;
-  const float left = c.x - HALF.x + MARGIN + w + GAP;
-  text = new goGui_dialog(0, {left, c.y - HALF.y + 12}, c.x + HALF.x - MARGIN - left,
-                          G_langC->getGT(gt_AD_PREGAMEGETCUSTOMCHARM_MSG), 0, {TEXT_SCALE, TEXT_SCALE},
-                          goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_normal, goGui_dialog::LOOK_NONE,
-                          0, goGui_dialog::SC_defaultMargin, goGui_dialog::SC_defaultMargin, 0);
+  const float left = c.x - halfWidth + MARGIN + w + GAP;
+  text = new goGui_dialog(0, {left, c.y - h / 2}, textWidth, message, 0, {scale, scale}, goGui_button::SC_guiButtonList,
+                          goGui_button::SC_guiStringList_normal, goGui_dialog::LOOK_NONE, 0,
+                          goGui_dialog::SC_defaultMargin, goGui_dialog::SC_defaultMargin, 0);
   text->startSpringFx(SPRFX_DLG_APPEAR, delayMs + 300);
 }
 
 go_postGameBuyContinueGame::go_postGameBuyContinueGame() {
-  const vecf2 c = makeBackground(95, {375, 70}, 0);
+  const vecf2 c = makeBackground(SC_viewBottom() - 95, {375, 70}, 0);
   makeButton(EV_CONTINUE, c, 40, 1.15f, 80, 500, gt_POSTGAME_CONTINUEPLAY);
   // The price beside the button's right end: the diamonds it costs for the energy it gives.
   const float x = c.x + button->getWidth() / 2 + 45;

@@ -26,8 +26,9 @@ class go_offerPanel : public go_base {
 
  protected:
   go_offerPanel() = default;
-  // The background centred at view bottom - fromBottom, appearing after the delay.
-  vecf2 makeBackground(float fromBottom, const vecf2& half, int delayMs);
+  static float SC_viewBottom();
+  // The background centred in the view's width at height y, appearing after the delay.
+  vecf2 makeBackground(float y, const vecf2& half, int delayMs);
   void makeButton(e_scEvent event, const vecf2& at, float border, float captionScale, float extraWidth, int delayMs,
                   int captionId);
 };
@@ -35,7 +36,10 @@ class go_offerPanel : public go_base {
 class go_chooseCharmByAd : public go_offerPanel {
  public:
   static constexpr e_scEvent EV_WATCH = 20;
-  explicit go_chooseCharmByAd(int delayMs);
+  static constexpr float HALF_WIDTH = 480;
+  // Below `above` (the lowest edge of the dialog it goes with), at most maxHalfWidth wide on
+  // either side of the view's centre (clear of the corner buttons).
+  go_chooseCharmByAd(int delayMs, float above, float maxHalfWidth);
 };
 
 class go_postGameBuyContinueGame : public go_offerPanel {

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/goGui_dialog.h"
+#include "framework/gui_stringList.h"
 #include "framework/go_controller.h"
 #include "framework/la_controller.h"
 #include "framework/sc_controller.h"
@@ -34,6 +36,9 @@ constexpr vecf2 PICTURE_AT{-370, 230};
 constexpr vecf2 CHOOSERS_AT{150, 215};
 constexpr float BOTTOM_Y = 468;
 constexpr vecf2 BOTTOM_HALF{480, 55};
+// The bottom text: its left margin, its top above the panel's centre at full size, the gap before
+// the take-back button and the room its diamond takes after it.
+constexpr float BOTTOM_TEXT_LEFT_MARGIN = 50, BOTTOM_TEXT_HALF_LINE = 22, BOTTOM_GAP = 10, BOTTOM_DIAMOND_ROOM = 45;
 constexpr vecf2 ONE_DIAMOND_AT{-411, 257};
 constexpr int LOOK_FREE_ICON = 63;
 
@@ -215,7 +220,8 @@ void go_preGame::setSelectedCharm(int c) {
   }
   if (c < 0 || c >= go_charm::CHARM_COUNT) return;
   if (selected) selected->springFinish();
-  selected = new go_charmPreGame_info(c, vecf2(cx(), 0) + PICTURE_AT, true);
+  selected = new go_charmPreGame_info(c, vecf2(cx(), 0) + PICTURE_AT, true,
+                                      ICONS_Y - go_charmPreGame::SC_BACK_PREGAME_BORDERRADI);
   selected->start();
   if (alive(infoText)) infoText->setMessage("", 0);
   showBallChooserFor(c);
@@ -319,6 +325,10 @@ void go_preGame::resetCurrCharmState() {
   ut_currCharmState::SC_setState(STATE_FREECHARM_OFFERED, go_charm::CHARM_NONE);
 }
 
+float go_preGame::getBottomEdge() const {
+  return bottomPanel ? BOTTOM_Y + BOTTOM_HALF.y : PANEL_Y + (withCharms() ? PANEL_HALF_CHARMS : PANEL_HALF_NOCHARMS).y;
+}
+
 // ---- the bottom panel -----------------------------------------------------------------------
 
 void go_preGame::bot_makeDialog() {
@@ -332,21 +342,35 @@ void go_preGame::bot_makeDialog() {
   e_gt text = gt_PREGAMEGUI_II_BOTTOM_FREEJOKER;
   if (state == STATE_FREECHARM) text = gt_PREGAMEGUI_II_BOTTOM_CANOTHER;
   if (state == STATE_CUSTOM_DIAMOND) text = gt_PREGAMEGUI_II_BOTTOM_SELECTEDOTHER;
-  bottomText = textBox({x - 430, BOTTOM_Y - 22}, 2000, gt(text), go_charmPreGame_info::INFODIALOG_FONTSZ.x, 6);
-  if ((state == STATE_FREECHARM || state == STATE_CUSTOM_DIAMOND) && bottomText->text) {
+  const bool priced = state == STATE_FREECHARM || state == STATE_CUSTOM_DIAMOND;
+  float textRight = x + BOTTOM_HALF.x - BOTTOM_TEXT_LEFT_MARGIN;
+  if (state == STATE_CUSTOM_DIAMOND) textRight = makeTakeBackButton() - BOTTOM_GAP;
+  if (priced) textRight -= BOTTOM_DIAMOND_ROOM;
+  // One line in the room left of what follows it: a longer text (another language) shrinks.
+  const std::string caption = gt(text);
+  const float left = x - BOTTOM_HALF.x + BOTTOM_TEXT_LEFT_MARGIN;
+  float scale = go_charmPreGame_info::INFODIALOG_FONTSZ.x;
+  if (const gui_stringList* font = goGui_button::SC_guiStringList_normal)
+    scale = font->fitScale(caption, scale, go_charmPreGame_info::INFODIALOG_MIN_FONTSZ, textRight - left,
+                           font->wrappedHeight(caption, scale, std::numeric_limits<float>::max()));
+  const float fullScale = go_charmPreGame_info::INFODIALOG_FONTSZ.x;
+  bottomText = textBox({left, BOTTOM_Y - BOTTOM_TEXT_HALF_LINE * scale / fullScale}, 2000, caption, scale, 6);
+  if (priced && bottomText->text) {
     bottomText->text->computePositionMarkers(bottomText->text->text);
     bottomDiamond = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
                                        bottomText->text->getPositionMarker(0) + vecf2(22, 14), "", 600, 0.77f, 106);
   }
-  if (state != STATE_CUSTOM_DIAMOND) return;
-  if (alive(oneDiamondText)) {
-    oneDiamondText->setMessage(gt(gt_1DIAMOND), 0);
-    if (oneDiamondText->text) {
-      oneDiamondText->text->computePositionMarkers(gt(gt_1DIAMOND));
-      oneDiamondIcon = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
-                                          oneDiamondText->text->getPositionMarker(0) + vecf2(16, 16), "", 300, 0.65f, 106);
-    }
+  if (state != STATE_CUSTOM_DIAMOND || !alive(oneDiamondText)) return;
+  oneDiamondText->setMessage(gt(gt_1DIAMOND), 0);
+  if (oneDiamondText->text) {
+    oneDiamondText->text->computePositionMarkers(gt(gt_1DIAMOND));
+    oneDiamondIcon = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
+                                        oneDiamondText->text->getPositionMarker(0) + vecf2(16, 16), "", 300, 0.65f, 106);
   }
+}
+
+float go_preGame::makeTakeBackButton() {
+  const float x = cx();
   auto* b = new goGui_button(EV_TAKE_FREE, {0, 466}, {100, 34}, 34, gt(gt_BTN_CANCEL_REPEATICON), {1, 1},
                              goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_bold);
   b->setCosmeticStates(1, 2, 2);
@@ -358,6 +382,7 @@ void go_preGame::bot_makeDialog() {
   b->setTextSpringCharToCharDelay(50);
   b->startSpringFx(SPRFX_BTN_APPEAR, 0);
   takeBackButton = b;
+  return x + 400 - w / 2 - (w + 68) / 2;
 }
 
 void go_preGame::bot_springFinish() {

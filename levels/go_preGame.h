@@ -70,6 +70,8 @@ class go_preGame : public go_base {
   int getSelectedCharmId() const;
   int getFreeCharmId() const { return freeCharm; }
   bool isDrawing() const { return busy == BUSY_DRAWING; }
+  // The lowest edge of its panels.
+  float getBottomEdge() const;
   void setSelectedCharm(int charm);
   void getRandomCharmStart();
   void getRandomCharmFinish(int charm, bool postAdOffer);
@@ -125,6 +127,8 @@ class go_preGame : public go_base {
   void prePaint_GETTINGCHARM();
   void bot_makeDialog();
   void bot_springFinish();
+  // The take-back button of a charm chosen for a diamond; its left edge.
+  float makeTakeBackButton();
   void showBallChooserFor(int charm);
   void openSmallDialog(float width, e_gt text, const std::array<go_gameDialog::btn, go_gameDialog::NUM_BUTTONS>& buttons,
                        int delayMs);

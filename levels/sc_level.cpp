@@ -1,5 +1,7 @@
 #include "levels/sc_level.h"
 
+#include <limits>
+
 #include "framework/ga_controller.h"
 #include "framework/go_controller.h"
 #include "framework/goGui_button.h"
@@ -213,9 +215,9 @@ void sc_level::createPreGameGui() {
     }
   }
   preGameDlg = new go_preGame(state, charm, SC_NL.levelId);
-  if (preGameDlg->getState() == go_preGame::STATE_FREECHARM) offerCharmByAd();
   showEconomyHud();
   showLoadingTip();
+  if (preGameDlg->getState() == go_preGame::STATE_FREECHARM) offerCharmByAd();
 }
 
 void sc_level::showLoadingTip() {
@@ -385,7 +387,12 @@ void sc_level::events_preLevel() {
 void sc_level::offerCharmByAd() {
   const bool offer = preGameDlg && preGameDlg->getFreeCharmId() != go_charm::CHARM_JOKER && !chooseCharmByAdDlg &&
                      G_coC && G_coC->plenix_checkAvalableAd_log_cache();
-  if (offer) chooseCharmByAdDlg = new go_chooseCharmByAd(500);
+  if (!offer) return;
+  const float freeHalfWidth = preGameDlg->flowButtons ? preGameDlg->flowButtons->freeHalfWidth(SC_screenCentre().x)
+                                                      : std::numeric_limits<float>::max();
+  chooseCharmByAdDlg = new go_chooseCharmByAd(500, preGameDlg->getBottomEdge(), freeHalfWidth);
+  // The offer takes the bottom of the screen, where the loading tip stands.
+  deleteTip();
 }
 
 void sc_level::takeAdCharmReward() {

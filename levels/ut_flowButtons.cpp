@@ -1,5 +1,9 @@
 #include "levels/ut_flowButtons.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "framework/goGui_button.h"
 #include "framework/go_controller.h"
 #include "framework/la_controller.h"
@@ -52,6 +56,13 @@ ut_flowButtons::ut_flowButtons(int delayMs, e_scEvent backEvent, corner backCorn
 void ut_flowButtons::moveButton(e_scEvent event, const vecf2& offset) {
   for (goGui_button* b : {back, share, options, archiv})
     if (alive(b) && b->event == event) b->setPos(b->holder.getPos() + offset);
+}
+
+float ut_flowButtons::freeHalfWidth(float x) const {
+  float free = std::numeric_limits<float>::max();
+  for (goGui_button* b : {back, share, options, archiv, hiScores})
+    if (alive(b) && b->quad) free = std::min(free, std::abs(b->quad->centre.x - x) - b->quad->halfSize.x);
+  return free;
 }
 
 void ut_flowButtons::springFinish() {

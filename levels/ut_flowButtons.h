@@ -23,6 +23,8 @@ class ut_flowButtons {
 
   // Moves the button of the event (not the hi-scores one) by the offset.
   void moveButton(e_scEvent event, const vecf2& offset);
+  // The half width around x that none of the buttons reaches.
+  float freeHalfWidth(float x) const;
   // Every button zooms out and goes.
   void springFinish();
 

@@ -1,7 +1,10 @@
 #include "play/go_charmPreGame.h"
 
+#include <algorithm>
+
 #include "framework/goGui_button.h"
 #include "framework/goGui_dialog.h"
+#include "framework/gui_stringList.h"
 #include "framework/go_controller.h"
 #include "framework/gofx_delayedDelete.h"
 #include "framework/gofx_springZoom.h"
@@ -112,8 +115,8 @@ void go_charmPreGame_info::SC_finish() {
   }
 }
 
-go_charmPreGame_info::go_charmPreGame_info(int c, const vecf2& pos, bool withText)
-    : go_charm(c, pos), withDescription(withText) {}
+go_charmPreGame_info::go_charmPreGame_info(int c, const vecf2& pos, bool withText, float textBottom)
+    : go_charm(c, pos), withDescription(withText), textBottom(textBottom) {}
 
 void go_charmPreGame_info::init() {
   icon = makeIcon(*this, SC_PACHINKO_PREGAMEINFO_PAINTZOOM);
@@ -121,8 +124,16 @@ void go_charmPreGame_info::init() {
     new gofx_bmpSpringNoSpeedLimited_zoom<dr_bitmap_base>(this, icon, false, 0, 0, 1, SC_spr_bmp_on);
   if (!withDescription || !G_langC) return;
   const float width = getUsesBallColorChooser() ? INFODIALOG_TXTWIDTH_SHORT : INFODIALOG_TXTWIDTH_LONG;
-  description = new goGui_dialog(0, place.pos + INFODIALOG_DISP, width, G_langC->getGT(getCharmGT()), 0,
-                                 INFODIALOG_FONTSZ, goGui_button::SC_guiButtonList,
+  const std::string text = G_langC->getGT(getCharmGT());
+  vecf2 at = place.pos + INFODIALOG_DISP;
+  float scale = INFODIALOG_FONTSZ.x;
+  // A description too long for its place starts at the picture's top, then shrinks to fit.
+  const gui_stringList* font = goGui_button::SC_guiStringList_normal;
+  if (font && font->wrappedHeight(text, scale, width) > textBottom - at.y) {
+    at.y = std::min(at.y, place.pos.y - SC_BMP_BIGCHARM_FRAMESZ.y * SC_PACHINKO_PREGAMEINFO_PAINTZOOM / 2);
+    scale = font->fitScale(text, scale, INFODIALOG_MIN_FONTSZ, width, textBottom - at.y);
+  }
+  description = new goGui_dialog(0, at, width, text, 0, {scale, scale}, goGui_button::SC_guiButtonList,
                                  goGui_button::SC_guiStringList_normal, goGui_dialog::LOOK_NONE, 0,
                                  goGui_dialog::SC_defaultMargin, goGui_dialog::SC_defaultMargin, 0);
   if (description->text) {

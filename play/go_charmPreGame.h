@@ -2,6 +2,8 @@
 // The charms of the pre-level dialog: an icon of the row the player taps to pick a charm
 // (go_charmPreGame, a round button posting event 8 with its charm) and the large picture of the
 // selected charm with its description typing in beside it (go_charmPreGame_info).
+#include <limits>
+
 #include "play/go_charm.h"
 
 namespace qvt {
@@ -57,13 +59,18 @@ class go_charmPreGame_info : public go_charm {
   static void SC_init();
   static void SC_finish();
 
-  go_charmPreGame_info(int charm, const vecf2& pos, bool withDescription);
+  // The description shrinks below its usual size rather than reach below textBottom.
+  static constexpr float INFODIALOG_MIN_FONTSZ = 0.6f;
+
+  go_charmPreGame_info(int charm, const vecf2& pos, bool withDescription,
+                       float textBottom = std::numeric_limits<float>::infinity());
   void init() override;
   void finish() override {}
   void preDelete() override;
   void springFinish();
 
   bool withDescription;
+  float textBottom;
   goGui_dialog* description = nullptr;  // a game object of its own
   bool finishing = false;
 };

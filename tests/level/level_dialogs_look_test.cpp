@@ -5,9 +5,12 @@
 // each view is also saved there as a PNG.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "framework/goGui_button.h"
+#include "framework/goGui_dialog.h"
 #include "framework/ga_controller.h"
 #include "framework/la_controller.h"
 #include "level_fixture.h"
@@ -18,9 +21,12 @@
 #include "levels/go_preGame.h"
 #include "levels/go_userPayItems.h"
 #include "levels/sc_level.h"
+#include "levels/ut_flowButtons.h"
 #include "levels/ut_userPayState.h"
 #include "platform/engine/node.h"
 #include "play/go_charm.h"
+#include "play/go_charmPreGame.h"
+#include "play/ut_currCharmState.h"
 #include "play/go_flask.h"
 #include "play/go_score.h"
 #include "render/dr_controller.h"
@@ -158,4 +164,90 @@ INSTANTIATE_TEST_SUITE_P(Languages, LevelDialogLooks,
                          [](const auto& info) { return info.param == la_controller::e_language_es ? "es" : "en"; });
 
 }  // namespace
+// The pre-level dialog's parts side by side on any screen shape, in both languages: the
+// description of every charm stays above the charm row, and the offer of a charm for a video
+// stands below the bottom panel and inside the view, its text inside its own panel.
+struct PreLevelLayoutCase {
+  int width, height;
+  la_controller::e_language language;
+};
+
+class PreLevelLayout : public LevelFixture, public ::testing::WithParamInterface<PreLevelLayoutCase> {
+ protected:
+  PreLevelLayout() {
+    frameWidth = GetParam().width;
+    frameHeight = GetParam().height;
+  }
+  void shot(const std::string& name) {
+    if (const char* dir = std::getenv("QVT_SHOTS_DIR"))
+      EXPECT_TRUE(game->saveShot(std::string(dir) + "/" + name + "_" + std::to_string(frameWidth) + "x" +
+                                 std::to_string(frameHeight) +
+                                 (GetParam().language == la_controller::e_language_es ? "_es" : "_en") + ".png"));
+  }
+};
+
+TEST_P(PreLevelLayout, NoPartOfThePreLevelDialogRunsIntoAnother) {
+  G_langC->setLanguage(GetParam().language);
+  ut_currCharmState::SC_setState(go_preGame::STATE_FREECHARM, go_charm::CHARM_MOREOFONECOLOR);
+  writeLevel(31, SC_ring());
+  sc_level* s = startLevel(31);
+  ASSERT_NE(s, nullptr);
+  game->runFrames(30);
+  go_preGame* d = s->preGameDlg;
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->getState(), go_preGame::STATE_FREECHARM);
+  const auto top = [](const goGui_button* b) { return b->quad->centre.y - b->quad->halfSize.y; };
+  const auto bottom = [](const goGui_button* b) { return b->quad->centre.y + b->quad->halfSize.y; };
+  const float rowTop = top(d->icons[0]->button);
+  for (int c = 0; c <= go_charm::CHARM_JOKER; ++c) {
+    ASSERT_TRUE(runUntil([s] { return s->queuedEvent == 0; }, 50));
+    s->doEvent(sc_level::EV_SELECT_CHARM, c, nullptr);
+    game->runFrames(3);
+    ASSERT_EQ(d->getSelectedCharmId(), c);
+    const goGui_dialog* text = d->selected->description;
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->text, nullptr);
+    EXPECT_LE(text->pos.y + text->text->totalHeight, rowTop) << "charm " << c;
+    if (c == go_charm::CHARM_ONECOLORMOREDAMAGE) {
+      game->runFrames(90);
+      shot("prelevel_one_colour");
+    }
+  }
+
+  ASSERT_TRUE(runUntil([s] { return s->queuedEvent == 0; }, 50));
+  s->doEvent(sc_level::EV_AD_CHARM_OFFER, 0, nullptr);
+  game->runFrames(120);
+  const go_chooseCharmByAd* ad = s->chooseCharmByAdDlg;
+  ASSERT_NE(ad, nullptr);
+  EXPECT_GE(top(ad->background), bottom(d->bottomPanel));
+  EXPECT_LE(bottom(ad->background), G_drC->viewMaxY);
+  ASSERT_NE(ad->text, nullptr);
+  ASSERT_NE(ad->text->text, nullptr);
+  EXPECT_LE(ad->text->pos.y + ad->text->text->totalHeight, bottom(ad->background));
+  EXPECT_GE(ad->text->pos.y, top(ad->background));
+  // Clear of the corner buttons, and the loading tip made way for it.
+  for (const goGui_button* corner : {d->flowButtons->share, d->flowButtons->back}) {
+    ASSERT_NE(corner, nullptr);
+    const bool apart = std::abs(corner->quad->centre.x - ad->background->quad->centre.x) >=
+                           corner->quad->halfSize.x + ad->background->quad->halfSize.x ||
+                       top(corner) >= bottom(ad->background);
+    EXPECT_TRUE(apart) << corner->event;
+  }
+  EXPECT_EQ(s->tipPanel, nullptr);
+  shot("prelevel_ad_offer");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PreLevelLayout,
+    ::testing::Values(PreLevelLayoutCase{1020, 680, la_controller::e_language_en},
+                      PreLevelLayoutCase{1020, 680, la_controller::e_language_es},
+                      PreLevelLayoutCase{600, 400, la_controller::e_language_es},
+                      PreLevelLayoutCase{1280, 720, la_controller::e_language_es},
+                      PreLevelLayoutCase{1024, 768, la_controller::e_language_en},
+                      PreLevelLayoutCase{2400, 1080, la_controller::e_language_es}),
+    [](const auto& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+             (info.param.language == la_controller::e_language_es ? "_es" : "_en");
+    });
+
 }  // namespace qvt::test
