@@ -1,5 +1,6 @@
 #include "framework/ut_fnTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -45,9 +46,31 @@ float randomAngle() {
 
 }  // namespace
 
+namespace {
+// The generator's state when the tables were built and after: a game started again in the same
+// process (the tests, the level prover) from that state goes on as the first game did, and as a
+// fresh process would.
+unsigned short stateBefore[3], stateAfter[3];
+
+void readState(unsigned short out[3]) {
+  unsigned short probe[3] = {};
+  std::copy_n(seed48(probe), 3, out);
+  seed48(out);
+}
+}  // namespace
+
 void ut_fnTable::SC_ut_fnTable_init() {
-  if (built) return;
+  if (built) {
+    unsigned short now[3];
+    readState(now);
+    if (std::equal(now, now + 3, stateBefore)) {
+      seed48(stateAfter);
+      currIndex = 0;
+    }
+    return;
+  }
   built = true;
+  readState(stateBefore);
   for (int i = 0; i < UT_FNTABLE_COUNT * UT_FNTABLE_SIZE; ++i) ut_fnTables[i] = 0;
 
   for (int i = 0; i < UT_FNTABLE_SIZE; ++i) {
@@ -86,6 +109,7 @@ void ut_fnTable::SC_ut_fnTable_init() {
     table(RADIAL_AREA_X)[i] = r * std::cos(a);
     table(RADIAL_AREA_Y)[i] = r * std::sin(a);
   }
+  readState(stateAfter);
 }
 
 void ut_fnTable::SC_incrementIndex() { currIndex = currIndex + 1 >= UT_FNTABLE_SIZE ? 0 : currIndex + 1; }

@@ -22,7 +22,9 @@ class ut_fnTable {
   };
 
   // Builds every table from the C library's 48-bit generator as it stands (the game does not
-  // seed it before), so the tables are the same on every run. Later calls change nothing.
+  // seed it before), so the tables are the same on every run. Later calls leave the tables as
+  // they are; one made from the state the build started from (a game started again in the same
+  // process) puts the generator where the build left it and the cursor back to its start.
   static void SC_ut_fnTable_init();
   // Entry i of table k.
   static float SC_get(e_table k, int i) { return ut_fnTables[k * UT_FNTABLE_SIZE + i]; }

@@ -36,6 +36,27 @@ TEST(FnTables, AreTheSameOnEveryRun) {
   EXPECT_EQ(ut_fnTable::SC_get(ut_fnTable::RADIAL_X, 99), radial);
 }
 
+// A game started again in the same process from the generator's state the build started from
+// draws on as the first game did: the tables' draws are skipped, and the cursor starts over.
+TEST(FnTables, ABuildAskedAgainFromItsStartStateGoesOnAsTheFirstDid) {
+  srand48(99);
+  ut_fnTable::SC_ut_fnTable_init();
+  const long afterBuild = lrand48();
+  ut_fnTable::currIndex = 77;
+  srand48(99);
+  ut_fnTable::SC_ut_fnTable_init();
+  EXPECT_EQ(lrand48(), afterBuild);
+  EXPECT_EQ(ut_fnTable::currIndex, 0);
+  // From any other state nothing moves.
+  srand48(5);
+  const long plain = lrand48();
+  srand48(5);
+  ut_fnTable::currIndex = 12;
+  ut_fnTable::SC_ut_fnTable_init();
+  EXPECT_EQ(lrand48(), plain);
+  EXPECT_EQ(ut_fnTable::currIndex, 12);
+}
+
 TEST(FnTables, HoldWhatEachTableIsFor) {
   ut_fnTable::SC_ut_fnTable_init();
   using T = ut_fnTable;

@@ -60,6 +60,18 @@ TEST_P(ChapterWin, ReplaysToAWin) {
   EXPECT_EQ(runToEnd(w), sc_level::MODE_WON) << "slot " << slot << " at frame " << game->frame();
 }
 
+// A game started again in the same process (as here, and in the level prover) plays as a fresh
+// process does: nothing the first game left behind changes the second one's draws.
+TEST_F(RecordedWins, ASecondGameInTheSameProcessReplaysAsAFreshOne) {
+  for (const int slot : {26, 32}) {
+    const RecordedRun w = readRecordedRun(std::to_string(slot));
+    ASSERT_FALSE(w.events.empty()) << slot;
+    startWin(slot, w);
+    EXPECT_EQ(runToEnd(w), sc_level::MODE_WON) << "slot " << slot << " at frame " << game->frame();
+    game.reset();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterWin, ::testing::Range(0, ga_levels::NUM_MASKS),
                          [](const ::testing::TestParamInfo<int>& i) { return "chapter" + std::to_string(i.param + 1); });
 
