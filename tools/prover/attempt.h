@@ -32,10 +32,10 @@ struct Setup {
 };
 
 struct Search {
-  int tries = 12;             // copies tried per segment; 1: no search
+  int tries = 24;             // copies tried per segment; 1: no search
   int segmentFrames = 120;    // frames played between two searches
-  int horizonFrames = 360;    // frames each copy plays ahead
-  int backtrack = 2;          // how many search points back a wrong hit may be played again; 0: none
+  int horizonFrames = 720;    // frames each copy plays ahead
+  int backtrack = 4;          // how many search points back a wrong hit may be played again; 0: none
   int candidates = 3;         // tries played on from a search point before it falls back
   int framesPerFallback = 60;  // how often a line may fall back, in frames of play
 };

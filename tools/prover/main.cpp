@@ -50,8 +50,8 @@ const char* USAGE =
     "  finds a win of each level (default: every game level) and writes DIR/N.script;\n"
     "  --verify replays each win found before writing it; --check replays the recorded wins\n"
     "  instead and reports each. The search: every --segment frames (120) the player tries --tries\n"
-    "  futures (12; 1: no search) of --horizon frames (360) in forked copies and goes on with the\n"
-    "  best; a wrong hit is played again from up to --backtrack search points back (2; 0: never),\n"
+    "  futures (24; 1: no search) of --horizon frames (720) in forked copies and goes on with the\n"
+    "  best; a wrong hit is played again from up to --backtrack search points back (4; 0: never),\n"
     "  at most once per --fallback-every frames of play (60).\n"
     "  --prefix: the runner script that leads from the runner's start (--scene, or the title menu, with\n"
     "  the map opened to SLOT) into play of a level; the run is written to DIR/NAME.script.\n";
