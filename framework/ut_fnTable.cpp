@@ -44,9 +44,6 @@ float randomAngle() {
   return a * static_cast<float>(lrand48());
 }
 
-}  // namespace
-
-namespace {
 // The generator's state when the tables were built and after: a game started again in the same
 // process (the tests, the level prover) from that state goes on as the first game did, and as a
 // fresh process would.

@@ -349,11 +349,11 @@ void go_preGame::bot_makeDialog() {
   // One line in the room left of what follows it: a longer text (another language) shrinks.
   const std::string caption = gt(text);
   const float left = x - BOTTOM_HALF.x + BOTTOM_TEXT_LEFT_MARGIN;
-  float scale = go_charmPreGame_info::INFODIALOG_FONTSZ.x;
-  if (const gui_stringList* font = goGui_button::SC_guiStringList_normal)
-    scale = font->fitScale(caption, scale, go_charmPreGame_info::INFODIALOG_MIN_FONTSZ, textRight - left,
-                           font->wrappedHeight(caption, scale, std::numeric_limits<float>::max()));
   const float fullScale = go_charmPreGame_info::INFODIALOG_FONTSZ.x;
+  float scale = fullScale;
+  if (const gui_stringList* font = goGui_button::SC_guiStringList_normal)
+    scale = font->fitScale(caption, fullScale, go_charmPreGame_info::INFODIALOG_MIN_FONTSZ, textRight - left,
+                           font->wrappedHeight(caption, fullScale, std::numeric_limits<float>::max()));
   bottomText = textBox({left, BOTTOM_Y - BOTTOM_TEXT_HALF_LINE * scale / fullScale}, 2000, caption, scale, 6);
   if (priced && bottomText->text) {
     bottomText->text->computePositionMarkers(bottomText->text->text);
@@ -382,7 +382,7 @@ float go_preGame::makeTakeBackButton() {
   b->setTextSpringCharToCharDelay(50);
   b->startSpringFx(SPRFX_BTN_APPEAR, 0);
   takeBackButton = b;
-  return x + 400 - w / 2 - (w + 68) / 2;
+  return x + 400 - w / 2 - b->getWidth() / 2;
 }
 
 void go_preGame::bot_springFinish() {

@@ -163,7 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, LevelDialogLooks,
                          ::testing::Values(la_controller::e_language_en, la_controller::e_language_es),
                          [](const auto& info) { return info.param == la_controller::e_language_es ? "es" : "en"; });
 
-}  // namespace
 // The pre-level dialog's parts side by side on any screen shape, in both languages: the
 // description of every charm stays above the charm row, and the offer of a charm for a video
 // stands below the bottom panel and inside the view, its text inside its own panel.
@@ -250,4 +249,5 @@ INSTANTIATE_TEST_SUITE_P(
              (info.param.language == la_controller::e_language_es ? "_es" : "_en");
     });
 
+}  // namespace
 }  // namespace qvt::test
