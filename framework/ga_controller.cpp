@@ -18,6 +18,7 @@
 #include "framework/ut_optionsData.h"
 #include "platform/engine/director.h"
 #include "platform/log.h"
+#include "platform/regular_file.h"
 #include "platform/services/services.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
@@ -42,6 +43,9 @@ void ga_controller::initSystem(float gameW, float gameH, float menuPct) {
 
   // Every controller, in the order later ones may rely on earlier ones.
   new ut_file();
+  // A write killed before its rename leaves its part file; nothing is being written yet.
+  if (const int stale = eng::ReplacingFile::removeStale(ut_file::SC_getWritablePath()))
+    eng::log("removed %d unfinished file%s a stopped game left in the writable folder", stale, stale == 1 ? "" : "s");
   drController = new dr_controller(gameW, gameH, menuPct);
   scController = new sc_controller();
   goController = new go_controller();

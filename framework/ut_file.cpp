@@ -12,23 +12,22 @@
 #include "framework/ut_fileKeys.h"
 #include "platform/fileutils.h"
 #include "platform/log.h"
+#include "platform/regular_file.h"
 
 namespace qvt {
 
 ut_file* G_file = nullptr;
-void (*ut_file::SC_beforeReplace)(const char*) = nullptr;
 
 namespace {
 
 using eng::FileUtils;
 
-// The name the C library can open: bundle names become paths under the bundle folder.
-std::string stdioPath(const std::string& resolved) {
-  return resolved.empty() ? std::string() : FileUtils::instance().fullPathForFilename(resolved);
-}
-
+// The name the C library can open: only assets are looked up in the bundle folder; a writable or
+// full path is used as it is.
 std::string stdioPath(const char* name, ut_file::e_PATH path) {
-  return stdioPath(ut_file::SC_getFullFileName(name, path));
+  const std::string resolved = ut_file::SC_getFullFileName(name, path);
+  if (path != ut_file::e_PATH_asset || resolved.empty()) return resolved;
+  return FileUtils::instance().fullPathForFilename(resolved);
 }
 
 // Whole-file read of a regular file only (a folder opened as a file has no sane size).
@@ -40,52 +39,16 @@ bool readWhole(const std::string& resolved, std::vector<uint8_t>& data) {
 
 bool isDotEntry(const char* n) { return std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0; }
 
-// Makes a rename inside the folder of path durable.
-void syncFolderOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  ::close(fd);
-}
-
-// Flushes and closes a finished ".part" file, then puts it in place of path; on any failure the
-// part file goes and the old file stays.
-bool commitPart(FILE* f, const std::string& path, bool ok) {
-  const std::string part = path + ut_file::PART_SUFFIX;
-  ok = fflush(f) == 0 && ok;
-  ok = fsync(fileno(f)) == 0 && ok;
-  ok = fclose(f) == 0 && ok;
-  if (ok && ut_file::SC_beforeReplace) ut_file::SC_beforeReplace(part.c_str());
-  if (ok && std::rename(part.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    eng::log("ut_file: could not write %s", path.c_str());
-    std::remove(part.c_str());
-    return false;
-  }
-  syncFolderOf(path);
-  return true;
-}
-
-FILE* openPart(const std::string& path, const char* mode) {
-  if (path.empty()) return nullptr;
-  return std::fopen((path + ut_file::PART_SUFFIX).c_str(), mode);
-}
-
 struct Block {
   const void* data;
   size_t len;
 };
 
 bool writeWhole(const std::string& path, std::initializer_list<Block> blocks) {
-  FILE* f = openPart(path, "wb");
-  if (!f) return false;
-  bool ok = true;
-  for (const Block& b : blocks) {
-    if (b.len > 0 && std::fwrite(b.data, 1, b.len, f) != b.len) ok = false;
-  }
-  return commitPart(f, path, ok);
+  if (path.empty()) return false;
+  eng::ReplacingFile out(path);
+  for (const Block& b : blocks) out.write(b.data, b.len);
+  return out.commit();
 }
 
 size_t readUpTo(FILE* f, void* buf, int len) {
@@ -107,12 +70,9 @@ ut_file::~ut_file() {
 
 // Forgets whatever is open without committing it.
 void ut_file::reset() {
-  if (file_) {
-    std::fclose(file_);
-    if (!stdioTarget_.empty()) std::remove((stdioTarget_ + PART_SUFFIX).c_str());
-  }
+  if (file_ && !replacing_) std::fclose(file_);
   file_ = nullptr;
-  stdioTarget_.clear();
+  replacing_.reset();  // an uncommitted whole-file write leaves the old file
   readCopy_.clear();
   hasReadCopy_ = false;
   readPos_ = 0;
@@ -131,10 +91,11 @@ bool ut_file::open(const char* name, ut_file_mode mode, e_PATH path) {
   const std::string target = stdioPath(name, path);
   if (target.empty()) return false;
   if (mode == ut_file_mode_writeBinary || mode == ut_file_mode_writeText) {
-    file_ = openPart(target, kModes[mode]);
-    if (file_) stdioTarget_ = target;
+    replacing_ = std::make_unique<eng::ReplacingFile>(target, mode == ut_file_mode_writeText);
+    file_ = replacing_->file();
+    if (!file_) replacing_.reset();
   } else {
-    file_ = std::fopen(target.c_str(), kModes[mode]);
+    file_ = eng::openRegularFile(target, kModes[mode]);
   }
   if (!file_) return false;
   mode_ = mode;
@@ -170,14 +131,13 @@ bool ut_file::close() {
     } else {
       ok = writeWhole(target, {{writeBuffer_.data(), writeBuffer_.size()}});
     }
-  } else if (file_) {
-    if (!stdioTarget_.empty()) {
-      ok = commitPart(file_, stdioTarget_, !writeError_);
-    } else {
-      ok = std::fclose(file_) == 0 && !writeError_;
-    }
+  } else if (replacing_) {
+    ok = replacing_->commit(!writeError_);
     file_ = nullptr;
-    stdioTarget_.clear();
+    replacing_.reset();
+  } else if (file_) {
+    ok = std::fclose(file_) == 0 && !writeError_;
+    file_ = nullptr;
   }
   const bool eof = eof_, werr = writeError_;
   reset();
@@ -405,7 +365,7 @@ bool ut_file::SC_deleteFile(const char* name, e_PATH path) {
 
 FILE* ut_file::SC_getSuitableFOpen(const char* name, const char* mode, e_PATH path) {
   const std::string p = stdioPath(name, path);
-  return p.empty() ? nullptr : std::fopen(p.c_str(), mode);
+  return p.empty() ? nullptr : eng::openRegularFile(p, mode);
 }
 
 int64_t ut_file::SC_getLastModified(const char* name, e_PATH path) {
@@ -456,7 +416,8 @@ bool ut_file::SC_copyFile(const char* src, const char* dst, e_PATH path) {
 
 void ut_file::SC_getListOfFiles(std::vector<std::string>& list, const char* dir, e_PATH path) {
   const std::string resolved = SC_getFullFileName(dir, path);
-  DIR* d = resolved.empty() ? nullptr : opendir(stdioPath(resolved).c_str());
+  const std::string folder = stdioPath(dir, path);
+  DIR* d = folder.empty() ? nullptr : opendir(folder.c_str());
   if (!d) return;
   while (const dirent* e = readdir(d)) {
     if (!isDotEntry(e->d_name)) list.push_back(resolved + e->d_name);
@@ -553,7 +514,7 @@ bool ut_file::SC_setAside(const char* name, e_PATH path) {
     eng::log("ut_file: could not set %s aside", name);
     return false;
   }
-  syncFolderOf(p);
+  eng::syncFolderOf(p);
   return true;
 }
 

@@ -5,13 +5,17 @@
 //
 // Every file written whole (a write mode of open, an in-memory write, the dumps and copies) first
 // goes to "<name>.part" in the same folder, is flushed to the disk and then renamed over the old
-// file, so a process killed at any moment leaves either the old or the new file, never half of one.
+// file, so a process killed at any moment leaves either the old or the new file, never half of one
+// (eng::ReplacingFile). Reads and appends never wait on a FIFO or a device and refuse anything that
+// is not a regular file (eng::openRegularFile).
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/ut_types.h"
+#include "platform/regular_file.h"
 
 namespace qvt {
 
@@ -30,7 +34,7 @@ class ut_file {
 
   // Files of this version or later carry a header; an int below it is the first datum of an old file.
   static constexpr int MIN_DATA_VERSION = 1000;
-  static constexpr const char* PART_SUFFIX = ".part";
+  static constexpr const char* PART_SUFFIX = eng::ReplacingFile::PART_SUFFIX;
 
   ut_file();
   ~ut_file();
@@ -83,6 +87,7 @@ class ut_file {
   static bool SC_checkDirectoryExists(const char* name, e_PATH path);
   static bool SC_makeDirectory(const char* name, e_PATH path);
   static bool SC_deleteFile(const char* name, e_PATH path);
+  // Read ("rb", "rt") or append ("a") modes only; null for anything but a regular file.
   static FILE* SC_getSuitableFOpen(const char* name, const char* mode, e_PATH path);
   static int64_t SC_getLastModified(const char* name, e_PATH path);
   static bool SC_dumpDataToFile(const char* name, const void* data, int len, e_PATH path);
@@ -106,14 +111,9 @@ class ut_file {
   static bool SC_setAside(const char* name, e_PATH path);
   static constexpr const char* BAD_SUFFIX = ".bad";
 
-  // Called, when set, after a whole-file write reached the disk and before it replaces the old
-  // file; lets the tests stop the process at exactly that moment.
-  static void (*SC_beforeReplace)(const char* partPath);
-
  private:
   bool readBytes(void* dst, size_t n);
   bool writeBytes(const void* src, size_t n, bool toMemory);
-  bool finishStdioWrite();
   void reset();
 
   bool eof_ = false;
@@ -125,7 +125,7 @@ class ut_file {
   std::vector<uint8_t> writeBuffer_;
   std::string pendingName_;
   e_PATH pendingPath_ = e_PATH_writable;
-  std::string stdioTarget_;  // final name of a whole-file stdio write, empty otherwise
+  std::unique_ptr<eng::ReplacingFile> replacing_;  // a whole-file stdio write, file_ is its file
   ut_file_mode mode_ = ut_file_mode_closed;
   int dataVersion_ = 0;
   vecf2 pointBuffer_;

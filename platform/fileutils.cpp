@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/log.h"
+#include "platform/regular_file.h"
 
 namespace qvt::eng {
 
@@ -26,7 +26,10 @@ void FileUtils::setBundleDir(const std::string& dir) {
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
-  writable_ = dir;
+  // Made absolute once, here: a relative name would otherwise be taken as a bundle asset.
+  std::error_code ec;
+  writable_ = dir.empty() ? dir : fs::absolute(dir, ec).lexically_normal().string();
+  if (ec) writable_ = dir;
   if (!writable_.empty() && writable_.back() != '/') writable_ += '/';
 }
 
@@ -55,8 +58,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
+  const std::string path = fullPathForFilename(name);
   struct stat st;
-  return stat(fullPathForFilename(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (stat(path.c_str(), &st) != 0) return false;
+  // A FIFO or a device is never opened as a file: it counts as missing, and says so.
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) log("%s is not a regular file: taken as missing", path.c_str());
+  return S_ISREG(st.st_mode);
 }
 
 int64_t FileUtils::getFileSize(const std::string& name) const {
@@ -80,15 +87,15 @@ bool FileUtils::getDataFromFile(const std::string& name, std::vector<uint8_t>& d
         static_cast<long long>(st.st_size), static_cast<long long>(MAX_FILE_BYTES));
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  // Opened without blocking: what stood there may have been swapped for a FIFO meanwhile.
+  std::FILE* in = openRegularFile(path, "rb");
   if (!in) return false;
   // Never more than the size checked above, even if the file grows meanwhile.
   data.resize(static_cast<size_t>(st.st_size));
-  if (!data.empty() && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
-    data.clear();
-    return false;
-  }
-  return true;
+  const bool ok = std::fread(data.data(), 1, data.size(), in) == data.size();
+  std::fclose(in);
+  if (!ok) data.clear();
+  return ok;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {

@@ -14,7 +14,8 @@ class FileUtils {
   void setBundleDir(const std::string& dir);
   const std::string& bundleDir() const { return bundle_; }
 
-  // The writable folder, always ending in '/'. Created on demand by ensureWritablePath().
+  // The writable folder, always ending in '/', made absolute (from the working folder) when it is
+  // set. Created on demand by ensureWritablePath().
   void setWritablePath(const std::string& dir);
   const std::string& getWritablePath() const { return writable_; }
   // Creates the writable folder (and its parents). False, with a log line, when that fails.
@@ -24,6 +25,7 @@ class FileUtils {
   // Absolute paths are returned as they are.
   std::string fullPathForFilename(const std::string& name) const;
 
+  // True for a regular file only; a FIFO or a device there is logged and taken as missing.
   bool isFileExist(const std::string& name) const;
   int64_t getFileSize(const std::string& name) const;  // -1 when missing
   // Whole-file read; false (and data cleared) when the file cannot be read, is no regular file (a

@@ -6,6 +6,7 @@
 
 #include "platform/image.h"
 #include "platform/log.h"
+#include "platform/regular_file.h"
 
 namespace qvt::eng {
 
@@ -85,19 +86,14 @@ void compressSlice(const uint8_t* rgba, size_t stride, int y0, int y1, bool last
   out.ok = ok;
 }
 
+// Written beside its place and renamed over it, like the player's files: a kill leaves the old
+// picture or the new one, and whatever stood under the name (a FIFO, a device) is never opened.
 class pngFile {
  public:
-  explicit pngFile(const std::string& path) : f(std::fopen(path.c_str(), "wb")) {}
-  ~pngFile() {
-    if (f) std::fclose(f);
-  }
-  pngFile(const pngFile&) = delete;
-  pngFile& operator=(const pngFile&) = delete;
+  explicit pngFile(const std::string& path) : out(path) {}
 
-  bool isOpen() const { return f != nullptr; }
-  void write(const void* p, size_t n) {
-    if (ok && n > 0 && std::fwrite(p, 1, n, f) != n) ok = false;
-  }
+  bool isOpen() const { return out.file() != nullptr; }
+  void write(const void* p, size_t n) { out.write(p, n); }
   // A chunk whose data are prefix, body and suffix; the body's CRC is known already.
   void chunk(const char* type, const std::vector<uint8_t>& prefix, const uint8_t* body, size_t bodyLen, uLong bodyCrc,
              const std::vector<uint8_t>& suffix) {
@@ -116,15 +112,10 @@ class pngFile {
     write(suffix.data(), suffix.size());
     write(tail, 4);
   }
-  bool close() {
-    const bool closed = std::fclose(f) == 0;
-    f = nullptr;
-    return ok && closed;
-  }
+  bool close() { return out.commit(); }
 
  private:
-  std::FILE* f;
-  bool ok = true;
+  ReplacingFile out;
 };
 
 }  // namespace
@@ -179,12 +170,7 @@ bool writePng(const std::string& fullPath, const uint8_t* rgba, int width, int h
     file.chunk("IDAT", prefix, parts[s].bytes.data(), parts[s].bytes.size(), parts[s].crc, suffix);
   }
   file.chunk("IEND", {}, nullptr, 0, 0, {});
-  if (!file.close()) {
-    log("image: cannot write %s", fullPath.c_str());
-    std::remove(fullPath.c_str());
-    return false;
-  }
-  return true;
+  return file.close();  // a failure is logged by the file
 }
 
 }  // namespace qvt::eng

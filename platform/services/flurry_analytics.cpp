@@ -4,6 +4,7 @@
 
 #include "platform/fileutils.h"
 #include "platform/log.h"
+#include "platform/regular_file.h"
 
 namespace qvt::eng {
 
@@ -36,7 +37,7 @@ void FlurryAnalytics::reset() { started_ = inSession_ = warned_ = false; }
 
 void FlurryAnalytics::append(const std::string& line) {
   const std::string dir = FileUtils::instance().getWritablePath() + "services";
-  FILE* f = makeDirs(dir) ? std::fopen((dir + "/analytics.log").c_str(), "a") : nullptr;
+  FILE* f = makeDirs(dir) ? openRegularFile(dir + "/analytics.log", "a") : nullptr;
   if (!f) {
     if (!warned_) log("Analytics: the event log cannot be written");
     warned_ = true;

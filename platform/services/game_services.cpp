@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/fileutils.h"
 #include "platform/log.h"
+#include "platform/regular_file.h"
 
 namespace qvt::eng {
 
@@ -90,20 +90,14 @@ void GameServices::save() const {
     log("Game services: the local store cannot be written");
     return;
   }
-  const std::string part = path + ".part";
-  {
-    std::ofstream out(part, std::ios::trunc);
-    out << STORE_HEADER << "\n" << "signedin " << (signedIn_ ? 1 : 0) << "\n";
-    for (const auto& [id, v] : scores_) out << "score " << id << " " << v << "\n";
-    for (const auto& [id, a] : achievements_) out << "achievement " << id << " " << (a.unlocked ? 1 : 0) << " " << a.steps << "\n";
-    out.flush();
-    if (!out) {
-      log("Game services: the local store cannot be written");
-      std::remove(part.c_str());
-      return;
-    }
-  }
-  if (std::rename(part.c_str(), path.c_str()) != 0) log("Game services: the local store cannot be written");
+  std::ostringstream text;
+  text << STORE_HEADER << "\n" << "signedin " << (signedIn_ ? 1 : 0) << "\n";
+  for (const auto& [id, v] : scores_) text << "score " << id << " " << v << "\n";
+  for (const auto& [id, a] : achievements_) text << "achievement " << id << " " << (a.unlocked ? 1 : 0) << " " << a.steps << "\n";
+  const std::string bytes = text.str();
+  ReplacingFile out(path, true);
+  out.write(bytes.data(), bytes.size());
+  if (!out.commit()) log("Game services: the local store cannot be written");
 }
 
 void GameServices::signIn() {

@@ -250,7 +250,7 @@ TEST_F(FileTest, SaveKilledBeforeTheRenameLeavesTheOldFileReadable) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    ut_file::SC_beforeReplace = [](const char*) { raise(SIGKILL); };
+    eng::ReplacingFile::beforeReplace = [](const char*) { raise(SIGKILL); };
     saveRecord(333, 444);
     _exit(0);
   }

@@ -1,0 +1,52 @@
+#pragma once
+// Files of the writable folder as the game reads and writes them. Anything can stand where a
+// file is expected (a FIFO, a device, a folder): opening one of those could wait for ever, so
+// every open here never blocks and refuses what is not a regular file, with one log line.
+//
+// A file written whole goes to "<path>.part" beside its place, is flushed to the disk and then
+// renamed over the old file: a process killed at any moment leaves the old or the new file,
+// never half of one, and at worst a stale part file that the next start removes.
+#include <cstdio>
+#include <string>
+
+namespace qvt::eng {
+
+// Opens a regular file through stdio: "r"/"rb"/"rt" read, "a" appends (created when missing).
+// Null when it is missing or cannot be opened, and, with a log line, when it is no regular file.
+std::FILE* openRegularFile(const std::string& path, const char* mode);
+
+// Makes a rename inside the folder of path durable.
+void syncFolderOf(const std::string& path);
+
+class ReplacingFile {
+ public:
+  static constexpr const char* PART_SUFFIX = ".part";
+
+  // Opens "<path>.part" for writing (whatever stood under that name goes first); file() is null
+  // when it cannot be created.
+  explicit ReplacingFile(const std::string& path, bool text = false);
+  ~ReplacingFile();  // a part file that was never committed goes
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  std::FILE* file() const { return file_; }
+  // False when the part file could not be opened.
+  bool write(const void* data, size_t len);
+  // Flushes the part file to the disk and puts it in place of the target. False, with a log line,
+  // when anything failed or ok is false: the part file then goes and the old file stays.
+  bool commit(bool ok = true);
+
+  // Removes the part files that killed writes left in a folder and its sub-folders; returns how many.
+  static int removeStale(const std::string& dir);
+
+  // Called, when set, once a part file reached the disk and before it replaces the old file;
+  // lets the tests stop the process at exactly that moment.
+  static void (*beforeReplace)(const char* partPath);
+
+ private:
+  std::string path_;
+  std::FILE* file_ = nullptr;
+  bool ok_ = true;
+};
+
+}  // namespace qvt::eng
