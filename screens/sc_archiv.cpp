@@ -203,13 +203,20 @@ void sc_archiv::prePaint() {
   }
 }
 
+bool sc_archiv::SC_claimReward(ut_archievementsData& archs, ut_userPayState* pay, int ea) {
+  if (!ut_archivCatalog::SC_isValid(ea) || archs.getArchivData(ea)->state != ut_archivData::STATE_READY) return false;
+  // The diamonds are stored before the claim: a game stopped between the two finds them paid and
+  // the achievement still ready (at worst paid once more at the next claim), never claimed unpaid.
+  if (pay) pay->addFreeDiamonds(ut_archivCatalog::SC_getNumPriceDiamonds(ea), go_userPayItems::SHOW_SLOW);
+  archs.openArchievemnt(ea);
+  return true;
+}
+
 void sc_archiv::archivClicked(int ea) {
   ut_archiv* s = list ? list->getArchiv(ea) : nullptr;
   if (!s) return;
-  if (s->data->state == ut_archivData::STATE_READY) {
-    s->openArchievement();
-    if (ut_userPayState* u = G_gaC->userPayState)
-      u->addFreeDiamonds(ut_archivCatalog::SC_getNumPriceDiamonds(ea), go_userPayItems::SHOW_SLOW);
+  if (SC_claimReward(*G_archData, G_gaC->userPayState, ea)) {
+    s->showClaimed();
     if (SC_sfx_unlockArchiv) SC_sfx_unlockArchiv->play();
     updateUpDownBtnsGlowState();
     setScoreAchivStrings();

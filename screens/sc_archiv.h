@@ -19,7 +19,9 @@ class goGui_button;
 class gui_buttonList;
 class gui_stringList;
 class sfx_simple;
+class ut_archievementsData;
 class ut_flowButtons;
+class ut_userPayState;
 
 class sc_archiv : public sc_base {
  public:
@@ -56,6 +58,8 @@ class sc_archiv : public sc_base {
   void sceneEnd() override;
 
   void archivClicked(int ea);
+  // Claims a ready achievement for its diamonds; false when it is not ready.
+  static bool SC_claimReward(ut_archievementsData& archs, ut_userPayState* pay, int ea);
   void plenix_showGlobalArchievements();
   void updateUpDownBtnsGlowState();
   void updateCurrScoreShow();

@@ -198,9 +198,7 @@ bool ut_archiv::containsPoint(const vecf2& p) const {
   return p.x >= pos.x - half.x && p.x <= pos.x + half.x && p.y >= pos.y - half.y && p.y <= pos.y + half.y;
 }
 
-void ut_archiv::openArchievement() {
-  if (data->state != ut_archivData::STATE_READY) return;
-  G_archData->openArchievemnt(ea);
+void ut_archiv::showClaimed() {
   // The glows end where they are; the claim's own effects take over.
   gofx_base::SC_gofxC->deleteGofxFromGo(fx);
   if (diamond && diamond->bmp) diamond->bmp->setZoom(1);

@@ -34,8 +34,8 @@ class ut_archiv : public ut_archiv_base, public ut_archivCatalog {
   bool tryOpenExtension();
   void closeExtension();
   bool isExtensionOpen() const;
-  // Marks the record claimed (saved) and plays the claim.
-  void openArchievement();
+  // Plays the claim of a record just claimed (sc_archiv::SC_claimReward).
+  void showClaimed();
   // The board rectangle a click must land in.
   bool containsPoint(const vecf2& p) const;
 
