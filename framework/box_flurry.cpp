@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/ga_controller.h"
+#include "framework/ma_math.h"
 #include "framework/ut_archivCatalog.h"
 #include "framework/ut_file.h"
 #include "framework/ut_fileKeys.h"
@@ -183,9 +184,9 @@ void box_flurry::flurry_tryPlayAd(int adFrom, int adProvider) {
   addInt("numDiamonds", numDiamonds());
   addInt("numEnergy", numEnergy());
   flyrry_do("TRY_PLAY_AD");
-  words[W_ADS_STARTED]++;
-  words[W_S_ADS_STARTED]++;
-  if (isProvider(adProvider)) words[W_ADS_STARTED_BY + adProvider]++;
+  bump(W_ADS_STARTED);
+  bump(W_S_ADS_STARTED);
+  if (isProvider(adProvider)) bump(W_ADS_STARTED_BY + adProvider);
 }
 
 void box_flurry::flurry_adFinished(int adFrom, int adProvider) {
@@ -198,18 +199,18 @@ void box_flurry::flurry_adFinished(int adFrom, int adProvider) {
   addInt("numDiamonds", numDiamonds());
   addInt("numEnergy", numEnergy());
   flyrry_do("AD_FINISHED");
-  words[W_ADS_FINISHED]++;
-  words[W_S_ADS_FINISHED]++;
-  if (isProvider(adProvider)) words[W_ADS_FINISHED_BY + adProvider]++;
+  bump(W_ADS_FINISHED);
+  bump(W_S_ADS_FINISHED);
+  if (isProvider(adProvider)) bump(W_ADS_FINISHED_BY + adProvider);
 }
 
 void box_flurry::update_adRequest(bool admob, bool chartboost, bool adcolony) {
-  words[W_AD_CHECKS]++;
-  if (!admob) words[W_AD_CHECKS_UNAVAILABLE + ADPROVIDER_ADMOB]++;
-  if (!chartboost) words[W_AD_CHECKS_UNAVAILABLE + ADPROVIDER_CHARTBOOST]++;
-  if (!adcolony) words[W_AD_CHECKS_UNAVAILABLE + ADPROVIDER_ADCOLONY]++;
+  bump(W_AD_CHECKS);
+  if (!admob) bump(W_AD_CHECKS_UNAVAILABLE + ADPROVIDER_ADMOB);
+  if (!chartboost) bump(W_AD_CHECKS_UNAVAILABLE + ADPROVIDER_CHARTBOOST);
+  if (!adcolony) bump(W_AD_CHECKS_UNAVAILABLE + ADPROVIDER_ADCOLONY);
   if (admob || chartboost || adcolony) return;
-  words[W_AD_CHECKS_NONE]++;
+  bump(W_AD_CHECKS_NONE);
   addInt("1_adsSession", words[W_S_ADS_STARTED]);
   addInt("1_adsViewed", words[W_ADS_STARTED]);
   addInt("100_adsViewed", words[W_ADS_STARTED]);
@@ -227,7 +228,7 @@ void box_flurry::flurry_shareRquested(int shareMode) {
   addStr("vipCardType", getVipCardType());
   addBool("boxPlayEnabled", boxPlayEnabled());
   flyrry_do("SHARE_REQUEST");
-  words[W_SHARE_REQUESTS]++;
+  bump(W_SHARE_REQUESTS);
 }
 
 void box_flurry::flurry_watchItem(int item) {
@@ -238,7 +239,7 @@ void box_flurry::flurry_watchItem(int item) {
   addStr("vipCardType", getVipCardType());
   addBool("boxPlayEnabled", boxPlayEnabled());
   flyrry_do("WATCH_ITEM");
-  words[W_PAGES_WATCHED]++;
+  bump(W_PAGES_WATCHED);
 }
 
 void box_flurry::addChapter(const char* idKey, int id, bool finished, bool alreadyOpened, int countWord) {
@@ -254,13 +255,13 @@ void box_flurry::addChapter(const char* idKey, int id, bool finished, bool alrea
 void box_flurry::flurry_tutorial(int id, bool finished, bool alreadyOpened) {
   addChapter("tutorialId", id, finished, alreadyOpened, W_TUTORIALS);
   flyrry_do("TUTORIAL");
-  words[W_TUTORIALS]++;
+  bump(W_TUTORIALS);
 }
 
 void box_flurry::flurry_storyChapter(int id, bool finished, bool alreadyOpened) {
   addChapter("storyChapterId", id, finished, alreadyOpened, W_STORY_CHAPTERS);
   flyrry_do("STORY_CHAPTER");
-  words[W_STORY_CHAPTERS]++;
+  bump(W_STORY_CHAPTERS);
 }
 
 void box_flurry::addArchiv(int ea, int ready, int opened) {
@@ -294,8 +295,8 @@ void box_flurry::flurry_levelOpened(int levelId, const levelFacts* stats, int ch
   addStr("charmId", SC_getCharmIdName(charmState, charm));
   addStr("charmState", SC_getCharmStateName(charmState));
   flyrry_do("LEVEL_OPENED");
-  words[W_LEVELS_OPENED]++;
-  words[W_S_LEVELS_OPENED]++;
+  bump(W_LEVELS_OPENED);
+  bump(W_S_LEVELS_OPENED);
 }
 
 void box_flurry::flurry_levelFinished(int levelId, int finish, const levelFacts* stats, int score, int charm,
@@ -313,9 +314,9 @@ void box_flurry::flurry_levelFinished(int levelId, int finish, const levelFacts*
   addStr("charmState", SC_getCharmStateName(charmState));
   flyrry_do("LEVEL_FINISHED");
   switch (finish) {
-    case LEVELFINISH_HERO_WON: words[W_HERO_WON]++; words[W_S_LEVELS_PLAYED]++; break;
-    case LEVELFINISH_MASK_WON: words[W_MASK_WON]++; words[W_S_LEVELS_PLAYED]++; break;
-    case LEVELFINISH_USER_EXIT: words[W_LEVELS_LEFT]++; words[W_S_LEVELS_LEFT]++; break;
+    case LEVELFINISH_HERO_WON: bump(W_HERO_WON); bump(W_S_LEVELS_PLAYED); break;
+    case LEVELFINISH_MASK_WON: bump(W_MASK_WON); bump(W_S_LEVELS_PLAYED); break;
+    case LEVELFINISH_USER_EXIT: bump(W_LEVELS_LEFT); bump(W_S_LEVELS_LEFT); break;
     default: break;
   }
   if (charmState == 0) return;
@@ -323,7 +324,7 @@ void box_flurry::flurry_levelFinished(int levelId, int finish, const levelFacts*
     eng::log("Flurry:: no counter for charm %d", charm);
     return;
   }
-  words[(SC_isCharmStateCustom(charmState) ? W_CUSTOM_CHARM : W_FREE_CHARM) + charm]++;
+  bump((SC_isCharmStateCustom(charmState) ? W_CUSTOM_CHARM : W_FREE_CHARM) + charm);
 }
 
 void box_flurry::flurry_diamondsSpent(int spentAt, int amount) {
@@ -336,9 +337,11 @@ void box_flurry::flurry_diamondsSpent(int spentAt, int amount) {
   addCurrLevelId();
   addBool("isLevelTimeLocked", isLevelTimeLocked());
   flyrry_do("SPENT_DIAMOND");
-  words[W_DIAMONDS_SPENT]++;
-  words[W_S_DIAMONDS_SPENT]++;
+  bump(W_DIAMONDS_SPENT);
+  bump(W_S_DIAMONDS_SPENT);
 }
+
+void box_flurry::bump(int w, int n) { words[w] = ma_addSaturated(words[w], n); }
 
 void box_flurry::flurry_logEndSession() {
   const int secs = getSessionSecs();
@@ -387,8 +390,8 @@ void box_flurry::flurry_logEndSession() {
   for (int c = 0; c < 10; ++c) addInt((std::string("C_") + CHARM_NAMES[c]).c_str(), words[W_CUSTOM_CHARM + c]);
   flyrry_do("SESSION_CUSTOMCHARM");
 
-  words[W_SESSIONS]++;
-  words[W_SECONDS_PLAYED] += secs;
+  bump(W_SESSIONS);
+  bump(W_SECONDS_PLAYED, secs);
 }
 
 // --- file ---

@@ -106,6 +106,8 @@ class box_flurry {
   void flyrry_do(const char* name);
   std::string geCurrLevelId() const;
   int getSessionSecs() const;
+  // Counts up, held at the largest int: the stored counters may stand there already.
+  void bump(int w, int n = 1);
 
   int32_t words[NUM_WORDS] = {};
   std::map<std::string, std::string> params_;

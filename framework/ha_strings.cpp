@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/la_controller.h"
+#include "framework/ma_math.h"
 
 namespace qvt {
 
@@ -65,17 +66,17 @@ void ha_intToStr_romanNumber(char* buf, size_t size, int n) {
 }
 
 void ha_msToStr_minAndSec(char* buf, size_t size, int ms) {
-  int t = ms + 1000;
+  const int t = ma_addSaturated(ms, 1000);
   std::snprintf(buf, size, "%d:%02d", t / 60000, (t / 1000) % 60);
 }
 
 void ha_msToStr_HMMSS(char* buf, size_t size, int ms) {
-  int t = ms + 1000;
+  const int t = ma_addSaturated(ms, 1000);
   std::snprintf(buf, size, "%d:%02d:%02d", t / 3600000, (t / 60000) % 60, (t / 1000) % 60);
 }
 
 void ha_msToStr_hourOrMinOrSec(char* buf, size_t size, int ms) {
-  int t = ms + 1000;
+  const int t = ma_addSaturated(ms, 1000);
   if (t / 3600000 >= 1)
     std::snprintf(buf, size, "%d:%02d", t / 3600000, (t / 60000) % 60);
   else

@@ -60,4 +60,9 @@ vecf2 ma_closestPointToSegment(const vecf2& a, const vecf2& b, const vecf2& p) {
   return a + ab * ((p - a).dot(ab) / sq);
 }
 
+int32_t ma_addSaturated(int32_t a, int32_t b) {
+  const int64_t s = int64_t(a) + b;
+  return s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : int32_t(s);
+}
+
 }  // namespace qvt

@@ -1,5 +1,7 @@
 #pragma once
-// Free geometry and random helpers on game-unit points.
+// Free geometry and random helpers on game-unit points, and sums of counters that must not wrap.
+#include <cstdint>
+
 #include "framework/ut_types.h"
 
 namespace qvt {
@@ -23,5 +25,8 @@ float ma_inverseSlopeFromTwoPoints(const vecf2& p0, const vecf2& p1);
 vecf2 ma_intersectTwoLines(float a, float b, float c, float d);
 // Foot of the perpendicular from p on the line a-b (not clamped to the segment).
 vecf2 ma_closestPointToSegment(const vecf2& a, const vecf2& b, const vecf2& p);
+
+// a + b held at the ends of int32: a stored counter at the largest int stays there, never wraps.
+int32_t ma_addSaturated(int32_t a, int32_t b);
 
 }  // namespace qvt

@@ -13,6 +13,7 @@
 #include "framework/ut_springFx.h"
 #include "levels/go_gameDialog.h"
 #include "levels/sc_level.h"
+#include "levels/ut_sand.h"
 #include "levels/ut_userPayState.h"
 #include "render/dr_controller.h"
 #include "render/dr_sdfFont.h"
@@ -119,7 +120,7 @@ void go_levelWait::prePaint() {
     return;
   }
   const ut_userPayState* u = G_gaC->userPayState;
-  const int64_t left = u ? std::max<int64_t>(0, u->currentLevelOpensAtUTC - u->nowUTC) : 0;
+  const int64_t left = u ? std::max<int64_t>(0, ut_sand::SC_msBetween(u->currentLevelOpensAtUTC, u->nowUTC)) : 0;
   char text[32];
   if (left < 1) {
     std::snprintf(text, sizeof text, "0:00:00");

@@ -8,6 +8,7 @@
 #include "framework/goGui_button.h"
 #include "framework/go_controller.h"
 #include "framework/la_controller.h"
+#include "framework/ma_math.h"
 #include "framework/music_controller.h"
 #include "framework/sfx_simple.h"
 #include "framework/co_control.h"
@@ -296,8 +297,8 @@ void sc_level::updateStarsArchievements() {
 }
 
 bool sc_level::SC_storeRun(ut_levelStats::da_levelData& rec, const runResult& r) {
-  const int total = r.score + r.bonus;
-  const bool newBest = rec.bestScore + rec.bestBonus < total;
+  const int total = ma_addSaturated(r.score, r.bonus);
+  const bool newBest = ut_levelStats::SC_bestTotal(rec) < total;
   if (newBest) {
     rec.bestScore = r.score;
     rec.bestBonus = r.bonus;
@@ -306,11 +307,12 @@ bool sc_level::SC_storeRun(ut_levelStats::da_levelData& rec, const runResult& r)
     rec.longestRun = r.longestRun;
   }
   rec.stars = std::max(rec.stars, r.stars);
+  // Counters read from the file may stand at the largest int already.
   if (r.won) {
-    rec.wins += 1;
+    rec.wins = ma_addSaturated(rec.wins, 1);
   } else {
-    rec.losses += 1;
-    if (rec.state != ut_levelStats::STATE_COMPLETED) rec.lossesBeforeFirstWin += 1;
+    rec.losses = ma_addSaturated(rec.losses, 1);
+    if (rec.state != ut_levelStats::STATE_COMPLETED) rec.lossesBeforeFirstWin = ma_addSaturated(rec.lossesBeforeFirstWin, 1);
   }
   return newBest;
 }

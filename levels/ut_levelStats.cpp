@@ -1,8 +1,11 @@
 #include "levels/ut_levelStats.h"
 
+#include <algorithm>
+
 #include "framework/ga_controller.h"
 #include "framework/ut_file.h"
 #include "framework/ut_fileKeys.h"
+#include "framework/ma_math.h"
 #include "levels/ut_userPayState.h"
 #include "platform/log.h"
 
@@ -156,12 +159,16 @@ int ut_levelStats::getLevelTypeState(e_levelId id) const {
   return CODES[state][ga_levels::SC_getLevelType(id)];
 }
 
+int ut_levelStats::SC_stars(const da_levelData& r) { return std::clamp(r.stars, 0, MAX_STARS); }
+
+int ut_levelStats::SC_bestTotal(const da_levelData& r) { return std::max(ma_addSaturated(r.bestScore, r.bestBonus), 0); }
+
 void ut_levelStats::getTotalAndOpenedStars(int& total, int& earned) const {
   total = earned = 0;
   for (int i = 0; i < N; ++i) {
     if (ga_levels::SC_getLevelType(cache[i].levelId) != ga_levels::e_levelType_game) continue;
-    total += 3;
-    earned += cache[i].stars;
+    total += MAX_STARS;
+    earned += SC_stars(cache[i]);
   }
 }
 
@@ -169,13 +176,13 @@ int ut_levelStats::getTotalScoreForMask(int mask) const {
   const e_levelId first = ga_levels::SC_getMaskFirstLevel(mask);
   const int n = ga_levels::SC_getMaskNumLevels(mask);
   int total = 0;
-  for (e_levelId id = first; id < first + n && id < N; ++id) total += cache[id].bestScore + cache[id].bestBonus;
+  for (e_levelId id = first; id < first + n && id < N; ++id) total = ma_addSaturated(total, SC_bestTotal(cache[id]));
   return total;
 }
 
 box_flurry::levelFacts ut_levelStats::getFlurryFacts(e_levelId id) const {
   const da_levelData& r = cache[id];
-  return {r.lossesBeforeFirstWin, r.bestScore + r.bestBonus, r.longestRun, r.wins, r.losses, r.playMs, frontier};
+  return {r.lossesBeforeFirstWin, SC_bestTotal(r), r.longestRun, r.wins, r.losses, r.playMs, frontier};
 }
 
 bool ut_levelStats::SC_openNextLevelInMap(e_levelId id) {

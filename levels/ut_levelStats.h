@@ -32,6 +32,12 @@ class ut_levelStats {
     int32_t losses = 0;
   };
   static constexpr int NUM_FIELDS = 11;
+  static constexpr int MAX_STARS = 3;
+
+  // A record as it is shown and summed, whatever values its valid file held: stars 0 to 3, the
+  // best score plus its bonus from 0 to the largest int.
+  static int SC_stars(const da_levelData& r);
+  static int SC_bestTotal(const da_levelData& r);
 
   static constexpr const char* FILE_NAME = "user/pfa.dat";
   static constexpr const char* TMP_NAME = "user/pfa_tmp.dat";

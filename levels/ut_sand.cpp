@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/ha_strings.h"
+#include "framework/ma_math.h"
 #include "framework/ut_file.h"
 #include "framework/ut_fileEndian.h"
 #include "framework/ut_fileKeys.h"
@@ -181,6 +182,12 @@ void ut_sand::SC_init() {
 
 int64_t ut_sand::SC_getUTC() { return eng::clock().utcMs(); }
 
+int64_t ut_sand::SC_msBetween(int64_t later, int64_t earlier) {
+  int64_t d;
+  if (!__builtin_sub_overflow(later, earlier, &d)) return d;
+  return later < earlier ? INT64_MIN : INT64_MAX;
+}
+
 ut_sand::ut_userData ut_sand::userData_makeDefault() {
   ut_userData d;
   ut_sand_ut::fillRandBlock(d.random, 8);
@@ -256,16 +263,16 @@ void ut_sand::userData_updateCrypted_currentLevelOpensAtUTC(int64_t at) {
 
 void ut_sand::userData_updateCrypted_consumeDiamonds(ut_out_userData& out, int n) {
   ut_userData d = readUserOrDefault();
-  d.diamonds -= n;
-  d.spentDiamondsTotal += n;
+  d.diamonds = ma_addSaturated(d.diamonds, -n);
+  d.spentDiamondsTotal = ma_addSaturated(d.spentDiamondsTotal, n);
   userData_cryptoStore(d);
   out.diamonds = d.diamonds;
 }
 
 void ut_sand::userData_updateCrypted_addFreeDiamonds(ut_out_userData& out, int n) {
   ut_userData d = readUserOrDefault();
-  d.diamonds += n;
-  d.freeDiamondsTotal += n;
+  d.diamonds = ma_addSaturated(d.diamonds, n);
+  d.freeDiamondsTotal = ma_addSaturated(d.freeDiamondsTotal, n);
   userData_cryptoStore(d);
   out.diamonds = d.diamonds;
 }
@@ -360,7 +367,7 @@ void ut_sand::itemData_processAll(ut_userPayState& s) {
 
 void ut_sand::itemData_process(const ut_itemData& r, ut_userPayState& s) {
   // At least a second, and no more than 32 bits hold (an absurd end time must not wrap).
-  const int64_t left = std::clamp<int64_t>(r.endUTC - SC_getUTC(), CARD_MIN_REMAINING_MS, INT32_MAX);
+  const int64_t left = std::clamp<int64_t>(SC_msBetween(r.endUTC, SC_getUTC()), CARD_MIN_REMAINING_MS, INT32_MAX);
   const int32_t remaining = int32_t(left);
   if (r.kind >= 6 && r.kind <= 8) s.set_vip_allCard(r.kind, r.activeFromUTC, remaining);
   else if (r.kind >= 3 && r.kind <= 5) s.set_vip_luckCard(r.kind, r.activeFromUTC, remaining);

@@ -86,6 +86,8 @@ class ut_sand {
   static void SC_finish() {}
   // The wall clock, ms since 1970-01-01 UTC (the platform clock; virtual in tests and headless runs).
   static int64_t SC_getUTC();
+  // later - earlier, held at the ends of int64: the stored times may hold any value.
+  static int64_t SC_msBetween(int64_t later, int64_t earlier);
 
   // Once per start: a missing or out-of-limits user record becomes the new player's, and the
   // check record is made on the first start. 1 when the check file existed, 0 when made now.

@@ -100,10 +100,10 @@ void ut_userPayState::unblockCurrentLevel_userDelayed() {
   ut_sand::userData_updateCrypted_currentLevelOpensAtUTC(0);
 }
 
-int32_t ut_userPayState::getMsToNextFreeEnergy() const { return clampMs(nextFreeEnergyUTC - nowUTC); }
+int32_t ut_userPayState::getMsToNextFreeEnergy() const { return clampMs(ut_sand::SC_msBetween(nextFreeEnergyUTC, nowUTC)); }
 
 int32_t ut_userPayState::getMsToAllowCurrentLevel_userDelayed() const {
-  return std::max(0, clampMs(currentLevelOpensAtUTC - nowUTC));
+  return std::max(0, clampMs(ut_sand::SC_msBetween(currentLevelOpensAtUTC, nowUTC)));
 }
 
 int ut_userPayState::get_vip_infinityType() const {
@@ -113,12 +113,12 @@ int ut_userPayState::get_vip_infinityType() const {
   return 3;
 }
 
-int32_t ut_userPayState::get_vip_energy_remainingMs() const { return clampMs(vipCardEndsUTC[CARD_ENERGY] - nowUTC); }
-int32_t ut_userPayState::get_vip_luck_remainingMs() const { return clampMs(vipCardEndsUTC[CARD_LUCK] - nowUTC); }
-int32_t ut_userPayState::get_vip_all_remainingMs() const { return clampMs(vipCardEndsUTC[CARD_MASTER] - nowUTC); }
+int32_t ut_userPayState::get_vip_energy_remainingMs() const { return clampMs(ut_sand::SC_msBetween(vipCardEndsUTC[CARD_ENERGY], nowUTC)); }
+int32_t ut_userPayState::get_vip_luck_remainingMs() const { return clampMs(ut_sand::SC_msBetween(vipCardEndsUTC[CARD_LUCK], nowUTC)); }
+int32_t ut_userPayState::get_vip_all_remainingMs() const { return clampMs(ut_sand::SC_msBetween(vipCardEndsUTC[CARD_MASTER], nowUTC)); }
 
 int32_t ut_userPayState::remainingActiveMs(e_cardClass c) const {
-  return clampMs(vipCardEndsUTC[c] - std::max(nowUTC, vipCardActiveFromUTC[c]));
+  return clampMs(ut_sand::SC_msBetween(vipCardEndsUTC[c], std::max(nowUTC, vipCardActiveFromUTC[c])));
 }
 
 int32_t ut_userPayState::get_vip_energy_remainingActiveMs() const { return remainingActiveMs(CARD_ENERGY); }

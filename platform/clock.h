@@ -1,6 +1,7 @@
 #pragma once
 // Monotonic millisecond timer and short sleeps. Tests and the headless runner install a virtual
 // clock so frame pacing is deterministic.
+#include <algorithm>
 #include <cstdint>
 
 namespace qvt::eng {
@@ -21,6 +22,9 @@ class Clock {
 class VirtualClock : public Clock {
  public:
   static constexpr int64_t DEFAULT_UTC_MS = 1767225600000;  // 2026-01-01 00:00 UTC
+  // The latest wall clock it shows, the end of the year 9999: far enough from the end of int64
+  // that every sum of times the game makes still holds.
+  static constexpr int64_t MAX_UTC_MS = 253402300799999;
 
   int64_t nowMs() override { return ms_; }
   void sleepUs(int) override {}
@@ -28,8 +32,9 @@ class VirtualClock : public Clock {
   int64_t utcMs() override { return utcBase_ + ms_; }
   void advance(int64_t ms) { ms_ += ms; }
   void set(int64_t ms) { ms_ = ms; }
+  // utc and ms from 0 to MAX_UTC_MS; jumps stop at MAX_UTC_MS.
   void setUtc(int64_t utc) { utcBase_ = utc - ms_; }
-  void jumpUtc(int64_t ms) { utcBase_ += ms; }
+  void jumpUtc(int64_t ms) { utcBase_ = std::min(utcBase_ + std::min(ms, MAX_UTC_MS), MAX_UTC_MS - ms_); }
 
  private:
   int64_t ms_ = 0;

@@ -50,7 +50,7 @@ void go_hiScoreLine::SC_texts(int id, std::string out[NUM_TEXTS]) {
     out[1] = "---";
   }
   out[2] = number(rec.longestRun);
-  out[3] = number(rec.bestScore + rec.bestBonus);
+  out[3] = number(ut_levelStats::SC_bestTotal(rec));
 }
 
 go_hiScoreLine::go_hiScoreLine(const vecf2& p, int id, int delayMs) : levelId(id), position(p) {
@@ -72,7 +72,7 @@ void go_hiScoreLine::makeTheLine(int delayMs) {
     texts[i]->startSpringFx(SPRFX_STR_ZOOMIN, delayMs + TEXT_STEP_MS * i, 50);
   }
   const int earned = sc_hiScores::SC_levelStats
-                         ? sc_hiScores::SC_levelStats->getLevelDataFromCache(e_levelId(levelId))->stars
+                         ? ut_levelStats::SC_stars(*sc_hiScores::SC_levelStats->getLevelDataFromCache(e_levelId(levelId)))
                          : 0;
   for (int i = 0; i < NUM_STARS; ++i) {
     starHolders[i].setPos(position.x + STAR_X + STAR_STEP * float(i - 1), position.y);

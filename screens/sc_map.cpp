@@ -304,7 +304,7 @@ void sc_map::moveMapAnimate(const vecf2& p) { mapSwipper->slowMoveToPosLimited(g
 void sc_map::loadLevel() {
   SC_lastLoad_currentLevel = stats->frontier;
   SC_lastLoad_playedLevel = selected;
-  SC_lastLoad_playedLevel_numStars = stats->getLevelDataFromCache(selected)->stars;
+  SC_lastLoad_playedLevel_numStars = ut_levelStats::SC_stars(*stats->getLevelDataFromCache(selected));
   switch (ga_levels::SC_getLevelType(selected)) {
     case ga_levels::e_levelType_story: loadLevel_story(); break;
     case ga_levels::e_levelType_tutorial: loadLevel_tutorial(); break;

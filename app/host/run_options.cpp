@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "app/host/game_rooms.h"
+#include "app/host/script.h"
 #include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
 #include "play/go_charm.h"
 #include "play/go_mat_base.h"
+#include "platform/clock.h"
 
 namespace qvt::host {
 
@@ -88,7 +90,7 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       if (!sc_controller::SC_isKnownScene(o.scene)) return err = "unknown scene '" + o.scene + "'", false;
     } else if (headless && a == "--frames") {
       if (!value(v)) return false;
-      if (!toInt(v, o.frames, 1, 10000000)) return err = "bad --frames '" + v + "'", false;
+      if (!toInt(v, o.frames, 1, MAX_FRAME)) return err = "bad --frames '" + v + "'", false;
     } else if (headless && a == "--script") {
       if (!value(o.script)) return false;
     } else if (headless && a == "--step-ms") {
@@ -101,8 +103,8 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
     } else if (headless && a == "--utc") {
       if (!value(v)) return false;
       const auto r = std::from_chars(v.data(), v.data() + v.size(), o.utcMs);
-      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o.utcMs < 0)
-        return err = "bad --utc '" + v + "' (milliseconds since 1970-01-01 UTC)", false;
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o.utcMs < 0 || o.utcMs > eng::VirtualClock::MAX_UTC_MS)
+        return err = "bad --utc '" + v + "' (milliseconds since 1970-01-01 UTC, up to the year 9999)", false;
     } else if (headless && a == "--charm") {
       if (!value(v)) return false;
       if (!toInt(v, o.charm, 0, go_charm::CHARM_NOCHARM))
@@ -118,7 +120,7 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       if (!value(v)) return false;
       const size_t c = v.find(':');
       Shot s;
-      if (c == std::string::npos || !toInt(v.substr(0, c), s.frame, 0, 10000000) || c + 1 >= v.size())
+      if (c == std::string::npos || !toInt(v.substr(0, c), s.frame, 0, MAX_FRAME) || c + 1 >= v.size())
         return err = "bad --shot '" + v + "' (expected FRAME:PATH)", false;
       s.path = v.substr(c + 1);
       o.shots.push_back(s);

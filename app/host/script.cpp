@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/clock.h"
 #include "platform/engine/node.h"
 
 namespace qvt::host {
@@ -45,11 +46,12 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
       err = "line " + std::to_string(lineNo) + ": expected a frame number";
       return false;
     }
-    auto bad = [&](const char* why) {
+    auto bad = [&](const std::string& why) {
       err = "line " + std::to_string(lineNo) + ": " + why;
       return false;
     };
-    if (e.frame < 0 || !(ls >> verb)) return bad("expected FRAME VERB ...");
+    if (e.frame < 0 || e.frame > MAX_FRAME) return bad("the frame must be 0 to " + std::to_string(MAX_FRAME));
+    if (!(ls >> verb)) return bad("expected FRAME VERB ...");
     if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
       if (!(ls >> e.x >> e.y)) return bad("expected X Y");
       if (!(ls >> e.id)) {
@@ -82,11 +84,13 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
       std::string sz;
       char x = 0;
       std::istringstream s2((ls >> sz, sz));
-      if (!(s2 >> e.w >> x >> e.h) || x != 'x' || e.w < 16 || e.h < 16 || e.w > 8192 || e.h > 8192)
+      if (!(s2 >> e.w >> x >> e.h) || x != 'x' || e.w < 16 || e.h < 16 || e.w > 8192 || e.h > 8192 ||
+          s2.peek() != std::char_traits<char>::eof())
         return bad("expected WxH");
       e.kind = K::Resize;
     } else if (verb == "jump") {
-      if (!(ls >> e.ms) || e.ms < 0) return bad("expected a number of milliseconds, 0 or more");
+      if (!(ls >> e.ms) || e.ms < 0 || e.ms > eng::VirtualClock::MAX_UTC_MS)
+        return bad("expected a number of milliseconds, 0 to 253402300799999");
       e.kind = K::Jump;
     } else {
       return bad("unknown verb");

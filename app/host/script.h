@@ -18,6 +18,9 @@
 
 namespace qvt::host {
 
+// The last frame a script may name: the runner's longest run (--frames).
+constexpr int MAX_FRAME = 10000000;
+
 struct ScriptEvent {
   enum class Kind { Down, Move, Up, KeyDown, KeyUp, Background, Foreground, Resize, Jump };
   int frame = 0;
