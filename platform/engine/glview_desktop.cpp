@@ -52,7 +52,7 @@ class DesktopGLView : public GLView {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      log("desktop view: SDL video init failed: %s", SDL_GetError());
+      warn("no window can be opened (is there a display?): %s", SDL_GetError());
       return false;
     }
     const GLContextAttrs& a = contextAttrs();
@@ -69,12 +69,12 @@ class DesktopGLView : public GLView {
     window_ = SDL_CreateWindow("Qelvar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window_) {
-      log("desktop view: cannot open a window: %s", SDL_GetError());
+      warn("the game window cannot be opened: %s", SDL_GetError());
       return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-      log("desktop view: cannot create a GLES2 context: %s", SDL_GetError());
+      warn("the graphics driver gives no OpenGL ES 2 drawing: %s", SDL_GetError());
       return false;
     }
     SDL_GL_SetSwapInterval(1);
@@ -132,11 +132,14 @@ class DesktopGLView : public GLView {
   }
 
  private:
+  // The game lays out in frame pixels (design resolution = frame size, as at launch): a new
+  // window size changes both, so the projection and the touch mapping follow the window.
   void refreshSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     SDL_GetWindowSize(window_, &winW_, &winH_);
     frame_ = {float(w), float(h)};
+    setDesignResolutionSize(frame_.width, frame_.height, 0);
   }
   // Engine touches have their origin at the bottom-left, in frame pixels.
   Touch touchAt(int x, int y) const {
