@@ -54,10 +54,11 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 std::string usage(bool headless) {
   if (!headless)
-    return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME] [--chapter N]";
+    return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME] [--chapter N] [--verbose]";
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
          "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
-         "                       [--level N [--charm ID] [--attack NAME[:LEVEL]]] [--utc MS] [--chapter N]";
+         "                       [--level N [--charm ID] [--attack NAME[:LEVEL]]] [--utc MS] [--chapter N]\n"
+         "                       [--verbose]";
 }
 
 bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
@@ -73,7 +74,9 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       return true;
     };
     std::string v;
-    if (a == "--size") {
+    if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--size") {
       if (!value(v)) return false;
       if (!parseSize(v, o.width, o.height)) return err = "bad --size '" + v + "' (expected WxH, e.g. 1020x680)", false;
     } else if (a == "--data-dir") {
