@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/host/game_rooms.h"
+#include "app/host/progress_setup.h"
 #include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
 #include "play/go_charm.h"
@@ -58,7 +59,7 @@ std::string usage(bool headless) {
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
          "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
          "                       [--level N [--charm ID] [--attack NAME[:LEVEL]]] [--utc MS] [--chapter N]\n"
-         "                       [--verbose]";
+         "                       [--open-to SLOT] [--verbose]";
 }
 
 bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
@@ -89,6 +90,10 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       if (!value(o.scene)) return false;
       installGame();  // the scene names come from the rooms above the framework
       if (!sc_controller::SC_isKnownScene(o.scene)) return err = "unknown scene '" + o.scene + "'", false;
+    } else if (headless && a == "--open-to") {
+      if (!value(v)) return false;
+      if (!toInt(v, o.openTo, 0, 100000) || !isMapSlot(o.openTo))
+        return err = "bad --open-to '" + v + "' (a level slot with a place on the map)", false;
     } else if (headless && a == "--frames") {
       if (!value(v)) return false;
       if (!toInt(v, o.frames, 1, 10000000)) return err = "bad --frames '" + v + "'", false;
