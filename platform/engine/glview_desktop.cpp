@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/engine/glview.h"
+#include "platform/gl/gl_frame.h"
 #include "platform/log.h"
 
 namespace qvt::eng {
@@ -100,6 +101,8 @@ class DesktopGLView : public GLView {
         case SDL_QUIT: closing_ = true; break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
+          // The window system may have lost what the window showed: draw the next frame anew.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED) gl::frame::forget();
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) sink.onAppBackground();
           if (e.window.event == SDL_WINDOWEVENT_RESTORED) sink.onAppForeground();
           break;
