@@ -5,7 +5,10 @@
 
 namespace qvt::host {
 
-bool isMapSlot(int slot) { return ga_levels::SC_getMapPosOfLevel(slot) >= 0; }
+bool isMapSlot(int slot) {
+  const int pos = ga_levels::SC_getMapPosOfLevel(slot);  // NONE (past every position) when it has none
+  return pos >= 0 && pos < ga_levels::NUM_LEVELS;
+}
 
 void openMapTo(int slot) {
   ut_levelStats stats;
