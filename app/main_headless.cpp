@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/host/game_host.h"
+#include "app/host/progress_setup.h"
 #include "platform/fileutils.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qelvar_headless: %s\n", err.c_str());
     return 2;
   }
+  if (o.openTo >= 0) openMapTo(o.openTo);
   int failures = 0;
   {
     HeadlessGame game;

@@ -5,6 +5,7 @@
 #include "framework/co_control.h"
 #include "framework/dy_dynamic.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/gl_frame.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gl_state.h"
 
@@ -37,6 +38,7 @@ bool dr_box2d_debug::ensureProgram() {
 
 void dr_box2d_debug::draw(unsigned mode, const b2Vec2* points, int count, const b2Color& color) {
   if (!G_coC || count <= 0 || !ensureProgram()) return;
+  eng::gl::frame::flush();  // drawn straight to GL, in order with the frame's kept drawing
   scratch_.clear();
   for (int i = 0; i < count; ++i) {
     scratch_.push_back(points[i].x);

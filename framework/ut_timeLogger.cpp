@@ -14,6 +14,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/glview.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/gl_frame.h"
 #include "platform/log.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
@@ -208,6 +209,7 @@ void ut_timeLogger::paint_init() {
 }
 
 void ut_timeLogger::paint() {
+  eng::gl::frame::flush();  // the loading screen draws and flushes inside the frame
   G_gxData->reset();
   const eng::Color4F& c = eng::Director::getInstance()->getClearColor();
   glClearColor(c.r, c.g, c.b, c.a);

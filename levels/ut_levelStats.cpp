@@ -103,8 +103,14 @@ bool ut_levelStats::createNewDataFile() {
 bool ut_levelStats::tryRestoreFromTmp() {
   const char* source = checkDataFile(TMP_NAME) ? TMP_NAME : checkDataFile(START_NAME) ? START_NAME : nullptr;
   const bool damaged = ut_file::SC_checkFileExists(FILE_NAME, W);
+  const bool firstRun =
+      !damaged && !ut_file::SC_checkFileExists(TMP_NAME, W) && !ut_file::SC_checkFileExists(START_NAME, W);
+  if (firstRun) {
+    eng::log("progress: a new game");  // nothing was lost: nothing was ever saved
+    return false;
+  }
   if (damaged) ut_file::SC_setAside(FILE_NAME, W);
-  eng::log("progress: %s %s, %s%s", FILE_NAME, damaged ? "is damaged (kept with .bad)" : "is missing",
+  eng::warn("progress: %s %s, %s%s", FILE_NAME, damaged ? "is damaged (kept with .bad)" : "is missing",
            source ? "restored from " : "no valid copy: progress starts over", source ? source : "");
   return source && ut_file::SC_copyFile(source, FILE_NAME, W) && checkDataFile(FILE_NAME);
 }

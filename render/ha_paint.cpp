@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/gl/gl_frame.h"
 #include "platform/gl/gl_state.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
@@ -21,13 +22,13 @@ void drawTriangles(const float* positions, int positionStride, const vecf2* uv0,
   if (uv1) mask |= VERTEX_ATTRIB_FLAG_TEX_COORD1;
   if (hasContext()) {
     enableVertexAttribs(mask);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glVertexAttribPointer(VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, positionStride, positions);
-    if (colours) glVertexAttribPointer(VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, colours);
-    if (uv0) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, 8, uv0);
-    if (uv1) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD1, 2, GL_FLOAT, GL_FALSE, 8, uv1);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, idx);
+    VertexArrays a;
+    a.positions = positions;
+    a.positionStride = positionStride;
+    a.colours = colours;
+    a.uv0 = uv0;
+    a.uv1 = uv1;
+    eng::gl::drawTriangles(a, idx, indexCount);
   }
   if (G_drC) {
     G_drC->statDrawCalls += 1;

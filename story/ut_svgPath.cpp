@@ -66,6 +66,7 @@ struct ut_pathReader {
 };
 
 struct ut_pathBuilder {
+  explicit ut_pathBuilder(std::vector<ut_svgPath>& o) : out(o) {}
   std::vector<ut_svgPath>& out;
   ut_svgPath current;
   float x = 0, y = 0, startX = 0, startY = 0;
@@ -97,7 +98,7 @@ struct ut_pathBuilder {
 
 bool ut_svgImage::SC_parsePathData(const char* d, std::vector<ut_svgPath>& out) {
   ut_pathReader r(d);
-  ut_pathBuilder b{out};
+  ut_pathBuilder b(out);
   char command = 0;
   bool ok = true;
   while (ok && !r.atEnd()) {
@@ -121,7 +122,7 @@ bool ut_svgImage::SC_parsePathData(const char* d, std::vector<ut_svgPath>& out) 
     }
     const bool rel = std::islower(static_cast<unsigned char>(command));
     const float ox = rel ? b.x : 0, oy = rel ? b.y : 0;
-    float v[6];
+    float v[6] = {};
     auto read = [&](int k) {
       for (int j = 0; j < k; ++j)
         if (!r.number(v[j])) return false;

@@ -31,14 +31,17 @@ bool setupFolders(const RunOptions& o, const char* argv0, std::string& err) {
   }
   f.setBundleDir(bundle);
   f.setWritablePath(o.dataDir.empty() ? eng::defaultWritableDir() : o.dataDir);
+  if (o.verbose) eng::setVerboseLog(true);
   if (!f.ensureWritablePath()) {
     if (!o.dataDir.empty()) {
       err = "the data folder " + o.dataDir + " cannot be created or written";
       return false;
     }
     // The default folder is unusable: the game still runs, it just keeps nothing.
-    eng::log("playing without saving: %s is not writable", f.getWritablePath().c_str());
+    eng::warn("playing without saving: %s cannot be written", f.getWritablePath().c_str());
+    return true;
   }
+  if (!eng::openLogFile(f.getWritablePath())) eng::log("no log file in %s", f.getWritablePath().c_str());
   return true;
 }
 
@@ -216,7 +219,7 @@ int runDesktop(const RunOptions& o) {
   std::string err;
   installGame();
   if (!chooseFirstScene(o, err)) {
-    eng::log("%s", err.c_str());
+    eng::warn("%s", err.c_str());
     return 2;
   }
   const int w = o.width, h = o.height;
@@ -225,7 +228,7 @@ int runDesktop(const RunOptions& o) {
   co_app app;
   app.initGLContextAttrs();
   if (!app.applicationDidFinishLaunching()) {
-    eng::log("the game could not open its window");
+    eng::warn("the game could not open its window");
     eng::Director::getInstance()->end();
     return 1;
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/host/game_rooms.h"
+#include "app/host/progress_setup.h"
 #include "app/host/script.h"
 #include "framework/sc_controller.h"
 #include "levels/ga_levels.h"
@@ -56,10 +57,11 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 std::string usage(bool headless) {
   if (!headless)
-    return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME] [--chapter N]";
+    return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME] [--chapter N] [--verbose]";
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
          "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
-         "                       [--level N [--charm ID] [--attack NAME[:LEVEL]]] [--utc MS] [--chapter N]";
+         "                       [--level N [--charm ID] [--attack NAME[:LEVEL]]] [--utc MS] [--chapter N]\n"
+         "                       [--open-to SLOT] [--verbose]";
 }
 
 bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string& err) {
@@ -75,7 +77,9 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       return true;
     };
     std::string v;
-    if (a == "--size") {
+    if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--size") {
       if (!value(v)) return false;
       if (!parseSize(v, o.width, o.height)) return err = "bad --size '" + v + "' (expected WxH, e.g. 1020x680)", false;
     } else if (a == "--data-dir") {
@@ -88,6 +92,10 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       if (!value(o.scene)) return false;
       installGame();  // the scene names come from the rooms above the framework
       if (!sc_controller::SC_isKnownScene(o.scene)) return err = "unknown scene '" + o.scene + "'", false;
+    } else if (headless && a == "--open-to") {
+      if (!value(v)) return false;
+      if (!toInt(v, o.openTo, 0, 100000) || !isMapSlot(o.openTo))
+        return err = "bad --open-to '" + v + "' (a level slot with a place on the map)", false;
     } else if (headless && a == "--frames") {
       if (!value(v)) return false;
       if (!toInt(v, o.frames, 1, MAX_FRAME)) return err = "bad --frames '" + v + "'", false;

@@ -31,6 +31,10 @@ struct RunOptions {
   // With --level: an attack (go_mat_base::e_mat) that starts as soon as play does, and its level.
   int attackKind = 0;
   int attackLevel = 1;
+  // A map slot: before the start, the progress has every slot before it completed and it open; -1 none.
+  int openTo = -1;
+  // Every log line on the console, not only the player's warnings (also QELVAR_LOG=debug).
+  bool verbose = false;
 };
 
 // Parses argv; false with a message in error on bad arguments.

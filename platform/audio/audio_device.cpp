@@ -6,6 +6,8 @@
 namespace qvt::eng {
 
 bool AudioDevice::open(std::shared_ptr<AudioMixer> mixer) {
+  // Sound drivers print their probing straight to standard error on machines without a card.
+  LibraryNoiseToLog quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log("no audio: %s", SDL_GetError());
     return false;

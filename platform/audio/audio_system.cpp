@@ -31,6 +31,7 @@ bool AudioSystem::init(int channels, AudioOutput output) {
     device_ = std::make_unique<AudioDevice>();
     if (!device_->open(mixer_)) {
       log("audio: mixing into the null sink");
+      warn("no sound device: the game plays silent");
       device_.reset();
     }
   }

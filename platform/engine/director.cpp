@@ -2,6 +2,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/gl_frame.h"
 #include "platform/image.h"
 #include "platform/log.h"
 
@@ -13,6 +14,7 @@ Director* Director::getInstance() {
 }
 
 void Director::setOpenGLView(GLView* view) {
+  gl::frame::forget();
   if (view) view->retain();
   if (view_) view_->release();
   view_ = view;
@@ -50,12 +52,15 @@ void Director::mainLoop() {
   if (animating_ && scene_) {
     view_->makeCurrent();
     const Size f = view_->getFrameSize();
-    glViewport(0, 0, GLsizei(f.width), GLsizei(f.height));
-    glClearColor(clear_.r, clear_.g, clear_.b, clear_.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // A frame that draws what the one before drew is not drawn or presented again.
+    gl::frame::begin();
+    gl::viewport(GLsizei(f.width), GLsizei(f.height));
+    gl::clear(clear_.r, clear_.g, clear_.b, clear_.a);
     scene_->visit(&renderer_, projectionMatrix(), 0);
+    if (!captures_.empty()) gl::frame::forget();  // a capture reads this frame's pixels
+    const bool drawn = gl::frame::end();
     runCaptures();
-    view_->swapBuffers();
+    if (drawn) view_->swapBuffers();
   }
   AutoreleasePool::instance().clear();
 }

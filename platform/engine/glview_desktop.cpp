@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/engine/glview.h"
+#include "platform/gl/gl_frame.h"
 #include "platform/log.h"
 
 namespace qvt::eng {
@@ -52,7 +53,7 @@ class DesktopGLView : public GLView {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      log("desktop view: SDL video init failed: %s", SDL_GetError());
+      warn("no window can be opened (is there a display?): %s", SDL_GetError());
       return false;
     }
     const GLContextAttrs& a = contextAttrs();
@@ -69,12 +70,12 @@ class DesktopGLView : public GLView {
     window_ = SDL_CreateWindow("Qelvar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window_) {
-      log("desktop view: cannot open a window: %s", SDL_GetError());
+      warn("the game window cannot be opened: %s", SDL_GetError());
       return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-      log("desktop view: cannot create a GLES2 context: %s", SDL_GetError());
+      warn("the graphics driver gives no OpenGL ES 2 drawing: %s", SDL_GetError());
       return false;
     }
     SDL_GL_SetSwapInterval(1);
@@ -100,6 +101,8 @@ class DesktopGLView : public GLView {
         case SDL_QUIT: closing_ = true; break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
+          // The window system may have lost what the window showed: draw the next frame anew.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED) gl::frame::forget();
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) sink.onAppBackground();
           if (e.window.event == SDL_WINDOWEVENT_RESTORED) sink.onAppForeground();
           break;
@@ -132,11 +135,14 @@ class DesktopGLView : public GLView {
   }
 
  private:
+  // The game lays out in frame pixels (design resolution = frame size, as at launch): a new
+  // window size changes both, so the projection and the touch mapping follow the window.
   void refreshSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     SDL_GetWindowSize(window_, &winW_, &winH_);
     frame_ = {float(w), float(h)};
+    setDesignResolutionSize(frame_.width, frame_.height, 0);
   }
   // Engine touches have their origin at the bottom-left, in frame pixels.
   Touch touchAt(int x, int y) const {

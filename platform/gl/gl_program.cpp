@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/fileutils.h"
+#include "platform/gl/gl_frame.h"
 #include "platform/gl/gl_state.h"
 #include "platform/log.h"
 
@@ -77,6 +78,7 @@ GLProgram* GLProgram::createFallback() {
 }
 
 bool GLProgram::build(const std::string& vsh, const std::string& fsh, const std::string& name) {
+  gl::frame::flush();
   if (!gl::hasContext()) return true;  // nothing to compile for; the program draws nothing
   const GLuint vs = compile(GL_VERTEX_SHADER, vsh, name);
   const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fsh, name) : 0;
@@ -161,10 +163,10 @@ void GLProgramState::apply(const Mat4& mvp) const {
   const GLuint p = program_->getProgram();
   if (!p) return;
   gl::useProgram(p);
-  if (program_->mvpLocation() >= 0) glUniformMatrix4fv(program_->mvpLocation(), 1, GL_FALSE, mvp.m);
+  if (program_->mvpLocation() >= 0) gl::uniformMatrix4fv(program_->mvpLocation(), mvp.m);
   for (const auto& [loc, u] : values_) {
-    if (u.count == 1) glUniform1f(loc, u.v[0]);
-    else glUniform4fv(loc, 1, u.v);
+    if (u.count == 1) gl::uniform1f(loc, u.v[0]);
+    else gl::uniform4fv(loc, u.v);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gl/gl_state.h"
 
 #include "platform/engine/director.h"
+#include "platform/gl/gl_frame.h"
 
 namespace qvt::eng::gl {
 
@@ -26,17 +27,15 @@ Cache& cache() {
 
 bool hasContext() { return Director::getInstance()->getOpenGLView() != nullptr; }
 
-void invalidateStateCache() { cache() = Cache{}; }
+void invalidateStateCache() {
+  cache() = Cache{};
+  frame::forget();
+}
 
 void blendFunc(GLenum src, GLenum dst) {
   Cache& c = cache();
   if ((c.src == src && c.dst == dst) || !hasContext()) return;
-  if (src == GL_ONE && dst == GL_ZERO) {
-    glDisable(GL_BLEND);
-  } else {
-    glEnable(GL_BLEND);
-    glBlendFunc(src, dst);
-  }
+  setBlend(!(src == GL_ONE && dst == GL_ZERO), src, dst);
   c.src = src;
   c.dst = dst;
 }
@@ -44,15 +43,14 @@ void blendFunc(GLenum src, GLenum dst) {
 void bindTexture2D(GLuint texture) {
   Cache& c = cache();
   if (c.texture == texture || !hasContext()) return;
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  setTexture0(texture);
   c.texture = texture;
 }
 
 void useProgram(GLuint program) {
   Cache& c = cache();
   if (c.program == program || !hasContext()) return;
-  glUseProgram(program);
+  setProgram(program);
   c.program = program;
 }
 
@@ -63,8 +61,7 @@ void enableVertexAttribs(uint32_t mask) {
     const uint32_t bit = 1u << i;
     const bool want = mask & bit, have = c.attribs & bit;
     if (c.attribsKnown && want == have) continue;
-    if (want) glEnableVertexAttribArray(GLuint(i));
-    else glDisableVertexAttribArray(GLuint(i));
+    setAttribEnabled(GLuint(i), want);
   }
   c.attribs = mask;
   c.attribsKnown = true;
@@ -72,12 +69,14 @@ void enableVertexAttribs(uint32_t mask) {
 
 void deleteTexture(GLuint texture) {
   if (!texture) return;
+  frame::flush();
   if (cache().texture == texture) cache().texture = UNKNOWN;
   if (hasContext()) glDeleteTextures(1, &texture);
 }
 
 void deleteProgram(GLuint program) {
   if (!program) return;
+  frame::flush();
   if (cache().program == program) cache().program = UNKNOWN;
   if (hasContext()) glDeleteProgram(program);
 }

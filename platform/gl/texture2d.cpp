@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/fileutils.h"
+#include "platform/gl/gl_frame.h"
 #include "platform/gl/gl_state.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -60,6 +61,7 @@ bool Texture2D::upload(const unsigned char* pixels, int width, int height, bool 
   width_ = width;
   height_ = height;
   if (!gl::hasContext()) return false;
+  gl::frame::flush();
   glGenTextures(1, &name_);
   gl::bindTexture2D(name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -74,6 +76,7 @@ Texture2D::~Texture2D() { gl::deleteTexture(name_); }
 
 void Texture2D::setTexParameters(const TexParams& p) {
   if (!name_) return;
+  gl::frame::flush();
   gl::bindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(p.minFilter));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLint(p.magFilter));
@@ -87,6 +90,7 @@ bool Texture2D::generateMipmap() {
     log("texture: %dx%d is not a power of two, no mipmaps", width_, height_);
     return false;
   }
+  gl::frame::flush();
   gl::bindTexture2D(name_);
   glGenerateMipmap(GL_TEXTURE_2D);
   return true;

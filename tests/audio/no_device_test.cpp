@@ -28,6 +28,7 @@ TEST(AudioNoDevice, FallsBackToTheNullSinkWithALogLineAndStillMixes) {
     EXPECT_TRUE(audio.usesNullSink());
     EXPECT_TRUE(logs.contains("no audio"));
     EXPECT_TRUE(logs.contains("null sink"));
+    EXPECT_TRUE(logs.contains("no sound device: the game plays silent"));
 
     auto s = audio.createSound(writeSine(dir, "s.ogg", 1.0), false);
     auto ch = audio.playSound(s.get(), false);

@@ -38,6 +38,10 @@ TEST(RunnerArgs, GoodArguments) {
   EXPECT_EQ(o.shots[1].frame, 7);
   EXPECT_EQ(o.shots[1].path, "/tmp/b.png");
   EXPECT_EQ(o.stepMs, 0);
+  EXPECT_FALSE(o.verbose);
+  ASSERT_TRUE(parse({"--open-to", "26", "--verbose"}, o, err)) << err;
+  EXPECT_EQ(o.openTo, 26);
+  EXPECT_TRUE(o.verbose);
 }
 
 TEST(RunnerArgs, BadArgumentsAreRefusedWithAMessage) {
@@ -47,6 +51,7 @@ TEST(RunnerArgs, BadArgumentsAreRefusedWithAMessage) {
       {"--shot", "5:"},       {"--step-ms", "-1"},     {"--bogus"},          {"--step-ms", "16ms"},
       {"--scene", "Map"},     {"--data-dir", ""},      {"--shot", "600:/tmp/a.png"},
       {"--frames", "10", "--shot", "10:/tmp/a.png"},  {"--shot", "12:/tmp/a.png", "--frames", "5"},
+      {"--open-to", "1000"},  {"--open-to", "level"},
   };
   for (const auto& args : bad) {
     RunOptions o;

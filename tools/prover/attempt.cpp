@@ -12,10 +12,10 @@
 #include <sstream>
 
 #include "app/host/game_host.h"
+#include "app/host/progress_setup.h"
 #include "drawing.h"
 #include "framework/sfx_controller.h"
 #include "levels/sc_level.h"
-#include "levels/ut_levelStats.h"
 #include "play/go_flask.h"
 #include "rails/go_railSwitch.h"
 
@@ -41,7 +41,7 @@ Outcome run(const Setup& s, const std::function<void(host::HeadlessGame&, Outcom
   o.dataDir = s.dataDir;
   std::string err;
   if (!host::setupFolders(o, "qvt_prover", err)) return out;
-  if (s.openTo >= 0) openMapTo(s.openTo);
+  if (s.openTo >= 0) host::openMapTo(s.openTo);
   // A copy forked by a search cannot tear its GL context down (the driver's helper threads stayed
   // behind in the first process, and it would wait for them for ever): it ends without.
   struct Game {
@@ -290,19 +290,6 @@ Outcome replay(const Setup& s, const std::vector<host::ScriptEvent>& script) {
     if (!set) g.setScript(script);
     set = true;
   });
-}
-
-void openMapTo(int slot) {
-  ut_levelStats stats;
-  stats.readAllLevelsDataFromFile();
-  const int open = ga_levels::SC_getMapPosOfLevel(slot);
-  for (int pos = 0; pos < ga_levels::NUM_LEVELS; ++pos) {
-    ut_levelStats::da_levelData& r = *stats.getLevelDataFromCache(ga_levels::SC_getLevelInMapPos(pos));
-    const bool done = pos < open;
-    r.state = done ? ut_levelStats::STATE_COMPLETED : pos == open ? ut_levelStats::STATE_OPEN : ut_levelStats::STATE_LOCKED;
-    r.stars = done && ga_levels::SC_getLevelType(r.levelId) == ga_levels::e_levelType_game ? 3 : 0;
-  }
-  stats.witeAllLevelsDataFromCache();
 }
 
 namespace {

@@ -56,9 +56,6 @@ Outcome play(const Setup& s, uint64_t seed, const PlayerStyle& style, const Sear
 // Replays a script.
 Outcome replay(const Setup& s, const std::vector<host::ScriptEvent>& script);
 
-// Lays out the progress file of the writable folder as Setup::openTo says.
-void openMapTo(int slot);
-
 // The runner script of a win: a header that says how to replay it, then the taps. A prefix run
 // gives one script: the prefix, the player's taps, then the suffix's events with their frames
 // counted from the frame the level was won.

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/host/progress_setup.h"
 #include "attempt.h"
 #include "levels/ga_levels.h"
 
@@ -104,7 +105,7 @@ bool parseArgs(int argc, char** argv, Config& c) {
       c.setup.scene = v;
     } else if (a == "--open-to" && (v = value())) {
       c.setup.openTo = std::atoi(v);
-      if (ga_levels::SC_getMapPosOfLevel(c.setup.openTo) < 0) return false;
+      if (!host::isMapSlot(c.setup.openTo)) return false;
     } else {
       int first = 0, last = 0;
       const int n = std::sscanf(a.c_str(), "%d-%d", &first, &last);
