@@ -17,17 +17,11 @@
 #include "story/go_storyChapter.h"
 #include "story/sc_st_base.h"
 #include "support/dialog_layout.h"
+#include "story_fixture.h"
 #include "support/game_fixture.h"
 
 namespace qvt::test {
 namespace {
-
-std::vector<int> storyChapters() {
-  std::vector<int> c = {1};
-  for (int i = 4; i <= 26; ++i) c.push_back(i);
-  c.push_back(40);
-  return c;
-}
 
 struct Shape {
   int w, h;

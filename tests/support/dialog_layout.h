@@ -46,9 +46,11 @@ class DialogLayoutWatch {
     // game's clock (a watcher may look only every other frame: two frames of slack).
     const int now = G_gaC->gameMs;
     if (ch != watched || ch->getCurrLineIndex() != line) {
+      // A watcher that starts after the first line came in takes that line's clock.
+      shownAtMs = started ? now : now - ch->lineClock;
+      started = true;
       watched = ch;
       line = ch->getCurrLineIndex();
-      shownAtMs = now;
       offered = false;
     }
     const go_storyChapter::ut_lineInfo& l = ch->lines[size_t(line)];
@@ -113,6 +115,7 @@ class DialogLayoutWatch {
   }
 
   const go_storyChapter* watched = nullptr;
+  bool started = false;
   int line = -1;
   int shownAtMs = 0;
   bool offered = false;
