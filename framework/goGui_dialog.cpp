@@ -72,8 +72,9 @@ bool goGui_dialog::closeButtonAlive() const {
 void goGui_dialog::setPos(const vecf2& p) {
   pos = p;
   holder.setPos(p);
-  const float th = text ? text->totalHeight : 0;
-  if (background) background->centre = {p.x + textWidth / 2, p.y + th / 2};
+  // The same place the constructor gives the background: the margins differ on the two sides.
+  computeBox(textWidth);
+  if (background) background->centre = {boxRef.x + (margin2.x - margin1.x) / 2, boxRef.y + (margin2.y - margin1.y) / 2};
   if (text) text->pos = p;
 }
 

@@ -259,6 +259,10 @@ void ut_guiStringMultiLine::fastFinishSpringFx() {
   if (effect == SPRFX_STR_ZOOMIN && fastFinishTime == INT_MAX) fastFinishTime = std::max(0, effectTime);
 }
 
+bool ut_guiStringMultiLine::isTyped() const {
+  return effect != SPRFX_STR_ZOOMIN || effectTime >= std::min(std::max(0, charCount - 1) * charDelay, fastFinishTime);
+}
+
 float ut_guiStringMultiLine::lineStartX(int i) const {
   const float w = (i >= 0 && i < int(lines.size())) ? lines[size_t(i)].width * zoom.x : 0;
   switch (align) {

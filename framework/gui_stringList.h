@@ -92,6 +92,8 @@ class ut_guiStringMultiLine : public ut_guiString {
   void finishSpringFx();
   // During a pop-in, every character not started yet starts now.
   void fastFinishSpringFx();
+  // Whether every character has begun to come in (the last ones may still be settling).
+  bool isTyped() const;
   const ut_line& getString_multiLine(int i) const { return lines[size_t(i)]; }
   float getPaintWidth_multiLine(int i) const { return lines[size_t(i)].width; }
   int getNumLines() const { return int(lines.size()); }

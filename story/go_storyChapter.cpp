@@ -1,8 +1,10 @@
 #include "story/go_storyChapter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "framework/co_control.h"
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/goGui_button.h"
@@ -31,6 +33,15 @@ constexpr int LOOK_RIOT_FIRST = 74, LOOK_RIOT_SECOND = 75;
 constexpr float DIALOG_BORDER = 44;
 constexpr vecf2 DIALOG_MARGIN1{40, 30}, DIALOG_MARGIN2{30, 35};
 constexpr int DIALOG_TYPING_DELAY_MS = 500;
+// The continue button stands this far above the view's bottom with this half height; dialogs
+// keep clear of it (and of the skip button beside it, which is lower).
+constexpr float CONTINUE_FROM_BOTTOM = 50, CONTINUE_HALF_HEIGHT = 35;
+constexpr float BUTTON_CLEARANCE = 10;
+// Between a box and the one stacked below it.
+constexpr float STACK_GAP = 25;
+// How far two stacked boxes may rise together to clear the buttons; beyond it they would cover
+// the faces of the characters above them.
+constexpr float MAX_COLUMN_RAISE = 20;
 
 }  // namespace
 
@@ -138,32 +149,72 @@ float go_storyChapter::dialogWidth(int pos) const {
   }
 }
 
-vecf2 go_storyChapter::dialogPos(int personage) const {
-  const int pos = personages[size_t(personage)]->pos;
-  float x = 561;
+float go_storyChapter::dialogX(int pos) const {
   switch (pos) {
     case POS_L:
-    case POS_LB: x = 71; break;
+    case POS_LB: return 71;
     case POS_R:
-    case POS_RB: x = 611; break;
-    case POS_LOTO_PERSO: x = G_drC->viewMaxX - 320; break;
-    case POS_LOTO_PRICE: x = PACHINKO_PRICE_X + 120; break;
-    case POS_OPTIONS_PERSO: x = 610; break;
-    case POS_ARCHIEVEMENTS: x = 700; break;
-    default: break;
+    case POS_RB: return 611;
+    case POS_LOTO_PERSO: return G_drC->viewMaxX - 320;
+    case POS_LOTO_PRICE: return PACHINKO_PRICE_X + 120;
+    case POS_OPTIONS_PERSO: return 610;
+    case POS_ARCHIEVEMENTS: return 700;
+    default: return 561;
   }
-  float y = BASE_YPOS;
-  if (pos == POS_LB || pos == POS_RB) {
-    // Below the last dialog of the characters on the upper place of the same side.
-    const int upper = pos == POS_LB ? POS_L : POS_R;
-    for (const ut_personageInfo* info : personages) {
-      if (!info || info->pos != upper || !dialogAlive(info->lastDialog)) continue;
-      const bool open = info->lastDialog == info->dialog;
-      const float gap = open ? 25.0f : std::min(info->lastDialog->getHalfYSz(), 25.0f);
-      y = info->lastDialog->getBottomYPos() + gap;
-    }
+}
+
+float go_storyChapter::dialogFloor() const {
+  return G_drC->viewMaxY - CONTINUE_FROM_BOTTOM - CONTINUE_HALF_HEIGHT - BUTTON_CLEARANCE;
+}
+
+namespace {
+
+// How far a dialog's box reaches below its text's top once its text is laid out.
+float boxBelowTextTop(const goGui_dialog* d) { return (d->text ? d->text->totalHeight : 0) + d->margin2.y; }
+
+void moveDialog(goGui_dialog* d, float x, float y) {
+  if (std::abs(d->pos.x - x) > 0.01f || std::abs(d->pos.y - y) > 0.01f) d->setPos({x, y});
+}
+
+}  // namespace
+
+void go_storyChapter::layoutColumn(int upper, int lower) {
+  int upP = -1, lowP = -1;
+  for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p) {
+    const ut_personageInfo* info = personages[size_t(p)];
+    if (!info) continue;
+    if (info->pos == upper && dialogAlive(info->lastDialog)) upP = p;
+    if (lower >= 0 && info->pos == lower && dialogAlive(info->dialog)) lowP = p;
   }
-  return {x, y};
+  if (upP < 0 && lowP < 0) return;
+  ut_personageInfo* up = upP >= 0 ? personages[size_t(upP)] : nullptr;
+  ut_personageInfo* low = lowP >= 0 ? personages[size_t(lowP)] : nullptr;
+  const float x = dialogX(upper);
+  const bool upOpen = up && up->lastDialog == up->dialog;
+  // A closing upper box stays where it is; the lower one still keeps below it while it shrinks.
+  float top = up && !upOpen ? up->lastDialog->pos.y : BASE_YPOS;
+  float lowOffset = 0;  // from the upper box's text top to the lower box's
+  if (up && low) {
+    const goGui_dialog* u = up->lastDialog;
+    const float gap = upOpen ? STACK_GAP : std::min(u->getHalfYSz(), STACK_GAP);
+    lowOffset = (u->getBottomYPos() - u->pos.y) + gap + low->dialog->margin1.y;
+  }
+  const float bottom = low ? top + lowOffset + boxBelowTextTop(low->dialog) : top + boxBelowTextTop(up->lastDialog);
+  const float floor = dialogFloor();
+  if (upOpen && low && bottom - floor > MAX_COLUMN_RAISE) {
+    // Two open boxes that fit only over the faces above them: the one whose line is not the
+    // current one goes.
+    const bool lowerSpeaks = currLineIndex >= 0 && currLineIndex < int(lines.size()) &&
+                             lines[size_t(currLineIndex)].speaker == lowP;
+    closeDialog_persoNoZoom(lowerSpeaks ? upP : lowP);
+    return;
+  }
+  if (bottom > floor && (upOpen || !up)) {
+    const goGui_dialog* first = up ? up->lastDialog : low->dialog;
+    top = std::max(top - (bottom - floor), G_drC->viewMinY + first->margin1.y + BUTTON_CLEARANCE);
+  }
+  if (upOpen) moveDialog(up->dialog, x, top);
+  if (low) moveDialog(low->dialog, x, std::min(top + lowOffset, floor - boxBelowTextTop(low->dialog)));
 }
 
 int go_storyChapter::dialogLook(int personage) const {
@@ -213,7 +264,8 @@ void go_storyChapter::showCurrLine() {
         if (info->cast->hasExpression(go_cast::BAFFLED)) look = LOOK_RIOT_FIRST;
         else if (info->cast->hasExpression(go_cast::MAGIC_PREP)) look = LOOK_RIOT_SECOND;
       }
-      auto* d = new goGui_dialog(0, dialogPos(line.speaker), dialogWidth(info->pos), line.text, 0, dialogTextScale,
+      const vecf2 at{dialogX(info->pos), BASE_YPOS};
+      auto* d = new goGui_dialog(0, at, dialogWidth(info->pos), line.text, 0, dialogTextScale,
                                  heroBordersGuiList, goGui_button::SC_guiStringList_normal, look, DIALOG_BORDER,
                                  DIALOG_MARGIN1, DIALOG_MARGIN2, gui_stringList::ALIGN_LEFT);
       d->setSpringFx(2.5f, 1.8f, 1.0f, 0.5f);
@@ -237,7 +289,7 @@ void go_storyChapter::showShow() {
     const ut_lineInfo& line = lines[size_t(currLineIndex)];
     if (!line.waitsButton) {
       advance = true;
-    } else if (!buttonDisabled) {
+    } else if (!buttonDisabled && speakerTextShown()) {
       continueButton->setTextSpringDelay(220);
       continueButton->setTextSpringCharToCharDelay(100);
       continueButton->startSpringFx(SPRFX_BTN_APPEAR, 0);
@@ -261,37 +313,17 @@ void go_storyChapter::showShow() {
   state = ST_DONE;
 }
 
+bool go_storyChapter::speakerTextShown() const {
+  const goGui_dialog* d = getSpeakerDialogBox();
+  if (!d || !d->text) return true;
+  return d->effect != SPRFX_DLG_CHANGE_MESSAGE && d->text->isTyped();
+}
+
 void go_storyChapter::setDialogsPos() {
   forgetDeadDialogs();
-  bool leftChanged = false, rightChanged = false;
-  bool leftSeen = false, rightSeen = false;
-  for (const ut_personageInfo* info : personages) {
-    if (!info || !info->lastDialog) continue;
-    if (info->pos != POS_L && info->pos != POS_R) continue;
-    const float bottom = info->lastDialog->getBottomYPos();
-    float& stored = info->pos == POS_L ? lastBottomLeft : lastBottomRight;
-    (info->pos == POS_L ? leftSeen : rightSeen) = true;
-    if (bottom != stored) {
-      stored = bottom;
-      (info->pos == POS_L ? leftChanged : rightChanged) = true;
-    }
-  }
-  // A dialog that vanished moves the lower ones back up.
-  if (!leftSeen && lastBottomLeft != -1.0f) {
-    lastBottomLeft = -1.0f;
-    leftChanged = true;
-  }
-  if (!rightSeen && lastBottomRight != -1.0f) {
-    lastBottomRight = -1.0f;
-    rightChanged = true;
-  }
-  if (!leftChanged && !rightChanged) return;
-  for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p) {
-    ut_personageInfo* info = personages[size_t(p)];
-    if (!info || !dialogAlive(info->dialog)) continue;
-    if ((info->pos == POS_LB && leftChanged) || (info->pos == POS_RB && rightChanged))
-      info->dialog->setPos(dialogPos(p));
-  }
+  layoutColumn(POS_L, POS_LB);
+  layoutColumn(POS_R, POS_RB);
+  layoutColumn(POS_NONE, -1);
 }
 
 void go_storyChapter::speedUpCurrentLines() {
@@ -334,7 +366,9 @@ void go_storyChapter::prePaint() {
   showShow();
   if (deleted) return;
   setDialogsPos();
-  if (G_mouseC && G_mouseC->buttonState == 2) speedUpCurrentLines();
+  if (!G_mouseC) return;
+  if (G_mouseC->buttonState == co_control::TOUCH_PRESSED) pressLine = currLineIndex;
+  else if (G_mouseC->buttonState == co_control::TOUCH_RELEASED && pressLine == currLineIndex) speedUpCurrentLines();
 }
 
 // --- the scene's operations --------------------------------------------------------------------
@@ -413,8 +447,8 @@ void go_storyChapter::setPersonageExpression(int personage, int expr) {
 goGui_dialog* go_storyChapter::createUtilityDialogBox(int personage, const std::string& text, int delayMs,
                                                       int typingDelayMs) {
   if (!getPersonage(personage)) return nullptr;
-  return createUtilityDialogBox(personage, text, delayMs, typingDelayMs, dialogPos(personage),
-                                dialogWidth(personages[size_t(personage)]->pos));
+  const int pos = personages[size_t(personage)]->pos;
+  return createUtilityDialogBox(personage, text, delayMs, typingDelayMs, {dialogX(pos), BASE_YPOS}, dialogWidth(pos));
 }
 
 goGui_dialog* go_storyChapter::createUtilityDialogBox(int personage, const std::string& text, int delayMs,

@@ -145,7 +145,9 @@ class go_storyChapter : public go_menuChapter {
   bool advance = false;
   goGui_button* continueButton = nullptr;
   bool buttonDisabled = false;
-  float lastBottomLeft = -1.0f, lastBottomRight = -1.0f;
+  // The line that was current when the touch went down: only a touch that began on a line speeds
+  // that line up, so the press that brings a line in never finishes its typing.
+  int pressLine = -1;
   std::array<ut_personageInfo*, go_cast::NUM_PERSONAGES> personages{};
 
  private:
@@ -154,10 +156,17 @@ class go_storyChapter : public go_menuChapter {
   void showCurrLine();
   void showShow();
   void setDialogsPos();
+  // Lays out the open dialogs of one side: the upper place's box, the lower place's box below it,
+  // both raised together when the lower one would reach the buttons at the bottom of the view.
+  void layoutColumn(int upper, int lower);
+  float dialogFloor() const;
+  // Whether the current line's text stands fully typed in its box: only then can the line be
+  // passed (a box that changes its message first shrinks the old one away).
+  bool speakerTextShown() const;
   void speedUpCurrentLines();
   void processEvents();
   void runEvent(const ut_eventInfo& e);
-  vecf2 dialogPos(int personage) const;
+  float dialogX(int pos) const;
   float dialogWidth(int pos) const;
   int dialogLook(int personage) const;
   bool dialogAlive(goGui_dialog* d) const;

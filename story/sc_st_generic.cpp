@@ -23,6 +23,10 @@ namespace qvt {
 namespace {
 constexpr int FIRST_CHAPTER = 4;
 constexpr float DEFAULT_BASE_Y = 400;
+// The middle of the hero's and her head from the middle of their pictures (the figures stand right
+// of their pictures' middles, the heads fill the top quarter): where the headgear goes.
+constexpr vecf2 HERO_HEAD{15, -45};
+constexpr vecf2 SHE_HEAD{17, -40};
 }  // namespace
 
 sc_st_generic::sc_st_generic() {
@@ -215,12 +219,12 @@ void sc_st_generic::createMagicWand() {
 
 void sc_st_generic::createHelmet() {
   dropProp(lawHelmet);
-  lawHelmet = makeProp("lawhelmet.png", display(cast(go_cast::HERO)), {0, -30}, 81, 0.55f);
+  lawHelmet = makeProp("lawhelmet.png", display(cast(go_cast::HERO)), HERO_HEAD + vecf2{0, -45}, 82, 0.55f);
 }
 
 void sc_st_generic::createMaskForShe() {
   dropProp(lawMaskOnShe);
-  lawMaskOnShe = makeProp("te06_law.png", display(cast(go_cast::SHE)), {15, -20}, 83, 0.6f);
+  lawMaskOnShe = makeProp("te06_law.png", display(cast(go_cast::SHE)), SHE_HEAD, 83, 0.6f);
 }
 
 void sc_st_generic::createSheForMaskTransform() {
@@ -250,12 +254,12 @@ void sc_st_generic::createRocket(int personage, e_dr_level level) {
 
 void sc_st_generic::createSpaceHelmetHero() {
   dropProp(spaceHelmetHero);
-  spaceHelmetHero = makeProp("spacehelmet.png", display(cast(go_cast::HERO)), {0, -12}, 81, 0.55f * 0.85f);
+  spaceHelmetHero = makeProp("spacehelmet.png", display(cast(go_cast::HERO)), HERO_HEAD, 82, 0.55f * 0.85f);
 }
 
 void sc_st_generic::createSpaceHelmetShe() {
   dropProp(spaceHelmetShe);
-  spaceHelmetShe = makeProp("spacehelmet.png", display(cast(go_cast::SHE)), {0, -23}, 83, 0.55f * 0.85f);
+  spaceHelmetShe = makeProp("spacehelmet.png", display(cast(go_cast::SHE)), SHE_HEAD, 83, 0.55f * 0.85f);
 }
 
 }  // namespace qvt

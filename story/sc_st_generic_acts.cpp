@@ -533,7 +533,8 @@ void sc_st_generic::doActs() {
         e2->mover.setPatrolArea_forceStep({0, 0});
       }
       moveTo(E2, rocketSpot, 0.0003f);
-      createRocket(E2, 82);
+      // The preacher rides inside its rocket: drawn over the mask and the mask's eyes.
+      createRocket(E2, go_storyChapter::DRAW_LEVEL_TOP + 2);
       go(85);
       break;
     case 85:

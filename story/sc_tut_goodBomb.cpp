@@ -1,5 +1,7 @@
 #include "story/sc_tut_goodBomb.h"
 
+#include <algorithm>
+
 #include "framework/ga_controller.h"
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
@@ -25,6 +27,8 @@ constexpr int WAVE_MS = 700, HALT_MS = 20, BOMB_MS = 100, PARTNER_MS = 2000;
 constexpr float BOMB_DIM_Y = 350;
 constexpr int HERO_HITS = 5, MASK_HITS = 105;
 constexpr float MASK_BAR_SPEED = 0.0045f;
+// How far left of the flasks she keeps her centre: her picture stays clear of them.
+constexpr float SHE_CLEAR_OF_FLASKS = 110;
 }  // namespace
 
 sc_tut_goodBomb::sc_tut_goodBomb() : sc_tutorial_base(CHAPTER, CHAPTER_BASE_Y) {}
@@ -76,10 +80,13 @@ void sc_tut_goodBomb::setUpCast() {
   hero->springZoomIn();
   maskToLessonPlace();
   if (!chapter) return;
+  // The two step aside to free the board; she stops short of the flasks beside her.
+  const float sheMaxX = hero->dyFlask.getPos().x - SHE_CLEAR_OF_FLASKS;
   for (auto [who, dx] : {std::pair{go_cast::HERO, -160.0f}, std::pair{go_cast::SHE, 165.0f}}) {
     if (!chapter->personages[who]) continue;
     go_cast* c = chapter->getPersonage(who);
-    const vecf2 p = c->getBodyPos(), q = p + vecf2{dx, 0};
+    const vecf2 p = c->getBodyPos();
+    const vecf2 q{who == go_cast::SHE ? std::min(p.x + dx, sheMaxX) : p.x + dx, p.y};
     c->splineSpringMove(p, p, q, q, 1, 0.9f, 1, 0.0001f);
     c->mover.setPatrolArea_forceStep({c->mover.getPatrolAreaX() * 0.3f, c->mover.getPatrolAreaY()});
   }

@@ -17,18 +17,11 @@
 #include "story/sc_st01_bookshop.h"
 #include "story/sc_st_base.h"
 #include "story/sc_st_generic.h"
+#include "story_fixture.h"
 #include "support/game_fixture.h"
 
 namespace qvt::test {
 namespace {
-
-// The chapters the map's story slots and the chapter book hand over to the story scenes.
-std::vector<int> storyChapters() {
-  std::vector<int> c = {1};
-  for (int i = 4; i <= 26; ++i) c.push_back(i);
-  c.push_back(40);
-  return c;
-}
 
 // Log lines that mean the chapter cannot play as written.
 constexpr const char* FAULTS[] = {

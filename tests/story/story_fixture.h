@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
@@ -19,6 +20,14 @@
 #include "support/game_fixture.h"
 
 namespace qvt::test {
+
+// The chapters the map's story slots and the chapter book hand over to the story scenes.
+inline std::vector<int> storyChapters() {
+  std::vector<int> c = {1};
+  for (int i = 4; i <= 26; ++i) c.push_back(i);
+  c.push_back(40);
+  return c;
+}
 
 class StoryFixture : public HeadlessFixture {
  protected:

@@ -31,8 +31,8 @@ class TutorialPlayer : public HeadlessFixture {
  protected:
   static constexpr int SWITCH_TAP_EVERY = 25;  // frames between the player's switch taps
 
-  void startScene(const std::string& name, int language = la_controller::e_language_en) {
-    options.stepMs = 33;
+  void startScene(const std::string& name, int language = la_controller::e_language_en, int stepMs = 33) {
+    options.stepMs = stepMs;
     start();
     settle();
     G_langC->setLanguage(la_controller::e_language(language));
