@@ -13,6 +13,7 @@
 #include "framework/gui_buttonList.h"
 #include "framework/gui_controller.h"
 #include "framework/gui_stringList.h"
+#include "framework/sc_controller.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
 #include "render/dr_material.h"
@@ -28,6 +29,7 @@ struct gui_layoutCollector {
   };
   std::vector<owner> owners;  // owner id - 1
   std::unordered_map<const void*, int> pieces;
+  std::unordered_set<const void*> scrolling;
   std::unordered_set<const go_base*> objects;
 
   int newOwner(const char* kind, bool button) {
@@ -45,7 +47,16 @@ struct gui_layoutCollector {
     return o && G_goC && G_goC->doesObjectStillExists(const_cast<go_base*>(o)) && !o->deleted;
   }
   void claimObject(const go_base* o, int owner);
+  // The owner of a claimed object; an unclaimed button becomes an owner of its own first.
+  int ownerOfObject(const go_base* o);
 };
+
+int gui_layoutCollector::ownerOfObject(const go_base* o) {
+  const auto* b = dynamic_cast<const goGui_button*>(o);
+  if (!b || !alive(o)) return 0;
+  if (!objects.count(o)) claimObject(o, newOwner("button", b->event != 0));
+  return ownerOf(b->quad ? static_cast<const void*>(b->quad) : static_cast<const void*>(b->caption));
+}
 
 void gui_layoutCollector::claimObject(const go_base* o, int owner) {
   if (!alive(o) || !objects.insert(o).second) return;
@@ -66,8 +77,16 @@ void gui_layoutCollector::claimObject(const go_base* o, int owner) {
 
 void gui_layoutParts::add(const go_base* part) { collector.claimObject(part, owner); }
 void gui_layoutParts::add(const ut_guiString* text) { collector.claim(text, owner); }
+void gui_layoutParts::addScrolling(const ut_guiString* text) {
+  collector.claim(text, owner);
+  if (text) collector.scrolling.insert(text);
+}
 void gui_layoutParts::add(const ut_guiButton* quad) { collector.claim(quad, owner); }
 void gui_layoutParts::add(const dr_base* picture) { collector.claim(picture, owner); }
+void gui_layoutParts::attach(const go_base* button, const go_base* part) {
+  const int o = collector.ownerOfObject(button);
+  collector.claimObject(part, o ? o : owner);
+}
 
 gui_layoutRect gui_layoutRect::intersect(const gui_layoutRect& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -181,6 +200,10 @@ std::string toUtf8(const std::string& latin1) {
 void collectOwners(gui_layoutCollector& c) {
   if (!G_goC) return;
   // Groups first: they take their parts before those become owners of their own.
+  if (const auto* g = G_scC ? dynamic_cast<const gui_layoutGroup*>(G_scC->currentScene) : nullptr) {
+    gui_layoutParts parts(c, c.newOwner(g->layoutName(), false));
+    g->layoutParts(parts);
+  }
   for (const go_base* o : G_goC->objects) {
     const auto* g = dynamic_cast<const gui_layoutGroup*>(o);
     if (!g || !gui_layoutCollector::alive(o) || c.objects.count(o)) continue;
@@ -218,6 +241,7 @@ gui_layoutSnapshot gui_takeLayoutSnapshot() {
     i.ownerName = i.owner ? c.owners[size_t(i.owner - 1)].name : "-";
     i.ownerIsButton = i.owner && c.owners[size_t(i.owner - 1)].button;
     i.panel = panel;
+    i.scrolls = c.scrolling.count(piece) > 0;
     i.text = std::move(text);
     s.items.push_back(std::move(i));
   };

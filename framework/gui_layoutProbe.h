@@ -8,7 +8,7 @@
 //
 // Buttons, message boxes and item icons are owners on their own. An object made of several of
 // them (a game dialog, a HUD row) can gather them into one owner by also deriving from
-// gui_layoutGroup.
+// gui_layoutGroup; so can the current scene, for what it draws itself.
 #include <string>
 #include <vector>
 
@@ -47,6 +47,9 @@ struct gui_layoutItem {
   bool panel = false;
   // The owner is a button that posts an event when tapped.
   bool ownerIsButton = false;
+  // Content that scrolls through the view on purpose (map labels, a credits roll): it may stand
+  // partly or wholly outside the view.
+  bool scrolls = false;
   std::string text;        // texts: the text; icons: a short description
 };
 
@@ -74,6 +77,10 @@ class gui_layoutParts {
   void add(const ut_guiString* text);
   void add(const ut_guiButton* quad);
   void add(const dr_base* picture);
+  // A text that scrolls through the view with its screen's content.
+  void addScrolling(const ut_guiString* text);
+  // A part that shows on a button (an icon, a clock) joins the button's owner instead.
+  void attach(const go_base* button, const go_base* part);
 
  private:
   gui_layoutCollector& collector;

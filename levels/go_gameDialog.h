@@ -51,7 +51,7 @@ class go_gameDialog : public go_base, public gui_layoutGroup {
   void springFinish();
   void deleteASAP();
   bool isPointInside(const vecf2& p) const;
-  // The background, text, icons and clock are one owner; each button is its own.
+  // The background and text are one owner; each button is its own, with the icons and clock on it.
   const char* layoutName() const override { return "gameDialog"; }
   void layoutParts(gui_layoutParts& parts) const override;
   // The springs of the buttons of the game's small GUI assemblies, appearing after the delay.
@@ -73,6 +73,7 @@ class go_gameDialog : public go_base, public gui_layoutGroup {
   goGui_button* buttons[NUM_BUTTONS] = {};
   go_itemDiamond* diamondIcon = nullptr;
   go_itemDiamond* energyIcon = nullptr;
+  go_itemDiamond* energyIcon2 = nullptr;  // addEnergyToBtn's, beside the first pair
   goGui_dialog* clock = nullptr;
   gui_buttonList* buttonList = nullptr;  // owned
   gui_stringList* boldList = nullptr;    // owned

@@ -52,6 +52,10 @@ TEST(LayoutCheck, EachRuleFindsItsFault) {
       {"two texts that only touch", {text({10, 10, 90, 30}, 102.2, 1), text({89.5f, 10, 120, 30}, 102.2, 2)}, 0},
       {"an icon over another's text", {text({10, 10, 90, 30}, 102.2, 1), icon({40, 0, 60, 40}, 131, 2)}, 1},
       {"an icon over its own text", {text({10, 10, 90, 30}, 102.2, 1), icon({40, 0, 60, 40}, 131, 1)}, 0},
+      {"an icon of a button over its caption",
+       {panel({0, 0, 100, 40}, 102.1, 1, true), item(gui_layoutItem::KIND_TEXT, {10, 10, 90, 30}, 102.2, 1, false, true, "Refill"),
+        icon({80, 5, 100, 35}, 131, 1)},
+       1},
       {"an icon under a text", {icon({40, 0, 60, 40}, 100, 2), text({10, 10, 90, 30}, 102.2, 1)}, 0},
       {"a text over another's button", {panel({0, 0, 100, 40}, 102.1, 1, true), text({80, 10, 120, 30}, 102.2, 2)}, 1},
       {"a button wider than the plate it sits on",
@@ -59,6 +63,9 @@ TEST(LayoutCheck, EachRuleFindsItsFault) {
        1},
       {"a label running off the panel it sits on", {panel({0, 0, 100, 200}, 102.1, 1), text({20, 10, 120, 30}, 102.3, 0)},
        1},
+      {"a button on a dialog over a screen's plate",
+       {panel({0, 0, 150, 100}, 102.1, 1), panel({100, 50, 200, 300}, 130.1, 2), panel({110, 60, 190, 90}, 130.2, 3, true)},
+       0},
       {"a close button on a dialog's corner", {panel({0, 0, 100, 200}, 130.1, 1), panel({80, -20, 120, 20}, 130.2, 2, true)},
        0},
       {"a text on a plain panel", {panel({0, 0, 100, 40}, 102.1, 0), text({80, 10, 120, 30}, 102.2, 0)}, 0},
@@ -87,11 +94,19 @@ TEST(LayoutCheck, LeftOversAreWhatWasNotThereBefore) {
   gui_layoutSnapshot before, after;
   before.view = after.view = {0, 0, 600, 600};
   before.items = {text({10, 10, 90, 30}, 102.2, 1, "Map")};
-  after.items = {text({10.4f, 10, 90.4f, 30}, 102.2, 7, "Map"), icon({40, 0, 60, 40}, 131, 0)};
+  after.items = {text({10.4f, 10, 90.4f, 30}, 102.2, 7, "Map"), text({100, 10, 190, 30}, 102.2, 7, "5"),
+                 icon({40, 0, 60, 40}, 131, 0)};
   const std::vector<std::string> left = findLeftOvers(before, after);
   ASSERT_EQ(left.size(), 1u);
   EXPECT_NE(left[0].find("icon"), std::string::npos);
   EXPECT_EQ(count(before), 0u);
+
+  // What the screen animates under a dialog is no left-over of the dialog.
+  gui_layoutSnapshot shown = before;
+  shown.items.push_back(panel({0, 0, 100, 100}, 130.1, 3));
+  after.items.push_back(icon({200, 0, 240, 40}, 24, 0));
+  EXPECT_EQ(findLeftOvers(before, shown, after).size(), 1u);
+  EXPECT_EQ(findLeftOvers(before, after).size(), 2u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 // screen after it: the layout before `reach` (or at its call of baseline) and after `close` must
 // be the same.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ namespace qvt::test {
 struct LayoutSize {
   int w, h;
 };
+inline void PrintTo(const LayoutSize& s, std::ostream* os) { *os << s.w << "x" << s.h; }
 inline constexpr LayoutSize LAYOUT_SIZES[] = {{600, 400}, {1020, 680}, {1280, 800}, {1920, 1080}, {2400, 1080}};
 
 // What a state's steps drive: the running headless game.

@@ -107,6 +107,13 @@ TEST_P(LayoutTest, NothingOverlapsOrIsCut) {
   if (HasFatalFailure()) return;
   d.frames(2);  // the probe reads what the last frame painted
   const gui_layoutSnapshot shown = gui_takeLayoutSnapshot();
+  // QVT_LAYOUT_SHOTS=DIR keeps a screenshot and the layout of every state there, by test name.
+  if (const char* dir = std::getenv("QVT_LAYOUT_SHOTS")) {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string base = std::string(dir) + "/" + name.substr(name.find('/') + 1);
+    game->saveShot(base + ".png");
+    game->saveLayout(base + ".txt");
+  }
   const std::vector<std::string> faults = findLayoutFaults(shown);
   EXPECT_TRUE(faults.empty()) << faults.size() << " findings:\n" << joined(faults) << "layout:\n" << shown.toText();
   if (!state.close) return;
@@ -114,7 +121,7 @@ TEST_P(LayoutTest, NothingOverlapsOrIsCut) {
   if (HasFatalFailure()) return;
   d.frames(2);
   const gui_layoutSnapshot after = gui_takeLayoutSnapshot();
-  const std::vector<std::string> left = findLeftOvers(d.before, after);
+  const std::vector<std::string> left = findLeftOvers(d.before, shown, after);
   EXPECT_TRUE(left.empty()) << joined(left) << "layout before:\n" << d.before.toText() << "after:\n" << after.toText();
 }
 
