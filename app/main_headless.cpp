@@ -40,22 +40,16 @@ int main(int argc, char** argv) {
     game.setScript(std::move(events));
     for (int f = 0; f < o.frames; ++f) {
       game.runFrame();
-      for (const Shot& s : o.shots) {
-        if (s.frame != f) continue;
-        if (game.saveShot(s.path)) {
-          std::printf("screenshot of frame %d: %s\n", f, s.path.c_str());
-        } else {
-          std::fprintf(stderr, "qelvar_headless: cannot write %s\n", s.path.c_str());
-          ++failures;
-        }
-      }
-      for (const Shot& s : o.layouts) {
-        if (s.frame != f) continue;
-        if (game.saveLayout(s.path)) {
-          std::printf("layout of frame %d: %s\n", f, s.path.c_str());
-        } else {
-          std::fprintf(stderr, "qelvar_headless: cannot write %s\n", s.path.c_str());
-          ++failures;
+      for (const auto* list : {&o.shots, &o.layouts}) {
+        const bool shots = list == &o.shots;
+        for (const Shot& s : *list) {
+          if (s.frame != f) continue;
+          if (shots ? game.saveShot(s.path) : game.saveLayout(s.path)) {
+            std::printf("%s of frame %d: %s\n", shots ? "screenshot" : "layout", f, s.path.c_str());
+          } else {
+            std::fprintf(stderr, "qelvar_headless: cannot write %s\n", s.path.c_str());
+            ++failures;
+          }
         }
       }
     }

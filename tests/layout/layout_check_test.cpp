@@ -85,8 +85,9 @@ TEST(LayoutCheck, EachRuleFindsItsFault) {
     std::string all;
     for (const std::string& l : f) all += l + "\n";
     EXPECT_EQ(f.size(), r.findings) << r.what << "\n" << all;
-    if (r.findings == 1 && f.size() == 1 && std::string(r.what).find("caption wider") != std::string::npos)
+    if (r.findings == 1 && f.size() == 1 && std::string(r.what).find("caption wider") != std::string::npos) {
       EXPECT_NE(f[0].find("button"), std::string::npos) << f[0];
+    }
   }
 }
 

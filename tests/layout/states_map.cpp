@@ -5,6 +5,7 @@
 #include "layout/layout_states.h"
 #include "levels/go_gameDialog.h"
 #include "levels/go_levelWait.h"
+#include "levels/go_userPayItems.h"
 #include "levels/ut_userPayState.h"
 #include "screens/go_levelMarkers.h"
 #include "screens/sc_map.h"
@@ -34,7 +35,8 @@ void openTimeLock(LayoutDriver& d) {
   ut_userPayState& u = *G_gaC->userPayState;
   u.blockCurrentLevel_userDelayed();
   u.currentLevelOpensAtUTC = u.nowUTC + (3600 + 120 + 3) * 1000LL;
-  ASSERT_TRUE(u.consumeDiamonds(u.diamonds - 9, 1, ut_userPayState::SPENT_REFILL_ENERGY));
+  // Spent without the counter's flying diamonds, which would still be on their way.
+  ASSERT_TRUE(u.consumeDiamonds(u.diamonds - 9, go_userPayItems::SHOW_NONE, ut_userPayState::SPENT_REFILL_ENERGY));
   d.settle();
   d.baseline();
   sc_map* m = d.scene<sc_map>();

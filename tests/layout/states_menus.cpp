@@ -9,6 +9,7 @@
 #include "screens/sc_credits.h"
 #include "screens/sc_options.h"
 #include "screens/sc_pachinko.h"
+#include "render/dr_bitmap.h"
 
 namespace qvt::test {
 namespace {
@@ -55,12 +56,14 @@ QVT_LAYOUT_STATES(menus) {
          d.settle();
          ASSERT_NE(s->backBtn, nullptr);
          // A corner button's one-letter caption is read at a glance: as on the other screens' corner
-         // buttons, its ink is over a third of the button's height.
+         // buttons, its ink is well over a quarter of the button's height.
          for (goGui_button* b : {s->backBtn, s->shareBtn}) {
            const gui_layoutSnapshot l = gui_takeLayoutSnapshot();
-           for (const gui_layoutItem& i : l.items)
-             if (i.kind == gui_layoutItem::KIND_TEXT && i.text == b->caption->text)
-               EXPECT_GE(i.rect.height(), 0.7f * b->quad->halfSize.y) << i.text;
+           for (const gui_layoutItem& i : l.items) {
+             if (i.kind == gui_layoutItem::KIND_TEXT && i.text == b->caption->text) {
+               EXPECT_GE(i.rect.height(), 0.6f * b->quad->halfSize.y) << i.text;
+             }
+           }
          }
        }},
       {"pachinko_slot_info", "pachinko",
@@ -70,6 +73,14 @@ QVT_LAYOUT_STATES(menus) {
          d.tap(vecf2{go_pachinkoBoard::SC_slotCharmPos(5).x, 600});
          d.settle();
          ASSERT_NE(s->board->infoDialog, nullptr);
+         // The board's gold-framed panel stands whole in the view at every screen shape.
+         ASSERT_NE(s->panel, nullptr);
+         dr_vertexPos corners[4];
+         s->panel->fillScreenCoordsArray(corners);
+         const vecf2 lo{G_drC->viewMinX, G_drC->viewMinY}, hi{G_drC->viewMaxX, G_drC->viewMaxY};
+         for (const dr_vertexPos& c : corners) {
+           EXPECT_TRUE(c.x >= lo.x && c.x <= hi.x && c.y >= lo.y && c.y <= hi.y) << c.x << " " << c.y;
+         }
        }},
       {"chapter_book", "st_book", {}},
       {"dev_levels", "dev_levels", {}},

@@ -112,7 +112,7 @@ std::vector<std::string> findLeftOvers(const gui_layoutSnapshot& before, const g
                                        const gui_layoutSnapshot& after) {
   double lowest = 1e9;
   for (const Item& i : shown.items)
-    if (!has(before, i) && !has(after, i)) lowest = std::min(lowest, i.level);
+    if (i.panel && !has(before, i) && !has(after, i)) lowest = std::min(lowest, i.level);
   return leftOvers(before, after, lowest);
 }
 

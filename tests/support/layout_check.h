@@ -28,7 +28,7 @@ std::vector<std::string> findLayoutFaults(const gui_layoutSnapshot& s);
 // with what the dialog did.
 std::vector<std::string> findLeftOvers(const gui_layoutSnapshot& before, const gui_layoutSnapshot& after);
 // The same, given also the layout while it showed (`shown`): only pictures drawn at or above
-// the lowest of what went away count, so the screen's own animations under it do not.
+// the lowest panel that went away count, so the screen's own animations under it do not.
 std::vector<std::string> findLeftOvers(const gui_layoutSnapshot& before, const gui_layoutSnapshot& shown,
                                        const gui_layoutSnapshot& after);
 // One item as in the probe's file.
