@@ -1,5 +1,5 @@
 // The headless runner: runs the game for a number of frames on a virtual clock with real GL (EGL
-// surfaceless), feeding scripted input and saving screenshots.
+// surfaceless), feeding scripted input and saving screenshots and layout lists.
 #include <cstdio>
 
 #include "app/host/game_host.h"
@@ -42,13 +42,16 @@ int main(int argc, char** argv) {
     game.setScript(std::move(events));
     for (int f = 0; f < o.frames; ++f) {
       game.runFrame();
-      for (const Shot& s : o.shots) {
-        if (s.frame != f) continue;
-        if (game.saveShot(s.path)) {
-          std::printf("screenshot of frame %d: %s\n", f, s.path.c_str());
-        } else {
-          std::fprintf(stderr, "qelvar_headless: cannot write %s\n", s.path.c_str());
-          ++failures;
+      for (const auto* list : {&o.shots, &o.layouts}) {
+        const bool shots = list == &o.shots;
+        for (const Shot& s : *list) {
+          if (s.frame != f) continue;
+          if (shots ? game.saveShot(s.path) : game.saveLayout(s.path)) {
+            std::printf("%s of frame %d: %s\n", shots ? "screenshot" : "layout", f, s.path.c_str());
+          } else {
+            std::fprintf(stderr, "qelvar_headless: cannot write %s\n", s.path.c_str());
+            ++failures;
+          }
         }
       }
     }

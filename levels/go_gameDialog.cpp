@@ -1,5 +1,7 @@
 #include "levels/go_gameDialog.h"
 
+#include <cmath>
+
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse_controller.h"
 #include "framework/goGui_button.h"
@@ -25,7 +27,9 @@ constexpr vecf2 TEXT_SCALE{1, 1};
 constexpr vecf2 CAPTION_SCALE{1.1f, 1.1f};
 constexpr float ICON_SCALE = 0.65f;
 constexpr int ICON_DELAY_MS = 500, ICON_DRAW_LEVEL = 131, CLOCK_DELAY_MS = 800;
-constexpr float ICONS_ROOM = 100, ICON_ROOM = 45, CLOCK_ROOM = 95;
+// Room a button grows by on each side for its icons: the energy icon's left edge, 162 units in
+// from the button's end, stays 8 units clear of a centred caption.
+constexpr float ICONS_ROOM = 130, ICON_ROOM = 45, CLOCK_ROOM = 95;
 
 // Looks (normal, pressed) and border of the three button modes.
 struct btnLook {
@@ -154,7 +158,7 @@ void go_gameDialog::addEnergyToBtn(int i) {
   goGui_button* b = widenForIcons(i, ICON_ROOM);
   if (!b) return;
   const vecf2 at{b->holder.getX() + b->getWidth() / 2 - 50, b->holder.getPos().y - 2};
-  energyIcon = new go_itemDiamond(go_itemDiamond::MODE_ENERGY, at, "", ICON_DELAY_MS, ICON_SCALE, ICON_DRAW_LEVEL);
+  energyIcon2 = new go_itemDiamond(go_itemDiamond::MODE_ENERGY, at, "", ICON_DELAY_MS, ICON_SCALE, ICON_DRAW_LEVEL);
 }
 
 void go_gameDialog::addClockToBtn(int i) {
@@ -197,7 +201,7 @@ void go_gameDialog::springFinish() {
   if (alive(background)) background->startSpringFx(SPRFX_BTN_HIDE_DELETE, 400);
   for (goGui_button* b : buttons)
     if (alive(b)) b->startSpringFx(SPRFX_BTN_HIDE_DELETE, 200);
-  for (go_itemDiamond* icon : {diamondIcon, energyIcon})
+  for (go_itemDiamond* icon : {diamondIcon, energyIcon, energyIcon2})
     if (alive(icon)) icon->springFinish(0);
   if (alive(clock)) clock->startSpringFx(SPRFX_DLG_DISAPPEAR, 0);
   restoreTouches();
@@ -206,7 +210,7 @@ void go_gameDialog::springFinish() {
 
 void go_gameDialog::deleteASAP() {
   for (go_base* o : std::initializer_list<go_base*>{textDlg, background, buttons[0], buttons[1], buttons[2], buttons[3],
-                                                    diamondIcon, energyIcon, clock})
+                                                    diamondIcon, energyIcon, energyIcon2, clock})
     if (alive(o)) o->deleteAtFrameEnd();
   restoreTouches();
   deleting = true;
@@ -216,6 +220,21 @@ void go_gameDialog::preSceneEnd() {
   if (deleted) return;
   deleteASAP();
   deleteAtFrameEnd();
+}
+
+void go_gameDialog::layoutParts(gui_layoutParts& parts) const {
+  parts.add(background);
+  parts.add(textDlg);
+  // An icon or the clock goes with the button it was put on.
+  for (const go_base* o : std::initializer_list<const go_base*>{diamondIcon, energyIcon, energyIcon2, clock}) {
+    if (!alive(o)) continue;
+    const float y = o == clock ? clock->pos.y : static_cast<const go_itemDiamond*>(o)->holder.getY();
+    const goGui_button* on = nullptr;
+    for (const goGui_button* b : buttons)
+      if (alive(b) && b->quad && std::fabs(y - b->holder.getY()) < b->quad->halfSize.y + 20) on = b;
+    if (on) parts.attach(on, o);
+    else parts.add(o);
+  }
 }
 
 bool go_gameDialog::isPointInside(const vecf2& p) const {

@@ -2,6 +2,7 @@
 
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
+#include "framework/go_item_base.h"
 #include "framework/go_controller.h"
 #include "framework/gui_buttonList.h"
 #include "framework/gui_controller.h"
@@ -15,6 +16,7 @@
 #include "levels/sc_level.h"
 #include "levels/ut_sand.h"
 #include "levels/ut_userPayState.h"
+#include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
 #include "render/dr_sdfFont.h"
 
@@ -129,6 +131,12 @@ void go_levelWait::prePaint() {
     ha_msToStr_HMMSS(text, int(std::min<int64_t>(left, INT32_MAX)));
   }
   if (countdown && countdown->text != text) countdown->prepareString(text);
+}
+
+void go_levelWait::setCovered(bool covered) {
+  if (!alive(openNow) || !openNow->itemIcon || !alive(openNow->itemIcon) || !openNow->itemIcon->bmp) return;
+  if (covered) openNow->itemIcon->bmp->hide();
+  else openNow->itemIcon->bmp->show();
 }
 
 void go_levelWait::springFinish() {

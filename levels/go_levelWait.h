@@ -41,6 +41,9 @@ class go_levelWait : public go_base {
   vecf2 getPos() const;
   // Everything springs out; the object goes two seconds later.
   void springFinish();
+  // While a modal dialog stands over this one, the open-now diamond (drawn over every dialog's
+  // texts, at level 131) is hidden with it.
+  void setCovered(bool covered);
 
   e_levelId level;
   goGui_button* background = nullptr;

@@ -249,4 +249,8 @@ void go_levelMarkers::tapTest() {
   }
 }
 
+void go_levelMarkers::layoutParts(gui_layoutParts& parts) const {
+  for (const slot& s : slots) parts.addScrolling(s.label);
+}
+
 }  // namespace qvt

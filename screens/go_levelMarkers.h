@@ -10,6 +10,7 @@
 
 #include "framework/dy_base.h"
 #include "framework/go_base.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
 #include "levels/ga_levels.h"
@@ -24,7 +25,7 @@ class ut_guiString;
 class ut_levelStats;
 class ut_springFx;
 
-class go_levelMarkers : public go_base {
+class go_levelMarkers : public go_base, public gui_layoutGroup {
  public:
   static constexpr e_scEvent EV_MARKER_TAPPED = 67;
   static constexpr float POS_SCALE = 1.47f;  // map picture pixels to map units
@@ -52,6 +53,9 @@ class go_levelMarkers : public go_base {
   vecf2 getLevelMarker(e_levelId level) const;
   void setMouseDeviceArea(const vecf2& min, const vecf2& max);
   void finish();
+  // The labels scroll with the map, in and out of the view.
+  const char* layoutName() const override { return "mapMarkers"; }
+  void layoutParts(gui_layoutParts& parts) const override;
   void goFxBeingDeleted(gofx_base* effect) override;
   // The label of a completed slot: its number, a Roman numeral for a story node, a letter for a
   // tutorial.

@@ -39,8 +39,13 @@ float visibleCentreX() { return (G_drC->viewMinX + G_drC->viewMaxX) / 2; }
 float visibleCentreY() { return (G_drC->viewMinY + G_drC->viewMaxY) / 2; }
 int now() { return G_gaC->gameMs; }
 
-goGui_button* cornerButton(e_scEvent event, const vecf2& at, float half, e_gt caption, int look, int lookDown) {
-  auto* b = new goGui_button(event, at, {half, half}, half, G_langC->getGT(caption), {0.7f, 0.7f},
+// The one-letter captions fill their buttons as on the other screens' corner buttons: 1.1 on the
+// back button's half size of 37, 1.4 on the share button's 50.
+constexpr float BACK_CAPTION_PER_HALF = 1.1f / 37, SHARE_CAPTION_PER_HALF = 1.4f / 50;
+
+goGui_button* cornerButton(e_scEvent event, const vecf2& at, float half, e_gt caption, float captionScale, int look,
+                           int lookDown) {
+  auto* b = new goGui_button(event, at, {half, half}, half, G_langC->getGT(caption), {captionScale, captionScale},
                              goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_bold);
   b->setCosmeticStates(look, lookDown, lookDown);
   b->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
@@ -215,8 +220,9 @@ void sc_credits::prePaint() {
 void sc_credits::showButtons() {
   const vecf2 corner = G_drC->getPosFromCorner({50, 50}, dr_controller::CORNER_MAXX_MINY);
   constexpr float BACK_HALF = 35, SHARE_HALF = 45;
-  backBtn = cornerButton(EV_BACK, corner, BACK_HALF, gt_CANCEL, 1, 2);
-  shareBtn = cornerButton(EV_SHARE, corner - vecf2(15 + BACK_HALF + SHARE_HALF, 0), SHARE_HALF, gt_SHARE, 70, 71);
+  backBtn = cornerButton(EV_BACK, corner, BACK_HALF, gt_CANCEL, BACK_HALF * BACK_CAPTION_PER_HALF, 1, 2);
+  shareBtn = cornerButton(EV_SHARE, corner - vecf2(15 + BACK_HALF + SHARE_HALF, 0), SHARE_HALF, gt_SHARE,
+                          SHARE_HALF * SHARE_CAPTION_PER_HALF, 70, 71);
   buttonsShownAtMs = G_gaC->gameMs;
 }
 
@@ -235,6 +241,10 @@ void sc_credits::preSceneEnd() {
   if (logo) G_drC->deleteObject(logo);
   logo = nullptr;
   backBtn = shareBtn = nullptr;
+}
+
+void sc_credits::layoutParts(gui_layoutParts& parts) const {
+  for (const line& l : lines) parts.addScrolling(l.text);
 }
 
 void sc_credits::sceneEnd() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/dy_base.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/sc_base.h"
 
 namespace qvt {
@@ -15,7 +16,7 @@ class goGui_button;
 class gui_stringList;
 class ut_guiString;
 
-class sc_credits : public sc_base {
+class sc_credits : public sc_base, public gui_layoutGroup {
  public:
   // Where the back button leads.
   enum e_calledFrom : int { FROM_OPTIONS = 0, FROM_MAP = 1, FROM_TITLE = 2 };
@@ -41,6 +42,9 @@ class sc_credits : public sc_base {
   void keyReleased(int keyCode) override;
   void preSceneEnd() override;
   void sceneEnd() override;
+  // The credit lines roll through the view.
+  const char* layoutName() const override { return "creditsRoll"; }
+  void layoutParts(gui_layoutParts& parts) const override;
 
   // Set before the scene is loaded; back from the options returns there once.
   static inline int SC_NL_calledFrom = FROM_TITLE;

@@ -102,7 +102,8 @@ void sc_map::makeBackground() {
 
   markers = new go_levelMarkers(stats.get(), &mapAt, atlasMaterial, -MAP_SIZE / 2);
   markers->init();
-  thubs = new go_levelThubs(stats.get(), &stripAt, dr_controller::SC_systemGui_mat, atlasMaterial, thubsSwipper.get());
+  // The thumbnails' frames are pictures of the map's atlas, as their pictures are.
+  thubs = new go_levelThubs(stats.get(), &stripAt, atlasMaterial, atlasMaterial, thubsSwipper.get());
   thubs->init();
   makeGui();
   screenResized();
@@ -226,6 +227,7 @@ void sc_map::runAction(int action) {
     case ACT_CLOSE_NOGEMS:
       if (alive(noGemsDialog)) noGemsDialog->springFinish();
       noGemsDialog = nullptr;
+      if (alive(waitDialog)) waitDialog->setCovered(false);
       break;
     default: break;
   }
@@ -345,6 +347,7 @@ void sc_map::openNow() {
     buttons[0] = {EV_NOGEMS_CANCEL, go_gameDialog::BTN_TEAL, G_langC->getGT(gt_BTN_CANCEL)};
     noGemsDialog = new go_gameDialog(waitDialog->getPos() + vecf2{0, 10}, 400, 0, true,
                                      G_langC->getGT(gt_LEVELWAIT_NOGEMS_MSG), false, false, buttons);
+    waitDialog->setCovered(true);
     if (sc_level::SC_sfx_noEnergy) {
       sc_level::SC_sfx_noEnergy->play();
       sc_level::SC_sfx_noEnergy->playDelayed_pitch(300, 0.8f);

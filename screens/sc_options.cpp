@@ -1,5 +1,7 @@
 #include "screens/sc_options.h"
 
+#include <algorithm>
+
 #include "framework/box_flurry.h"
 #include "framework/co_control.h"
 #include "framework/co_plenix.h"
@@ -72,6 +74,22 @@ goGui_button* textButton(e_scEvent event, const vecf2& centre, int key, gui_butt
   b->setCosmeticStates(look, lookDown, lookDown);
   springIn(b, delayMs);
   return b;
+}
+
+// A menu button keeps within its plate: a caption too wide for it gives up most of its margin
+// (down to the rounded ends) and then shrinks, down to 0.6 of its size.
+constexpr float PLATE_INSET = 10, MIN_CAPTION_SHRINK = 0.6f;
+
+void fitIntoPlate(goGui_button* b, float plateWidth) {
+  if (!b || !b->caption || b->getWidth() <= plateWidth - 2 * PLATE_INSET) return;
+  const float margin = 2 * BUTTON_HALF_HEIGHT;
+  const float room = plateWidth - 2 * PLATE_INSET - margin;
+  const float w = b->getTextPaintWidth();
+  if (w > room) {
+    b->caption->scale = b->caption->scale * std::max(MIN_CAPTION_SHRINK, room / w);
+    b->caption->prepareString(b->caption->text);
+  }
+  b->setWidth(b->getTextPaintWidth() + margin);
 }
 
 void hide(goGui_button*& b, int delayMs) {
@@ -186,6 +204,7 @@ void sc_options::fewButtonsMenu_start(int delayMs, e_selState state, int textKey
     menuBtns[i] = textButton(events[i], {ANCHOR.x, cy + (float(i) - float(n - 1) / 2) * MENU_BUTTON_STEP}, keys[i],
                              SC_btnList_top, goGui_button::SC_guiStringList_bold, delayMs + MENU_BUTTONS_DELAY_MS,
                              last ? LOOK_LAST : LOOK_BUTTON, last ? LOOK_LAST_DOWN : LOOK_BUTTON_DOWN);
+    fitIntoPlate(menuBtns[i], MENU_WIDTH);
   }
   setMessage(textKey);
 }

@@ -9,6 +9,7 @@
 #include "play/go_charmPachinko.h"
 #include "play/ut_currCharmState.h"
 #include "render/dr_backBmp.h"
+#include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
 #include "render/dr_material.h"
 #include "screens/go_menuChapter.h"
@@ -52,6 +53,9 @@ void sc_pachinko::makeGui() {
   goButton->setTextSpringCharToCharDelay(GO_TEXT_CHAR_MS);
   goButton->startSpringFx(SPRFX_BTN_APPEAR, GO_APPEAR_MS);
   G_drC->createBackBitmap(dr_backBmp::BMP_FILLSCREEN, BACKGROUND_PATH, false);
+  panelMaterial = new dr_material(PANEL_PATH, &dr_material::SC_GLPROGRAM__TEXTURE, false);
+  panelAt.setPos(PANEL_CENTRE);
+  panel = new dr_bitmap(panelAt, PANEL_LEVEL, true, PANEL_SIZE, panelMaterial, {0, 0}, {1, 1});
 }
 
 void sc_pachinko::sceneStart() { startTutorialChapter(); }
@@ -127,12 +131,16 @@ void sc_pachinko::preSceneEnd() {
   prize = nullptr;
   wonCharm = nullptr;
   if (board) board->finish();
+  if (panel) G_drC->deleteObject(panel);
+  panel = nullptr;
   G_drC->deleteBackBitmap();
 }
 
 void sc_pachinko::sceneEnd() {
   delete material;
   material = nullptr;
+  delete panelMaterial;
+  panelMaterial = nullptr;
   if (board) board->deleteAtFrameEnd();
   board = nullptr;
   if (go_menuChapter::SC_deleteDialogsGui) go_menuChapter::SC_deleteDialogsGui();

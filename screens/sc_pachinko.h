@@ -5,11 +5,13 @@
 // takes her last line in, another ball may be dropped.
 #include <string>
 
+#include "framework/dy_base.h"
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
 
 namespace qvt {
 
+class dr_bitmap;
 class dr_material;
 class goGui_button;
 class go_charmPachinkoBottom;
@@ -25,6 +27,10 @@ class sc_pachinko : public sc_base {
   static constexpr vecf2 SC_MATERIALBMP_SZ{512, 512};
   static constexpr const char* ATLAS_PATH = "img/map/pachinkoitems.png";
   static constexpr const char* BACKGROUND_PATH = "img/map/pachinkoback.png";
+  // The board's panel with its gold frame, in game units around the board, over the background.
+  static constexpr const char* PANEL_PATH = "img/map/pachinkopanel.png";
+  static constexpr vecf2 PANEL_CENTRE{400, 340}, PANEL_SIZE{740, 672};
+  static constexpr int PANEL_LEVEL = 2;
   static constexpr int CHAPTER_ID = 51;
   static constexpr float CHAPTER_BASE_Y = SC_CHARM_PRICE_POS.y - 20;
   // The chapter line that names the prize.
@@ -56,6 +62,9 @@ class sc_pachinko : public sc_base {
 
   go_pachinkoBoard* board = nullptr;
   dr_material* material = nullptr;
+  dr_material* panelMaterial = nullptr;
+  dr_bitmap* panel = nullptr;
+  dy_base panelAt;
   goGui_button* goButton = nullptr;
   go_charmPachinkoBottom* wonCharm = nullptr;
   go_charmPachinkoPrice* prize = nullptr;

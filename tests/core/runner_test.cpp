@@ -26,7 +26,7 @@ TEST(RunnerArgs, GoodArguments) {
   RunOptions o;
   std::string err;
   ASSERT_TRUE(parse({"--frames", "12", "--size", "1280x1024", "--data-dir", "/tmp/x", "--scene", "map", "--shot",
-                     "3:/tmp/a.png", "--shot", "7:/tmp/b.png", "--step-ms", "0"},
+                     "3:/tmp/a.png", "--shot", "7:/tmp/b.png", "--step-ms", "0", "--layout", "5:/tmp/a.txt"},
                     o, err))
       << err;
   EXPECT_EQ(o.frames, 12);
@@ -42,6 +42,9 @@ TEST(RunnerArgs, GoodArguments) {
   ASSERT_TRUE(parse({"--open-to", "26", "--verbose"}, o, err)) << err;
   EXPECT_EQ(o.openTo, 26);
   EXPECT_TRUE(o.verbose);
+  ASSERT_EQ(o.layouts.size(), 1u);
+  EXPECT_EQ(o.layouts[0].frame, 5);
+  EXPECT_EQ(o.layouts[0].path, "/tmp/a.txt");
 }
 
 TEST(RunnerArgs, BadArgumentsAreRefusedWithAMessage) {
@@ -52,6 +55,7 @@ TEST(RunnerArgs, BadArgumentsAreRefusedWithAMessage) {
       {"--scene", "Map"},     {"--data-dir", ""},      {"--shot", "600:/tmp/a.png"},
       {"--frames", "10", "--shot", "10:/tmp/a.png"},  {"--shot", "12:/tmp/a.png", "--frames", "5"},
       {"--open-to", "1000"},  {"--open-to", "level"},
+      {"--layout", "12"},     {"--layout", "5:"},      {"--frames", "10", "--layout", "10:/tmp/a.txt"},
   };
   for (const auto& args : bad) {
     RunOptions o;

@@ -2,9 +2,11 @@
 // distance-field fill and its dark outline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/goGui_button.h"
+#include "framework/gui_layoutProbe.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/texture2d.h"
 #include "render/dr_material.h"
@@ -106,6 +108,58 @@ TEST_F(HeadlessGuiPixels, FontPagesAndTextMaterialsCarryTheirUniforms) {
             (std::vector<float>{1, 1, 1, 1}));
   EXPECT_EQ(uniform(dr_controller::SC_mat_sdfFont, dr_sdfFont::SC_glUniformLocation_borderColor),
             (std::vector<float>{0, 0, 0, 1}));
+}
+
+// The layout probe's rectangle of a text is where its ink lands on screen, and a button's quad
+// and caption share one owner.
+TEST_F(HeadlessGuiPixels, LayoutProbeRectanglesMatchTheDrawnPixels) {
+  G_drC->setColClear({90, 120, 160, 255});
+  gui_stringList* list = goGui_button::SC_guiStringList_normal;
+  list->addString("HELLO", {300, 200}, {2, 2}, gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT);
+  auto* b = new goGui_button(7, {600, 500}, {120, 40}, 40, "Go", {1, 1}, goGui_button::SC_guiButtonList,
+                             goGui_button::SC_guiStringList_bold);
+  b->showNoSpring();
+  frames(3);
+  const gui_layoutSnapshot s = gui_takeLayoutSnapshot();
+  const gui_layoutItem* hello = nullptr;
+  const gui_layoutItem* caption = nullptr;
+  for (const gui_layoutItem& i : s.items) {
+    if (i.text == "HELLO") hello = &i;
+    if (i.text == "Go") caption = &i;
+  }
+  ASSERT_NE(hello, nullptr);
+  ASSERT_NE(caption, nullptr);
+  const gui_layoutItem* quad = nullptr;
+  for (const gui_layoutItem& i : s.items)
+    if (i.panel && i.owner == caption->owner) quad = &i;
+  ASSERT_NE(quad, nullptr);
+  EXPECT_TRUE(caption->ownerIsButton);
+  EXPECT_NEAR(quad->rect.x0, 480, 0.01f);
+  EXPECT_NEAR(quad->rect.y1, 540, 0.01f);
+  EXPECT_GT(caption->level, quad->level);  // drawn over its quad
+
+  // The bright fill of "HELLO", searched well around the rectangle, stays within it (the dark
+  // outline may pass it by a unit or two) and reaches near each of its sides.
+  int w = 0, h = 0;
+  const std::vector<uint8_t> px = game->readPixels(w, h);
+  const vecf2 a = screen({hello->rect.x0 - 40, hello->rect.y0 - 40}), z = screen({hello->rect.x1 + 40, hello->rect.y1 + 40});
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (int y = std::max(0, int(a.y)); y < std::min(h, int(z.y)); ++y)
+    for (int x = std::max(0, int(a.x)); x < std::min(w, int(z.x)); ++x) {
+      const uint8_t* p = &px[(size_t(y) * w + x) * 4];
+      if (p[0] < 220 || p[1] < 220 || p[2] < 220) continue;
+      const vecf2 g = G_drC->getScreenCoordinatesToGameArea(x, y);
+      x0 = std::min(x0, g.x), y0 = std::min(y0, g.y), x1 = std::max(x1, g.x), y1 = std::max(y1, g.y);
+    }
+  const float unit = 1 / G_drC->pixelsPerUnit;
+  EXPECT_GE(x0, hello->rect.x0 - unit);
+  EXPECT_GE(y0, hello->rect.y0 - unit);
+  EXPECT_LE(x1, hello->rect.x1 + unit);
+  EXPECT_LE(y1, hello->rect.y1 + unit);
+  EXPECT_LT(x0 - hello->rect.x0, 6);
+  EXPECT_LT(hello->rect.x1 - x1, 6);
+  EXPECT_LT(y0 - hello->rect.y0, 6);
+  EXPECT_LT(hello->rect.y1 - y1, 6);
 }
 
 }  // namespace qvt::test

@@ -4,10 +4,10 @@
 
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
-#include "levels/ut_levelStats.h"
 #include "render/dr_controller.h"
 #include "screens/go_levelMarkers.h"
 #include "screens/sc_map.h"
+#include "support/progress.h"
 
 namespace qvt::test {
 
@@ -17,17 +17,7 @@ void MapFixture::SetUp() {
   settle();
 }
 
-void MapFixture::writeProgress(e_levelId frontier, int stars) {
-  ut_levelStats s;
-  s.readAllLevelsDataFromFile();
-  const int f = ga_levels::SC_getMapPosOfLevel(frontier);
-  for (int p = 0; p < ga_levels::NUM_LEVELS; ++p) {
-    ut_levelStats::da_levelData& r = *s.getLevelDataFromCache(ga_levels::SC_getLevelInMapPos(p));
-    r.state = p < f ? ut_levelStats::STATE_COMPLETED : p == f ? ut_levelStats::STATE_OPEN : ut_levelStats::STATE_LOCKED;
-    r.stars = p < f && ga_levels::SC_getLevelType(r.levelId) == ga_levels::e_levelType_game ? stars : 0;
-  }
-  ASSERT_TRUE(s.witeAllLevelsDataFromCache());
-}
+void MapFixture::writeProgress(e_levelId frontier, int stars) { ASSERT_TRUE(writeMapProgress(frontier, stars)); }
 
 void MapFixture::open(const char* scene) {
   G_gaC->loadScene(scene);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/gui_buttonList.h"
 #include "framework/ut_file.h"
 #include "levels/ga_levels.h"
 #include "map_fixture.h"
@@ -53,6 +54,37 @@ TEST_F(ThumbnailsTest, MadeOnceThenReadFromTheCache) {
   openAndMake();
   EXPECT_EQ(go_levelThubs::SC_thubsMade - before, 2);
   EXPECT_NE(map()->thubs->thubs[size_t(ga_levels::SC_getMapPosOfLevel(FIRST))].pictureMaterial, nullptr);
+}
+
+// The frames are the map atlas's own pictures (looks 45 to 47 for game levels, story nodes and
+// tutorials), each inside a transparent margin: rows of thumbnails stand 110 units apart while a
+// frame is 122 tall, so without it the row below covers the rounded corners of the row above.
+TEST_F(ThumbnailsTest, FramesAreAtlasPicturesWithAClearMargin) {
+  writeProgress(FIRST + 1);
+  open("map");
+  ASSERT_EQ(map()->thubs->frames->material, map()->atlasMaterial);
+  eng::Image atlas;
+  ASSERT_TRUE(atlas.initWithImageFile("img/map/bigthubs.png"));
+  ASSERT_TRUE(atlas.hasAlpha());
+  const float overlap = go_levelThubs::THUB_HALF.y * 2 - go_levelThubs::SC_THUBTHUB_YDIST;
+  for (int look = 45; look <= 47; ++look) {
+    const int x0 = int(gui_buttonList::v_uv_z[look].x * float(atlas.getWidth()) + 0.5f);
+    const int y0 = int(gui_buttonList::v_uv_z[look].y * float(atlas.getHeight()) + 0.5f);
+    const int x1 = int(gui_buttonList::v_uv_o[look].x * float(atlas.getWidth()) + 0.5f);
+    const int y1 = int(gui_buttonList::v_uv_o[look].y * float(atlas.getHeight()) + 0.5f);
+    // The corner caps show half the cell at the frame's border size: half the overlap, in pixels.
+    const int margin = int(overlap / 2 * float(x1 - x0) / 2 / 50 + 0.99f);
+    int opaque = 0, inMargin = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const uint8_t a = atlas.getData()[(size_t(y) * atlas.getWidth() + x) * 4 + 3];
+        const bool edge = x < x0 + margin || x >= x1 - margin || y < y0 + margin || y >= y1 - margin;
+        if (a > 128) ++opaque;
+        if (edge && a > 8) ++inMargin;
+      }
+    EXPECT_GT(opaque, 500) << "look " << look << " has no frame in the atlas";
+    EXPECT_EQ(inMargin, 0) << "look " << look << " reaches into its " << margin << "-pixel margin";
+  }
 }
 
 TEST_F(ThumbnailsTest, ADamagedCachedThumbnailIsMadeAgain) {

@@ -266,6 +266,25 @@ Image mapAtlas() {
   disc(img, {263, 840}, 2, hex(0xFFFFFF, 0.8f));
   drawStar(img, {288, 800}, 26, false);
   drawStar(img, {352, 800}, 26, true);
+  // The thumbnails' frames, looks 45 to 48 of the GUI button lists (cells of 128 pixels: game
+  // level, story node, tutorial, selection), drawn as nine-slice buttons with their corners at 50
+  // units. Neighbouring thumbnails stand 110 units apart but are 122 tall, so each frame keeps a
+  // clear margin of 13 pixels (10 units) inside its cell: the row below never covers the rounded
+  // corners of the row above.
+  constexpr int kFrameCell = 128, kFrameMargin = 13;
+  const struct {
+    int cellX, cellY;
+    uint32_t colour;
+    bool glowing;
+  } frames[] = {{0, 4, 0xE8DCC0, false}, {1, 4, 0xB39DDB, false}, {0, 5, 0x4DB6AC, false}, {1, 6, 0xFFD54F, true}};
+  for (const auto& f : frames) {
+    const int inner = kFrameCell - 2 * kFrameMargin;
+    // A glowing frame keeps its own wider margin for the glow.
+    const int size = f.glowing ? inner + 10 : inner;
+    const Image frame = framePicture(size, size, hex(f.colour), 14, 6, f.glowing);
+    const int at = (kFrameCell - size) / 2;
+    copyInto(img, frame, f.cellX * kFrameCell + at, f.cellY * kFrameCell + at);
+  }
   // The level thumbnail cells (from (548, 0) and (98, 1499)) stay empty here: the game renders
   // each level's rails on its background into them.
   return img;

@@ -60,21 +60,27 @@ Image pachinkoItems() {
   return img;
 }
 
-// Background: a night fair with the board's panel on the left (the board lies at game x
-// 50-750, y -10-640) and room for the guide on the right.
+// Background: a night fair, cropped to the screen's shape.
 Image pachinkoBack() {
   Image img = backdrop(1280, 800, 0x2A1B4A, 0x120A24, 0x4A2A6A, 43);
   for (int i = 0; i < 30; ++i) {
     Vec c{hash01(i * 5 + 900) * 1280, hash01(i * 5 + 901) * 800};
     glow(img, c, 6 + 20 * hash01(i * 5 + 902), hex(i % 2 ? 0xFFD54F : 0xF06292, 0.18f));
   }
-  Vec c{479, 375};
-  Vec half{370, 370};
-  roundRect(img, c + Vec{0, 6}, half + Vec{8, 8}, 26, hex(0x000000, 0.45f));
+  return img;
+}
+
+// The board's panel with its gold frame, drawn in game units over the board (740 x 672 units
+// around the board at x 50-750, y 40-640), so that no screen shape crops it.
+Image pachinkoPanel() {
+  Image img(740, 672);
+  Vec c{370, 336};
+  Vec half{356, 322};
+  roundRect(img, c + Vec{0, 6}, half + Vec{8, 6}, 26, hex(0x000000, 0.45f));
   roundRect(img, c, half + Vec{6, 6}, 24, kInk);
   fill(img, boxAround(c, half.x, half.y), [&](Vec p) { return sdRoundRect(p, c, half, 22); }, [&](Vec p) {
     float n = fbm(p.x / 60, p.y / 60, 64, 64, 3, 17);
-    return shade(lerp(hex(0x1E3A5F), hex(0x0F1F38), clamp01((p.y - 5) / 740)), 0.9f + 0.2f * n);
+    return shade(lerp(hex(0x1E3A5F), hex(0x0F1F38), clamp01((p.y - 5) / 660)), 0.9f + 0.2f * n);
   });
   fill(img, boxAround(c, half.x + 4, half.y + 4), [&](Vec p) { return std::fabs(sdRoundRect(p, c, half, 22)) - 3; },
        [](Vec) { return hex(0xFFD54F); });
@@ -84,7 +90,9 @@ Image pachinkoBack() {
 }  // namespace
 
 std::vector<PictureDef> pachinkoPictures() {
-  return {{"img/map/pachinkoitems.png", pachinkoItems}, {"img/map/pachinkoback.png", pachinkoBack}};
+  return {{"img/map/pachinkoitems.png", pachinkoItems},
+          {"img/map/pachinkoback.png", pachinkoBack},
+          {"img/map/pachinkopanel.png", pachinkoPanel}};
 }
 
 }  // namespace qvt::img
