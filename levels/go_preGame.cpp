@@ -39,7 +39,11 @@ constexpr vecf2 BOTTOM_HALF{480, 55};
 // The bottom text: its left margin, its top above the panel's centre at full size, the gap before
 // the take-back button and the room its diamond takes after it.
 constexpr float BOTTOM_TEXT_LEFT_MARGIN = 50, BOTTOM_TEXT_HALF_LINE = 22, BOTTOM_GAP = 10, BOTTOM_DIAMOND_ROOM = 45;
-constexpr vecf2 ONE_DIAMOND_AT{-411, 257};
+// The one-diamond price: its text, the room its icon takes after the text, the icon's place from
+// the text's marker, and the gap above and below it.
+constexpr float ONE_DIAMOND_SCALE = 0.95f, ONE_DIAMOND_WIDTH = 100, ONE_DIAMOND_ICON_ROOM = 35, ONE_DIAMOND_GAP = 3;
+constexpr float ONE_DIAMOND_ICON_SCALE = 0.65f;
+constexpr vecf2 ONE_DIAMOND_ICON_AT{16, 16};
 constexpr int LOOK_FREE_ICON = 63;
 
 bool alive(go_base* o) { return o && G_goC && G_goC->doesObjectStillExists(o) && !o->deleted; }
@@ -175,7 +179,6 @@ void go_preGame::createGui() {
   infoText = textBox(vecf2(x, 0) + (charms ? INFO_AT_CHARMS : INFO_AT_NOCHARMS),
                      go_charmPreGame_info::INFODIALOG_TXTWIDTH_LONG, info, go_charmPreGame_info::INFODIALOG_FONTSZ.x,
                      go_charmPreGame_info::INFODIALOG_CHAR_MSMS);
-  oneDiamondText = textBox(vecf2(x, 0) + ONE_DIAMOND_AT, 100, "", 0.95f, 6);
   flowButtons = std::make_unique<ut_flowButtons>(0, EV_BACK, dr_controller::CORNER_MAXX_MAXY, EV_SHARE,
                                                  dr_controller::CORNER_MINX_MAXY, 0, dr_controller::CORNER_MINX_MAXY, 0,
                                                  dr_controller::CORNER_MINX_MAXY, 0);
@@ -335,7 +338,7 @@ void go_preGame::bot_makeDialog() {
   dialogOut(bottomText);
   springOut(bottomDiamond);
   buttonOut(takeBackButton);
-  if (alive(oneDiamondText)) oneDiamondText->setMessage(" ", 0);
+  dialogOut(oneDiamondText);
   springOut(oneDiamondIcon);
   const float x = cx();
   if (!bottomPanel) bottomPanel = panelButton({x, BOTTOM_Y}, BOTTOM_HALF);
@@ -360,13 +363,29 @@ void go_preGame::bot_makeDialog() {
     bottomDiamond = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
                                        bottomText->text->getPositionMarker(0) + vecf2(22, 14), "", 600, 0.77f, 106);
   }
-  if (state != STATE_CUSTOM_DIAMOND || !alive(oneDiamondText)) return;
-  oneDiamondText->setMessage(gt(gt_1DIAMOND), 0);
-  if (oneDiamondText->text) {
-    oneDiamondText->text->computePositionMarkers(gt(gt_1DIAMOND));
-    oneDiamondIcon = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
-                                        oneDiamondText->text->getPositionMarker(0) + vecf2(16, 16), "", 300, 0.65f, 106);
-  }
+  if (state == STATE_CUSTOM_DIAMOND) makeOneDiamondPrice();
+}
+
+// The price of a charm chosen in place of the free one, under the selected charm's picture and
+// above the charm row: where the room there is short, the label shrinks to it.
+void go_preGame::makeOneDiamondPrice() {
+  const std::string price = gt(gt_1DIAMOND);
+  const gui_stringList* font = goGui_button::SC_guiStringList_normal;
+  if (!font) return;
+  const vecf2 picture = vecf2(cx(), 0) + PICTURE_AT;
+  const float top = picture.y + go_charm::SC_BMP_BIGCHARM_FRAMESZ.y * go_charm::SC_PACHINKO_PREGAMEINFO_PAINTZOOM / 2;
+  const float rowTop = ICONS_Y - go_charm::SC_BMP_BIGCHARM_FRAMESZ.y * go_charm::SC_PACHINKO_PREGAME_PAINTZOOM / 2;
+  const float room = rowTop - top - 2 * ONE_DIAMOND_GAP;
+  const float scale = font->fitScale(price, ONE_DIAMOND_SCALE, ONE_DIAMOND_SCALE * go_charmPreGame_info::INFODIALOG_MIN_FONTSZ,
+                                     ONE_DIAMOND_WIDTH, room);
+  const float k = scale / ONE_DIAMOND_SCALE;
+  const float width = font->computePaintWidth(price, font->fontScale({scale, scale}).x) + ONE_DIAMOND_ICON_ROOM * k;
+  oneDiamondText = textBox({picture.x - width / 2, top + ONE_DIAMOND_GAP}, ONE_DIAMOND_WIDTH, price, scale, 6);
+  if (!oneDiamondText->text) return;
+  oneDiamondText->text->computePositionMarkers(price);
+  oneDiamondIcon = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
+                                      oneDiamondText->text->getPositionMarker(0) + ONE_DIAMOND_ICON_AT * k, "", 300,
+                                      ONE_DIAMOND_ICON_SCALE * k, 106);
 }
 
 float go_preGame::makeTakeBackButton() {

@@ -129,6 +129,7 @@ class go_preGame : public go_base {
   void bot_springFinish();
   // The take-back button of a charm chosen for a diamond; its left edge.
   float makeTakeBackButton();
+  void makeOneDiamondPrice();
   void showBallChooserFor(int charm);
   void openSmallDialog(float width, e_gt text, const std::array<go_gameDialog::btn, go_gameDialog::NUM_BUTTONS>& buttons,
                        int delayMs);
