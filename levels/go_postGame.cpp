@@ -106,6 +106,10 @@ void go_postGame::createGui(const result& r) {
   flowButtons->moveButton(EV_BACK, BACK_MOVE);
 }
 
+void go_postGame::layoutParts(gui_layoutParts& parts) const {
+  for (const go_base* o : std::initializer_list<const go_base*>{panel, repeatButton, nextButton}) parts.add(o);
+}
+
 void go_postGame::speedFinishShow() {
   if (alive(score)) score->speedFinishShow();
 }

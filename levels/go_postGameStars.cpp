@@ -31,7 +31,8 @@ constexpr vecf2 FULL_AT{0, 512}, EMPTY_AT{128, 512}, MARK_AT{384, 512};
 constexpr int LEVEL_FILLING = 105, LEVEL_EMPTY = 106, LEVEL_FULL = 107;
 constexpr vecf2 LABEL_SCALE{1.25f, 1.25f}, VALUE_SCALE{1.3f, 1.3f}, TOTAL_SCALE{1.6f, 1.6f};
 constexpr float LABEL_X = -360, COLUMN_WIDTH = 400, LABEL_MIN_SHARE = 0.6f;
-constexpr float LABEL_Y[3] = {0, 54, 113}, VALUE_Y[3] = {0, 54, 105};
+// The total, in larger digits, stands a little lower than the other rows: clear of the bonus above it.
+constexpr float LABEL_Y[3] = {0, 54, 113}, VALUE_Y[3] = {0, 54, 108};
 constexpr int STAR_DELETE_MS = 2000;
 constexpr int LOOK_BAR_EMPTY = 43, LOOK_BAR_FILLED = 44;
 

@@ -31,19 +31,22 @@ constexpr float PANEL_Y = 270;
 constexpr vecf2 PANEL_HALF_NOCHARMS{330, 80}, PANEL_HALF_CHARMS{480, 185};
 constexpr float PLAY_Y_CHARMS = 106;
 constexpr float ICONS_X0 = -405, ICONS_STEP = 81, ICONS_STEP_VIP = 90, ICONS_Y = 367;
-constexpr vecf2 INFO_AT_CHARMS{-317, 162}, INFO_AT_NOCHARMS{-317, 255};
-constexpr vecf2 PICTURE_AT{-370, 230};
+// The information text starts clear of the picture left of it.
+constexpr vecf2 INFO_AT_CHARMS{-312, 162}, INFO_AT_NOCHARMS{-317, 255};
+// A little higher than the description's line would have it: the price of a charm chosen in place
+// of the free one stands under the picture, above the charm row.
+constexpr vecf2 PICTURE_AT{-370, 218};
 constexpr vecf2 CHOOSERS_AT{150, 215};
 constexpr float BOTTOM_Y = 468;
 constexpr vecf2 BOTTOM_HALF{480, 55};
 // The bottom text: its left margin, its top above the panel's centre at full size, the gap before
 // the take-back button and the room its diamond takes after it.
 constexpr float BOTTOM_TEXT_LEFT_MARGIN = 50, BOTTOM_TEXT_HALF_LINE = 22, BOTTOM_GAP = 10, BOTTOM_DIAMOND_ROOM = 45;
-// The one-diamond price: its text, the room its icon takes after the text, the icon's place from
-// the text's marker, and the gap above and below it.
-constexpr float ONE_DIAMOND_SCALE = 0.95f, ONE_DIAMOND_WIDTH = 100, ONE_DIAMOND_ICON_ROOM = 35, ONE_DIAMOND_GAP = 3;
-constexpr float ONE_DIAMOND_ICON_SCALE = 0.65f;
-constexpr vecf2 ONE_DIAMOND_ICON_AT{16, 16};
+// The one-diamond price (the same short text in every language): its text, the room its icon
+// takes after the text, and the icon's place from the text's marker.
+constexpr float ONE_DIAMOND_SCALE = 0.8f, ONE_DIAMOND_WIDTH = 100, ONE_DIAMOND_ICON_ROOM = 35;
+constexpr float ONE_DIAMOND_ICON_SCALE = 0.55f;
+constexpr vecf2 ONE_DIAMOND_ICON_AT{13, 13};
 constexpr int LOOK_FREE_ICON = 63;
 
 bool alive(go_base* o) { return o && G_goC && G_goC->doesObjectStillExists(o) && !o->deleted; }
@@ -366,26 +369,24 @@ void go_preGame::bot_makeDialog() {
   if (state == STATE_CUSTOM_DIAMOND) makeOneDiamondPrice();
 }
 
-// The price of a charm chosen in place of the free one, under the selected charm's picture and
-// above the charm row: where the room there is short, the label shrinks to it.
+// The price of a charm chosen in place of the free one, centred under the selected charm's
+// picture, in the room between it and the charm row.
 void go_preGame::makeOneDiamondPrice() {
   const std::string price = gt(gt_1DIAMOND);
   const gui_stringList* font = goGui_button::SC_guiStringList_normal;
   if (!font) return;
   const vecf2 picture = vecf2(cx(), 0) + PICTURE_AT;
   const float top = picture.y + go_charm::SC_BMP_BIGCHARM_FRAMESZ.y * go_charm::SC_PACHINKO_PREGAMEINFO_PAINTZOOM / 2;
-  const float rowTop = ICONS_Y - go_charm::SC_BMP_BIGCHARM_FRAMESZ.y * go_charm::SC_PACHINKO_PREGAME_PAINTZOOM / 2;
-  const float room = rowTop - top - 2 * ONE_DIAMOND_GAP;
-  const float scale = font->fitScale(price, ONE_DIAMOND_SCALE, ONE_DIAMOND_SCALE * go_charmPreGame_info::INFODIALOG_MIN_FONTSZ,
-                                     ONE_DIAMOND_WIDTH, room);
-  const float k = scale / ONE_DIAMOND_SCALE;
-  const float width = font->computePaintWidth(price, font->fontScale({scale, scale}).x) + ONE_DIAMOND_ICON_ROOM * k;
-  oneDiamondText = textBox({picture.x - width / 2, top + ONE_DIAMOND_GAP}, ONE_DIAMOND_WIDTH, price, scale, 6);
+  const float middle = (top + ICONS_Y - go_charmPreGame::SC_BACK_PREGAME_BORDERRADI) / 2;
+  const float width = font->computePaintWidth(price, font->fontScale({ONE_DIAMOND_SCALE, ONE_DIAMOND_SCALE}).x) +
+                      ONE_DIAMOND_ICON_ROOM;
+  const float height = font->wrappedHeight(price, ONE_DIAMOND_SCALE, ONE_DIAMOND_WIDTH);
+  oneDiamondText = textBox({picture.x - width / 2, middle - height / 2}, ONE_DIAMOND_WIDTH, price, ONE_DIAMOND_SCALE, 6);
   if (!oneDiamondText->text) return;
   oneDiamondText->text->computePositionMarkers(price);
   oneDiamondIcon = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
-                                      oneDiamondText->text->getPositionMarker(0) + ONE_DIAMOND_ICON_AT * k, "", 300,
-                                      ONE_DIAMOND_ICON_SCALE * k, 106);
+                                      oneDiamondText->text->getPositionMarker(0) + ONE_DIAMOND_ICON_AT, "", 300,
+                                      ONE_DIAMOND_ICON_SCALE, 106);
 }
 
 float go_preGame::makeTakeBackButton() {
@@ -483,6 +484,11 @@ void go_preGame::springFinish() {
   bot_springFinish();
   if (flowButtons) flowButtons->springFinish();
   deleteAtFrameEnd();
+}
+
+void go_preGame::layoutParts(gui_layoutParts& parts) const {
+  parts.add(panel);
+  parts.add(playButton);
 }
 
 void go_preGame::preSceneEnd() {
