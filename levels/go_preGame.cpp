@@ -36,7 +36,8 @@ constexpr vecf2 INFO_AT_CHARMS{-312, 162}, INFO_AT_NOCHARMS{-317, 255};
 // A little higher than the description's line would have it: the price of a charm chosen in place
 // of the free one stands under the picture, above the charm row.
 constexpr vecf2 PICTURE_AT{-370, 218};
-constexpr vecf2 CHOOSERS_AT{150, 215};
+// Right of the longest line of a one-colour charm's description, which starts beside the picture.
+constexpr vecf2 CHOOSERS_AT{190, 215};
 constexpr float BOTTOM_Y = 468;
 constexpr vecf2 BOTTOM_HALF{480, 55};
 // The bottom text: its left margin, its top above the panel's centre at full size, the gap before
