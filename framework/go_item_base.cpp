@@ -148,7 +148,7 @@ go_itemDiamond::go_itemDiamond(const vecf2& size, dr_material* material, const v
 }
 
 go_itemMiniCard::go_itemMiniCard(int k, const vecf2& pos, const std::string& text, int delayMs, float s)
-    : go_item_base(pos, text, go_itemDiamond::LABEL_OFFSET, go_itemDiamond::SC_DIALOG_FONTSZ_NORMAL, delayMs, s),
+    : go_item_base(pos, text, LABEL_OFFSET, go_itemDiamond::SC_DIALOG_FONTSZ_NORMAL, delayMs, s),
       cardKind(k) {
   vecf2 uv0, uv1;
   uvOf(cardFramePos(k), SC_VIPCARD_SMALLFRAME_FRAMESZ, uv0, uv1);

@@ -81,6 +81,8 @@ class go_itemDiamond : public go_item_base {
 class go_itemMiniCard : public go_item_base {
  public:
   static constexpr vecf2 SC_VIPCARD_SMALLFRAME_FRAMESZ{102, 84};
+  // The card is wider than a diamond: its label starts right of the picture.
+  static constexpr vecf2 LABEL_OFFSET{45, -21};
   static constexpr int DRAW_LEVEL = 106;
   go_itemMiniCard(int cardKind, const vecf2& pos, const std::string& label, int delayMs, float scale);
   int cardKind;

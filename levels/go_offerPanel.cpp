@@ -87,11 +87,14 @@ go_chooseCharmByAd::go_chooseCharmByAd(int delayMs, float above, float maxHalfWi
 
 go_postGameBuyContinueGame::go_postGameBuyContinueGame() {
   const vecf2 c = makeBackground(SC_viewBottom() - 95, {375, 70}, 0);
+  constexpr float DIAMOND_FROM_END = 50, BAR_BEFORE_DIAMOND = 99, ICONS_ROOM = 135;
   makeButton(EV_CONTINUE, c, 40, 1.15f, 80, 500, gt_POSTGAME_CONTINUEPLAY);
-  // The price beside the button's right end: the diamonds it costs for the energy it gives.
-  const float x = c.x + button->getWidth() / 2 + 45;
-  icons[0] = new go_itemDiamond(go_itemDiamond::MODE_ENERGY_BAR, {x, c.y}, "", 500, 1.2349999f, 131);
-  icons[1] = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND, {x + 55, c.y - 2}, "", 500, 0.65f, 131);
+  // The price on the button's right end: the diamonds it costs for the energy it gives. The button
+  // grows by the icons' room on both sides, so that its caption stays centred and clear of them.
+  button->setWidth(button->getWidth() + 2 * ICONS_ROOM);
+  const float x = c.x + button->getWidth() / 2 - DIAMOND_FROM_END;
+  icons[1] = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND, {x, c.y - 2}, "", 500, 0.65f, 131);
+  icons[0] = new go_itemDiamond(go_itemDiamond::MODE_ENERGY_BAR, {x - BAR_BEFORE_DIAMOND, c.y}, "", 500, 1.2349999f, 131);
 }
 
 }  // namespace qvt

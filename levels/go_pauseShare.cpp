@@ -260,6 +260,13 @@ void go_pauseShare::closeOnce() {
   SC_lastFinishedAtMsEp = G_gaC ? G_gaC->realMs : 0;
 }
 
+void go_pauseShare::layoutParts(gui_layoutParts& parts) const {
+  for (const go_base* o : std::initializer_list<const go_base*>{panel, frameStrip, resumeButton, endOrCloseButton,
+                                                                 shareButton, shotButton})
+    parts.add(o);
+  for (const ut_guiString* t : std::initializer_list<const ut_guiString*>{title, dots, message}) parts.add(t);
+}
+
 void go_pauseShare::springFinish() {
   if (deleted || closing) return;
   if (framesSeen < 2) createGui();  // closed at once: its parts still spring out

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/go_base.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
 
@@ -19,7 +20,7 @@ class gui_stringList;
 class ut_guiString;
 class ut_guiStringMultiLine;
 
-class go_pauseShare : public go_base {
+class go_pauseShare : public go_base, public gui_layoutGroup {
  public:
   enum e_mode : int {
     MODE_LEVELPAUSE = 0,
@@ -72,6 +73,9 @@ class go_pauseShare : public go_base {
   void evenPausedPrePaint() override;
   void preDelete() override;
   void preSceneEnd() override { deleteAtFrameEnd(); }
+  // One frame: the panel with its strip, texts, picture and buttons (the screen under it is hidden).
+  const char* layoutName() const override { return "pauseShare"; }
+  void layoutParts(gui_layoutParts& parts) const override;
   void doEvent(e_scEvent event);
   void plenix_share();
   void springFinish();

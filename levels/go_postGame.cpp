@@ -18,6 +18,12 @@ namespace {
 
 constexpr float WON_Y = 318, LOST_Y = 270;
 constexpr vecf2 WON_HALF{400, 200}, LOST_HALF{345, 195};
+// From the panel's centre: the score counter, the stars with their bar (won) and the caption
+// (lost), apart far enough that the bar and the caption stay clear of the score's first row.
+constexpr float WON_SCORE_DY = -31, LOST_SCORE_DY = -26, WON_STARS_DY = -220, LOST_CAPTION_DY = -120;
+constexpr float WON_CAPTION_DY = 300;
+// The score's labels keep this far inside the panel's left edge.
+constexpr float LABELS_MARGIN = 30;
 constexpr float BUTTON_HALF_H = 48, BUTTON_CAPTION = 1.45f;
 constexpr vecf2 BACK_MOVE{5, -100};
 
@@ -69,7 +75,7 @@ void go_postGame::createGui(const result& r) {
     const std::string text =
         G_langC->getGT(won ? gt_POSTGAMEGUI_CAPTION_STARS : gt_POSTGAMEGUI_CAPTION_LOST, "__NUMBER__", r.displayNumber);
     const float w = goGui_button::SC_guiStringList_bold->computePaintWidth(text, 1.3f) + 80;
-    caption = new goGui_dialog(0, {cx, won ? y + 300 : y - 110}, w, text, 0, {1.3f, 1.3f},
+    caption = new goGui_dialog(0, {cx, y + (won ? WON_CAPTION_DY : LOST_CAPTION_DY)}, w, text, 0, {1.3f, 1.3f},
                                goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_bold, 20, 50, {20, 35},
                                {20, 35}, gui_stringList::ALIGN_CENTER);
     caption->setSpringFx(2.5f, 1.8f, 1.0f, 0.5f);
@@ -91,12 +97,17 @@ void go_postGame::createGui(const result& r) {
       repeatButton->setPos({cx, buttonsY});
     }
   }
-  score = new go_postGameScore({cx - 75, y - 51}, r.threeStarsScore, 300, newBest, r.score, r.bonus);
-  if (won) stars = new go_postGameStars({cx, y - 210}, score);
+  score = new go_postGameScore({cx - 75, y + (won ? WON_SCORE_DY : LOST_SCORE_DY)}, r.threeStarsScore, 300, newBest,
+                               r.score, r.bonus, cx - half.x + LABELS_MARGIN);
+  if (won) stars = new go_postGameStars({cx, y + WON_STARS_DY}, score);
   flowButtons = std::make_unique<ut_flowButtons>(0, EV_BACK, dr_controller::CORNER_MINX_MAXY, EV_SHARE,
                                                  dr_controller::CORNER_MINX_MAXY, 0, dr_controller::CORNER_MINX_MAXY, 0,
                                                  dr_controller::CORNER_MINX_MAXY, 0);
   flowButtons->moveButton(EV_BACK, BACK_MOVE);
+}
+
+void go_postGame::layoutParts(gui_layoutParts& parts) const {
+  for (const go_base* o : std::initializer_list<const go_base*>{panel, repeatButton, nextButton}) parts.add(o);
 }
 
 void go_postGame::speedFinishShow() {

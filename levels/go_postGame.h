@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/go_base.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
 
@@ -18,7 +19,7 @@ class go_postGameScore;
 class go_postGameStars;
 class ut_flowButtons;
 
-class go_postGame : public go_base {
+class go_postGame : public go_base, public gui_layoutGroup {
  public:
   enum e_state : int { STATE_WON = 0, STATE_LOST = 2 };
   static constexpr e_scEvent EV_REPEAT = 14, EV_NEXTLEVEL = 15, EV_SHARE = 17, EV_BACK = 18, EV_CANCEL_NODIAMONDS = 33;
@@ -32,6 +33,9 @@ class go_postGame : public go_base {
   };
   go_postGame(int state, bool newBest, const result& r);
   ~go_postGame() override;
+  // The buttons stand on the panel's bottom edge: one frame with it.
+  const char* layoutName() const override { return "postGame"; }
+  void layoutParts(gui_layoutParts& parts) const override;
   void preSceneEnd() override;
 
   void speedFinishShow();

@@ -30,8 +30,9 @@ constexpr vecf2 STAR_FRAME{128, 128}, MARK_FRAME{64, 64};
 constexpr vecf2 FULL_AT{0, 512}, EMPTY_AT{128, 512}, MARK_AT{384, 512};
 constexpr int LEVEL_FILLING = 105, LEVEL_EMPTY = 106, LEVEL_FULL = 107;
 constexpr vecf2 LABEL_SCALE{1.25f, 1.25f}, VALUE_SCALE{1.3f, 1.3f}, TOTAL_SCALE{1.6f, 1.6f};
-constexpr float LABEL_X = -360, COLUMN_WIDTH = 400;
-constexpr float LABEL_Y[3] = {0, 54, 113}, VALUE_Y[3] = {0, 54, 105};
+constexpr float LABEL_X = -360, COLUMN_WIDTH = 400, LABEL_MIN_SHARE = 0.6f;
+// The total, in larger digits, stands a little lower than the other rows: clear of the bonus above it.
+constexpr float LABEL_Y[3] = {0, 54, 113}, VALUE_Y[3] = {0, 54, 108};
 constexpr int STAR_DELETE_MS = 2000;
 constexpr int LOOK_BAR_EMPTY = 43, LOOK_BAR_FILLED = 44;
 
@@ -79,7 +80,8 @@ int go_postGameScore::SC_getStarScore(int threeStarsScore, int n) {
   return n >= 3 ? threeStarsScore : n * (threeStarsScore / 3);
 }
 
-go_postGameScore::go_postGameScore(const vecf2& p, int t, float columnOffset, bool best, int score, int bonus)
+go_postGameScore::go_postGameScore(const vecf2& p, int t, float columnOffset, bool best, int score, int bonus,
+                                   float labelsLeft)
     : pos(p), valueColumnOffset(columnOffset), threeStarsScore(t), newBest(best), targetScore(std::max(0, score)),
       targetBonus(std::max(0, bonus)) {
   const int final = targetScore + targetBonus;
@@ -88,15 +90,25 @@ go_postGameScore::go_postGameScore(const vecf2& p, int t, float columnOffset, bo
                          gt_POSTGAMEGUI_SCORELABEL_TOTAL};
   gui_stringList* bold = goGui_button::SC_guiStringList_bold;
   gui_stringList* digits = goGui_button::SC_guiStringList_score;
-  for (int i = 0; i < 3 && bold && digits && G_langC; ++i) {
-    labels[i] = bold->addString(G_langC->getGT(names[i]), pos + vecf2(LABEL_X + COLUMN_WIDTH, LABEL_Y[i]), LABEL_SCALE,
-                                1, gui_stringList::ALIGN_RIGHT_MIDDLE);
+  activateCallback(GO_CB_PREPAINT);
+  if (!bold || !digits || !G_langC) return;
+  // The labels end at the value column's left and share one scale: a label longer than the room
+  // left of them (another language) shrinks them all.
+  const float labelsRight = pos.x + LABEL_X + COLUMN_WIDTH;
+  float labelScale = LABEL_SCALE.x;
+  for (const e_gt name : names) {
+    const float w = bold->computePaintWidth(G_langC->getGT(name), bold->fontScale(LABEL_SCALE).x);
+    if (w > labelsRight - labelsLeft) labelScale = std::min(labelScale, LABEL_SCALE.x * (labelsRight - labelsLeft) / w);
+  }
+  labelScale = std::max(labelScale, LABEL_SCALE.x * LABEL_MIN_SHARE);
+  for (int i = 0; i < 3; ++i) {
+    labels[i] = bold->addString(G_langC->getGT(names[i]), pos + vecf2(LABEL_X + COLUMN_WIDTH, LABEL_Y[i]),
+                                {labelScale, labelScale}, 1, gui_stringList::ALIGN_RIGHT_MIDDLE);
     labels[i]->startSpringFx(SPRFX_STR_ZOOMIN, 100 * i, 15);
     values[i] = digits->addString("0", pos + vecf2(valueColumnOffset, VALUE_Y[i]),
                                   i == 2 ? TOTAL_SCALE : VALUE_SCALE, 1, gui_stringList::ALIGN_RIGHT_MIDDLE);
   }
   if (values[2]) values[2]->startSpringFx(SPRFX_STR_ZOOMIN, 200, 20);
-  activateCallback(GO_CB_PREPAINT);
 }
 
 go_postGameScore::~go_postGameScore() { releaseTexts(); }

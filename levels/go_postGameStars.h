@@ -31,7 +31,9 @@ class go_postGameScore : public go_base {
   // The total that earns n stars (1, 2 or 3).
   static int SC_getStarScore(int threeStarsScore, int n);
 
-  go_postGameScore(const vecf2& pos, int threeStarsScore, float valueColumnOffset, bool newBest, int score, int bonus);
+  // The labels stay right of labelsLeft (the panel's inner edge).
+  go_postGameScore(const vecf2& pos, int threeStarsScore, float valueColumnOffset, bool newBest, int score, int bonus,
+                   float labelsLeft);
   ~go_postGameScore() override;
   void prePaint() override;
   void preDelete() override;

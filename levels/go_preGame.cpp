@@ -31,15 +31,23 @@ constexpr float PANEL_Y = 270;
 constexpr vecf2 PANEL_HALF_NOCHARMS{330, 80}, PANEL_HALF_CHARMS{480, 185};
 constexpr float PLAY_Y_CHARMS = 106;
 constexpr float ICONS_X0 = -405, ICONS_STEP = 81, ICONS_STEP_VIP = 90, ICONS_Y = 367;
-constexpr vecf2 INFO_AT_CHARMS{-317, 162}, INFO_AT_NOCHARMS{-317, 255};
-constexpr vecf2 PICTURE_AT{-370, 230};
-constexpr vecf2 CHOOSERS_AT{150, 215};
+// The information text starts clear of the picture left of it.
+constexpr vecf2 INFO_AT_CHARMS{-312, 162}, INFO_AT_NOCHARMS{-317, 255};
+// A little higher than the description's line would have it: the price of a charm chosen in place
+// of the free one stands under the picture, above the charm row.
+constexpr vecf2 PICTURE_AT{-370, 218};
+// Right of the longest line of a one-colour charm's description, which starts beside the picture.
+constexpr vecf2 CHOOSERS_AT{190, 215};
 constexpr float BOTTOM_Y = 468;
 constexpr vecf2 BOTTOM_HALF{480, 55};
 // The bottom text: its left margin, its top above the panel's centre at full size, the gap before
 // the take-back button and the room its diamond takes after it.
 constexpr float BOTTOM_TEXT_LEFT_MARGIN = 50, BOTTOM_TEXT_HALF_LINE = 22, BOTTOM_GAP = 10, BOTTOM_DIAMOND_ROOM = 45;
-constexpr vecf2 ONE_DIAMOND_AT{-411, 257};
+// The one-diamond price (the same short text in every language): its text, the room its icon
+// takes after the text, and the icon's place from the text's marker.
+constexpr float ONE_DIAMOND_SCALE = 0.8f, ONE_DIAMOND_WIDTH = 100, ONE_DIAMOND_ICON_ROOM = 35;
+constexpr float ONE_DIAMOND_ICON_SCALE = 0.55f;
+constexpr vecf2 ONE_DIAMOND_ICON_AT{13, 13};
 constexpr int LOOK_FREE_ICON = 63;
 
 bool alive(go_base* o) { return o && G_goC && G_goC->doesObjectStillExists(o) && !o->deleted; }
@@ -175,7 +183,6 @@ void go_preGame::createGui() {
   infoText = textBox(vecf2(x, 0) + (charms ? INFO_AT_CHARMS : INFO_AT_NOCHARMS),
                      go_charmPreGame_info::INFODIALOG_TXTWIDTH_LONG, info, go_charmPreGame_info::INFODIALOG_FONTSZ.x,
                      go_charmPreGame_info::INFODIALOG_CHAR_MSMS);
-  oneDiamondText = textBox(vecf2(x, 0) + ONE_DIAMOND_AT, 100, "", 0.95f, 6);
   flowButtons = std::make_unique<ut_flowButtons>(0, EV_BACK, dr_controller::CORNER_MAXX_MAXY, EV_SHARE,
                                                  dr_controller::CORNER_MINX_MAXY, 0, dr_controller::CORNER_MINX_MAXY, 0,
                                                  dr_controller::CORNER_MINX_MAXY, 0);
@@ -335,7 +342,7 @@ void go_preGame::bot_makeDialog() {
   dialogOut(bottomText);
   springOut(bottomDiamond);
   buttonOut(takeBackButton);
-  if (alive(oneDiamondText)) oneDiamondText->setMessage(" ", 0);
+  dialogOut(oneDiamondText);
   springOut(oneDiamondIcon);
   const float x = cx();
   if (!bottomPanel) bottomPanel = panelButton({x, BOTTOM_Y}, BOTTOM_HALF);
@@ -360,13 +367,27 @@ void go_preGame::bot_makeDialog() {
     bottomDiamond = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
                                        bottomText->text->getPositionMarker(0) + vecf2(22, 14), "", 600, 0.77f, 106);
   }
-  if (state != STATE_CUSTOM_DIAMOND || !alive(oneDiamondText)) return;
-  oneDiamondText->setMessage(gt(gt_1DIAMOND), 0);
-  if (oneDiamondText->text) {
-    oneDiamondText->text->computePositionMarkers(gt(gt_1DIAMOND));
-    oneDiamondIcon = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
-                                        oneDiamondText->text->getPositionMarker(0) + vecf2(16, 16), "", 300, 0.65f, 106);
-  }
+  if (state == STATE_CUSTOM_DIAMOND) makeOneDiamondPrice();
+}
+
+// The price of a charm chosen in place of the free one, centred under the selected charm's
+// picture, in the room between it and the charm row.
+void go_preGame::makeOneDiamondPrice() {
+  const std::string price = gt(gt_1DIAMOND);
+  const gui_stringList* font = goGui_button::SC_guiStringList_normal;
+  if (!font) return;
+  const vecf2 picture = vecf2(cx(), 0) + PICTURE_AT;
+  const float top = picture.y + go_charm::SC_BMP_BIGCHARM_FRAMESZ.y * go_charm::SC_PACHINKO_PREGAMEINFO_PAINTZOOM / 2;
+  const float middle = (top + ICONS_Y - go_charmPreGame::SC_BACK_PREGAME_BORDERRADI) / 2;
+  const float width = font->computePaintWidth(price, font->fontScale({ONE_DIAMOND_SCALE, ONE_DIAMOND_SCALE}).x) +
+                      ONE_DIAMOND_ICON_ROOM;
+  const float height = font->wrappedHeight(price, ONE_DIAMOND_SCALE, ONE_DIAMOND_WIDTH);
+  oneDiamondText = textBox({picture.x - width / 2, middle - height / 2}, ONE_DIAMOND_WIDTH, price, ONE_DIAMOND_SCALE, 6);
+  if (!oneDiamondText->text) return;
+  oneDiamondText->text->computePositionMarkers(price);
+  oneDiamondIcon = new go_itemDiamond(go_itemDiamond::MODE_DIAMOND,
+                                      oneDiamondText->text->getPositionMarker(0) + ONE_DIAMOND_ICON_AT, "", 300,
+                                      ONE_DIAMOND_ICON_SCALE, 106);
 }
 
 float go_preGame::makeTakeBackButton() {
@@ -464,6 +485,11 @@ void go_preGame::springFinish() {
   bot_springFinish();
   if (flowButtons) flowButtons->springFinish();
   deleteAtFrameEnd();
+}
+
+void go_preGame::layoutParts(gui_layoutParts& parts) const {
+  parts.add(panel);
+  parts.add(playButton);
 }
 
 void go_preGame::preSceneEnd() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/go_base.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/goGui_button.h"
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
@@ -26,7 +27,7 @@ class sfx_simple;
 class ut_ballChoosers;
 class ut_flowButtons;
 
-class go_preGame : public go_base {
+class go_preGame : public go_base, public gui_layoutGroup {
  public:
   enum e_state : int {
     STATE_CHARMS_DISABLED = 0,
@@ -65,6 +66,9 @@ class go_preGame : public go_base {
   ~go_preGame() override;
   void prePaint() override;
   void preSceneEnd() override;
+  // The play button stands on the panel's top edge: one frame with it.
+  const char* layoutName() const override { return "preGame"; }
+  void layoutParts(gui_layoutParts& parts) const override;
 
   int getState() const { return state; }
   int getSelectedCharmId() const;
@@ -129,6 +133,7 @@ class go_preGame : public go_base {
   void bot_springFinish();
   // The take-back button of a charm chosen for a diamond; its left edge.
   float makeTakeBackButton();
+  void makeOneDiamondPrice();
   void showBallChooserFor(int charm);
   void openSmallDialog(float width, e_gt text, const std::array<go_gameDialog::btn, go_gameDialog::NUM_BUTTONS>& buttons,
                        int delayMs);

@@ -47,7 +47,7 @@ int stepMs(int mode) {
 
 }  // namespace
 
-go_userPayItems::go_userPayItems(const vecf2& pos, int delayMs) : basePos(pos) {
+go_userPayItems::go_userPayItems(const vecf2& pos, int delayMs, int rows) : basePos(pos), maxRows(rows) {
   G_userPayItems = this;
   if (const ut_userPayState* u = economy()) {
     shownDiamonds = u->diamonds;
@@ -99,10 +99,13 @@ void go_userPayItems::replaceCard(int c, int kind, const vecf2& at, int delayMs,
 void go_userPayItems::recreateItems(int delayMs) {
   const ut_userPayState* u = economy();
   if (!u) return;
+  int item = 0;
   vecf2 p = basePos;
   int delay = delayMs;
   auto advance = [&](bool created) {
-    p += ITEM_STEP;
+    ++item;
+    p = maxRows > 0 && item >= maxRows ? basePos + COLUMN_STEP * float(item - maxRows + 1)
+                                       : basePos + ITEM_STEP * float(item);
     if (created) delay += ITEM_DELAY_STEP_MS;
   };
   const bool newDiamonds = !diamondCounter;

@@ -18,12 +18,16 @@ class go_userPayItems : public go_base {
   static constexpr vecf2 SC_BASEPOS_TL{40, 40};
   static constexpr vecf2 ITEM_STEP{0, 65};
   static constexpr vecf2 CARD_OFFSET{10, 0};
+  // Where a column of at most maxRows items continues: along the first row, this far apart.
+  static constexpr vecf2 COLUMN_STEP{200, 0};
   static constexpr int SC_NUM_INCREMENT_FAST_MS = 80;
   static constexpr int SC_NUM_INCREMENT_SLOW_MS = 300;
   static constexpr int ITEM_DELAY_STEP_MS = 300;
   static constexpr int DRAW_LEVEL = 106;
 
-  go_userPayItems(const vecf2& pos, int delayMs);
+  // maxRows 0: one column of any length; otherwise the items after the first maxRows continue
+  // along the first row (a screen whose panel leaves room for few rows).
+  go_userPayItems(const vecf2& pos, int delayMs, int maxRows = 0);
   ~go_userPayItems() override;
   void prePaint() override;
   void evenPausedPrePaint() override;
@@ -40,6 +44,7 @@ class go_userPayItems : public go_base {
   void springFinish(int delayMs);
 
   vecf2 basePos;
+  int maxRows = 0;
   int shownDiamonds = 0;
   int shownEnergy = 0;
   go_item_base* diamondCounter = nullptr;

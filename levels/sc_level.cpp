@@ -1,5 +1,6 @@
 #include "levels/sc_level.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/ga_controller.h"
@@ -48,7 +49,8 @@ sfx_simple* newSound(const char* name, int volume) {
 }
 
 constexpr vecf2 PAUSE_BTN_FROM_CORNER{30, 30};
-constexpr float TIP_MAX_WIDTH = 700, TIP_BOTTOM_MARGIN = 10, TIP_PANEL_HALF_WIDTH = 365;
+constexpr float TIP_MAX_WIDTH = 700, TIP_BOTTOM_MARGIN = 10, TIP_PANEL_HALF_WIDTH = 365, TIP_PADDING = 15,
+                TIP_SPACE = 8;
 constexpr int LOOK_TIP_PANEL = 76;
 
 }  // namespace
@@ -222,13 +224,20 @@ void sc_level::createPreGameGui() {
 
 void sc_level::showLoadingTip() {
   if (SC_NL_loadingTip.empty() || !goGui_button::SC_guiStringList_normal) return;
-  const vecf2 at{SC_screenCentre().x, G_drC->viewMaxY - TIP_BOTTOM_MARGIN};
-  ut_guiStringMultiLine* tip = goGui_button::SC_guiStringList_normal->addStringMultiLine(SC_NL_loadingTip, at, {0.8f, 0.8f}, 1,
-                                                                      gui_stringList::ALIGN_BOTTOM, TIP_MAX_WIDTH);
+  // The panel stands inside the view, clear of the corner buttons, and the text inside the panel.
+  const float x = SC_screenCentre().x;
+  const float free = preGameDlg && preGameDlg->flowButtons ? preGameDlg->flowButtons->freeHalfWidth(x) - TIP_SPACE
+                                                           : TIP_PANEL_HALF_WIDTH;
+  const float halfWidth = std::min(TIP_PANEL_HALF_WIDTH, free);
+  const float panelBottom = G_drC->viewMaxY - TIP_BOTTOM_MARGIN;
+  const vecf2 at{x, panelBottom - TIP_PADDING};
+  ut_guiStringMultiLine* tip = goGui_button::SC_guiStringList_normal->addStringMultiLine(
+      SC_NL_loadingTip, at, {0.8f, 0.8f}, 1, gui_stringList::ALIGN_BOTTOM,
+      std::min(TIP_MAX_WIDTH, 2 * (halfWidth - TIP_PADDING)));
   SC_NL_loadingTip.clear();
   tipText = tip;
   const float h = tip->totalHeight;
-  tipPanel = new goGui_button(0, {at.x, at.y - h / 2}, {TIP_PANEL_HALF_WIDTH, (h + 30) / 2}, 30, "", {1, 1},
+  tipPanel = new goGui_button(0, {x, at.y - h / 2}, {halfWidth, h / 2 + TIP_PADDING}, 30, "", {1, 1},
                               goGui_button::SC_guiButtonList_bottom, goGui_button::SC_guiStringList_normal);
   tipPanel->setCosmeticStates(LOOK_TIP_PANEL, LOOK_TIP_PANEL, LOOK_TIP_PANEL);
   tipPanel->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
@@ -236,6 +245,8 @@ void sc_level::showLoadingTip() {
   tipPanel->startSpringFx(SPRFX_BTN_APPEAR, 0);
 }
 
+// The tip goes when something takes its place at the bottom (an offer) or stands over it (a
+// dialog taller than the room above it).
 void sc_level::deleteTip() {
   if (tipText && goGui_button::SC_guiStringList_normal) goGui_button::SC_guiStringList_normal->deleteString(tipText);
   tipText = nullptr;
@@ -391,7 +402,6 @@ void sc_level::offerCharmByAd() {
   const float freeHalfWidth = preGameDlg->flowButtons ? preGameDlg->flowButtons->freeHalfWidth(SC_screenCentre().x)
                                                       : std::numeric_limits<float>::max();
   chooseCharmByAdDlg = new go_chooseCharmByAd(500, preGameDlg->getBottomEdge(), freeHalfWidth);
-  // The offer takes the bottom of the screen, where the loading tip stands.
   deleteTip();
 }
 
@@ -415,6 +425,7 @@ void sc_level::refillEnergy() {
   preGameDlg->dlg_springFinish();
   if (!u || u->diamonds < REFILL_ENERGY_COST) {
     preGameDlg->dlg_noGemsToFillEnergy(500);
+    deleteTip();
     playRefusalSound();
     return;
   }

@@ -232,6 +232,7 @@ class sc_level : public sc_base {
   bool saveLevelStats();
   void finishGamePlayObjects();
   void deleteFlasks();
+  void deleteBonusPanel();
   void restartLevel();
   void endFromPauseMenu();
   void leaveTo(const char* scene);

@@ -66,12 +66,14 @@ void sc_level::chechUpdateUPS_tryStartGamePlay() {
   const bool card = energyCardHeld();
   if (u && !card && u->energy <= 0) {
     if (preGameDlg) preGameDlg->dlg_noMoreEnergyToContinue(G_coC && G_coC->plenix_checkAvalableAd_log_cache(), 0);
+    deleteTip();
     playRefusalSound();
     return;
   }
   if (u && preGameDlg && preGameDlg->getState() == go_preGame::STATE_CUSTOM_DIAMOND) {
     if (u->diamonds <= 0) {
       preGameDlg->dlg_noDiamondsForCustomCharm(0);
+      deleteTip();
       playRefusalSound();
       return;
     }
@@ -88,7 +90,10 @@ void sc_level::chechUpdateUPS_tryStartGamePlay() {
 
 void sc_level::showEconomyHud() {
   if (G_userPayItems || !G_gaC->userPayState) return;
-  new go_userPayItems(G_drC->getPosFromCorner(go_userPayItems::SC_BASEPOS_TL, dr_controller::CORNER_MINX_MINY), 300);
+  // Two rows fit beside the top of the level's dialogs; a third item (a VIP card) goes beside the first.
+  constexpr int HUD_ROWS = 2;
+  new go_userPayItems(G_drC->getPosFromCorner(go_userPayItems::SC_BASEPOS_TL, dr_controller::CORNER_MINX_MINY), 300,
+                      HUD_ROWS);
 }
 
 int sc_level::charmForAnalytics() const {
@@ -347,8 +352,15 @@ bool sc_level::saveLevelStats() {
 void sc_level::finishGamePlayObjects() {
   finishCharm();
   deleteFlasks();
+  deleteBonusPanel();
   if (go_mask::SC_currMask) go_mask::SC_currMask->deleteAtFrameEnd();
   if (G_gaC->levelScore) G_gaC->levelScore->hide();
+}
+
+// The ball-bonus panel belongs to play: it goes with the flasks, so that a restarted level's
+// pre-level dialog has the corner to itself.
+void sc_level::deleteBonusPanel() {
+  if (G_inGameGui && !G_inGameGui->deleted) G_inGameGui->deleteAtFrameEnd();
 }
 
 void sc_level::deleteFlasks() {
@@ -366,6 +378,7 @@ void sc_level::restartLevel() {
   finishCharm();
   createPreGameGui();
   deleteFlasks();  // the mask stays for the next run
+  deleteBonusPanel();
   if (go_score* score = G_gaC->levelScore) {
     score->reset();
     score->hide();

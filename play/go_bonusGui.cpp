@@ -26,6 +26,8 @@ namespace {
 constexpr int ICON_LOOK = 42;
 constexpr float ICON_SIZE = 31;
 constexpr int DRAW_LEVEL = 103;
+// The counter's digits stand on the first icon, no taller than it.
+constexpr float COUNTER_SCALE = 0.85f;
 constexpr int TAG_BLINK = 0x7ffffc17, TAG_SHADOW = 0x7ffffc16;
 // The no-moved-switch icon's cell in the game atlas.
 constexpr vecf2 NOMOVED_UV0{640.0f / 1024, 64.0f / 1024}, NOMOVED_UV1{704.0f / 1024, 128.0f / 1024};
@@ -82,7 +84,8 @@ void go_bonusGui::init_ballBonusElems() {
     }
   }
   if (gui_stringList* list = goGui_button::SC_guiStringList_score) {
-    counter = list->addString("0", iconPos(0), {1.1f, 1.1f}, gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_CENTER);
+    counter = list->addString("0", iconPos(0), {COUNTER_SCALE, COUNTER_SCALE}, gui_stringList::STATE_SHOWN,
+                              gui_stringList::ALIGN_CENTER);
     counter->setSpringFx(curves[2], curves[3]);
     counter->startSpringFx(SPRFX_STR_ZOOMIN, 1200, 0);
   }
