@@ -133,7 +133,7 @@ float go_storyChapter::dialogWidth(int pos) const {
     case POS_LOTO_PERSO: return 260;
     case POS_LOTO_PRICE: return 350;
     case POS_OPTIONS_PERSO: return 460;
-    case POS_ARCHIEVEMENTS: return 370;
+    case POS_ARCHIEVEMENTS: return 350;
     default: return 440;
   }
 }
@@ -149,7 +149,8 @@ vecf2 go_storyChapter::dialogPos(int personage) const {
     case POS_LOTO_PERSO: x = G_drC->viewMaxX - 320; break;
     case POS_LOTO_PRICE: x = PACHINKO_PRICE_X + 120; break;
     case POS_OPTIONS_PERSO: x = 610; break;
-    case POS_ARCHIEVEMENTS: x = 700; break;
+    // Clear of the achievements' signs on its left, inside a 3:2 view on its right.
+    case POS_ARCHIEVEMENTS: x = 737; break;
     default: break;
   }
   float y = BASE_YPOS;
