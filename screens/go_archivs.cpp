@@ -1,15 +1,21 @@
 #include "screens/go_archivs.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse.h"
 #include "framework/gen_mouse_controller.h"
+#include "framework/goGui_dialog.h"
+#include "framework/go_item_base.h"
+#include "framework/gui_stringList.h"
+#include "framework/ha_bbox.h"
 #include "framework/la_controller.h"
 #include "levels/go_pauseShare.h"
 #include "framework/sc_controller.h"
 #include "framework/ut_archievementsData.h"
 #include "render/dr_controller.h"
+#include "screens/sc_archiv.h"
 
 namespace qvt {
 
@@ -22,7 +28,6 @@ constexpr float SCROLL_END_MARGIN = 250;
 // Where a glide puts the sign it goes to, and how far it must be to count as another one.
 constexpr float GLIDE_SIGN_Y = 200, GLIDE_TOP_Y = 100, GLIDE_BOTTOM_Y = 500, GLIDE_MIN_DIST = 125;
 
-vecf2 viewSize() { return {G_drC ? G_drC->gameW : 1020.0f, G_drC ? G_drC->gameH : 680.0f}; }
 }  // namespace
 
 go_archivs::go_archivs(const vecf2& position) : basePosition(position) {}
@@ -49,9 +54,8 @@ void go_archivs::init() {
            (ut_archivCatalog::SC_getShowType(ea) == ut_archivCatalog::SHOW_LASTINBLOCK ? SC_WOODWOOD_DISP_LASTINBLOCK_ADD : 0);
   }
   ropeBottom.init({x, y}, false);
-  const vecf2 view = viewSize();
+  // Swipes start anywhere in the visible area (the scroller's own device area), margins included.
   swipper = std::make_unique<ut_swipper>(&displacement, vecf2(0, 0), vecf2(0, 0));
-  swipper->setMouseDeviceArea({0, 0}, view);
   swipper->setZoomLimits(1, 1, 1);
   swipper->inertia = INERTIA;
   renewScrollLimits();
@@ -90,6 +94,32 @@ void go_archivs::step_archs() {
   extraTotal = extra;
   renewScrollLimits();
   ropeBottom.step(scrollOffset + vecf2(0, extra));
+  cullTextsOutsideView();
+}
+
+void go_archivs::cullTextsOutsideView() {
+  if (!G_drC) return;
+  std::unordered_set<const ut_guiString*> next;
+  auto cull = [&](ut_guiString* t) {
+    if (!t || !t->list) return;
+    const auto* m = dynamic_cast<const ut_guiStringMultiLine*>(t);
+    const float top = m ? m->firstLineY() : t->firstCursor().y;
+    const float bottom = top + (m ? m->totalHeight : t->list->lineHeight() * t->scale.y);
+    const bool out = top < G_drC->viewMinY || bottom > G_drC->viewMaxY;
+    const bool wasCulled = culled.count(t) > 0;
+    if (out && (wasCulled || t->state != gui_stringList::STATE_HIDDEN)) {
+      t->state = gui_stringList::STATE_HIDDEN;
+      next.insert(t);
+    } else if (!out && wasCulled) {
+      t->state = gui_stringList::STATE_SHOWN;
+    }
+  };
+  for (gui_stringList* l : {sc_archiv::SC_stringList_bold_bottom, SC_dimmedLabels_bottom})
+    if (l)
+      for (ut_guiString* t : l->strings) cull(t);
+  for (auto& a : archs)
+    if (a->diamond && !a->diamond->deleted && a->diamond->label) cull(a->diamond->label->text);
+  culled.swap(next);
 }
 
 void go_archivs::step_mouse() {
@@ -97,8 +127,7 @@ void go_archivs::step_mouse() {
   if (!m || m->buttonState != 2 || m->hitAny) return;
   // The release that closed the share dialog must not pick the sign beneath it.
   if (G_pauseShare || G_gaC->realMs - go_pauseShare::SC_lastFinishedAtMsEp <= 99) return;
-  const vecf2 view = viewSize();
-  if (m->pos.x < 0 || m->pos.y < 0 || m->pos.x > view.x || m->pos.y > view.y) return;
+  if (!ha_isPointInsideBBox(m->pos, {G_drC->viewMinX, G_drC->viewMinY}, {G_drC->viewMaxX, G_drC->viewMaxY})) return;
   const vecf2 d = m->pos - m->pressPos;
   if (d.x * d.x + d.y * d.y > gen_mouse::SC_CLICKDETECT_DIST_SQ) return;
   for (auto& a : archs) {

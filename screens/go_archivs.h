@@ -4,6 +4,7 @@
 // tap on a sign posts the achievement-clicked event with the sign's id to the current scene;
 // the up and down buttons glide to the next sign ready to claim.
 #include <memory>
+#include <unordered_set>
 
 #include "framework/dy_base.h"
 #include "framework/go_base.h"
@@ -16,6 +17,7 @@
 namespace qvt {
 
 class gui_stringList;
+class ut_guiString;
 
 class go_archivs : public go_base {
  public:
@@ -61,7 +63,11 @@ class go_archivs : public go_base {
  private:
   void renewScrollLimits();
   void glideTo(float offset, float speed);
+  // A text is drawn only while it lies wholly in the view: one that scrolls off the screen's
+  // edge goes, and comes back once it can be read whole.
+  void cullTextsOutsideView();
   bool finished = false;
+  std::unordered_set<const ut_guiString*> culled;  // membership only
 };
 
 }  // namespace qvt

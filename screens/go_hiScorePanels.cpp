@@ -1,10 +1,12 @@
 #include "screens/go_hiScorePanels.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
+#include "framework/ha_bbox.h"
 #include "framework/gui_stringList.h"
 #include "framework/ha_strings.h"
 #include "framework/la_controller.h"
@@ -17,8 +19,12 @@
 namespace qvt {
 
 namespace {
-constexpr float TEXT_X[go_hiScoreLine::NUM_TEXTS] = {-170, -95, 0, 95};
-constexpr float STAR_X = 165, STAR_STEP = 26, STAR_SIZE = 26;
+// Column centres and widths of a line, from its position; the stars stand to the right. A text
+// wider than its column shrinks, down to MIN_FIT of its size.
+constexpr float TEXT_X[go_hiScoreLine::NUM_TEXTS] = {-172, -112, -50, 40};
+constexpr float TEXT_W[go_hiScoreLine::NUM_TEXTS] = {44, 70, 50, 112};
+constexpr float MIN_FIT = 0.6f;
+constexpr float STAR_X = 164, STAR_STEP = 26, STAR_SIZE = go_hiScoreLine::STAR_SIZE;
 constexpr vecf2 TEXT_SCALE{0.62f, 0.62f};
 constexpr int STAR_LEVEL = 103;
 // Earned and not earned star of the game atlas.
@@ -26,6 +32,13 @@ constexpr vecf2 STAR_FULL0{0, 512 / 1024.f}, STAR_FULL1{128 / 1024.f, 640 / 1024
 constexpr vecf2 STAR_EMPTY0{128 / 1024.f, 512 / 1024.f}, STAR_EMPTY1{256 / 1024.f, 640 / 1024.f};
 constexpr int LOOK_PLATE = 67;
 constexpr float PLATE_HALF_WIDTH = 210, PLATE_HALF_HEIGHT = 22;
+// The headings' pictures in the GUI atlas: number, time, run and total in a row, the stars'
+// heading is the rating star.
+constexpr float HEADING_SIZE = 30;
+constexpr vecf2 HEADING_P0{512, 320}, HEADING_FRAME{64, 64}, HEADING_STAR_P0{640, 384}, HEADING_STAR_FRAME{128, 128};
+constexpr vecf2 GUI_ATLAS_SZ{1024, 1024};
+constexpr int HEADING_LEVEL = 40;
+constexpr int ZOOM_MS = 300;
 
 int gameMs() { return G_gaC ? G_gaC->gameMs : 0; }
 
@@ -33,6 +46,13 @@ std::string number(int n) {
   char b[16];
   std::snprintf(b, sizeof b, "%d", n);
   return b;
+}
+
+// The zoom of a picture that pops in (or out) over ZOOM_MS from startMs.
+float popZoom(int now, int startMs, bool out) {
+  const float t = float(now - startMs) / float(ZOOM_MS);
+  const float z = t <= 0 ? 0 : t >= 1 ? 1 : t;
+  return out ? 1 - z : z;
 }
 }  // namespace
 
@@ -66,7 +86,9 @@ void go_hiScoreLine::makeTheLine(int delayMs) {
   for (int i = 0; i < NUM_TEXTS; ++i) {
     gui_stringList* l = lists[i] ? lists[i] : goGui_button::SC_guiStringList_bold;
     if (!l) continue;
-    texts[i] = l->addString(t[i], position + vecf2(TEXT_X[i], 0), TEXT_SCALE, gui_stringList::STATE_SHOWN,
+    const float w = l->computePaintWidth(t[i], l->fontScale(TEXT_SCALE).x);
+    const float fit = w > TEXT_W[i] ? std::max(MIN_FIT, TEXT_W[i] / w) : 1.0f;
+    texts[i] = l->addString(t[i], position + vecf2(TEXT_X[i], 0), TEXT_SCALE * fit, gui_stringList::STATE_SHOWN,
                             gui_stringList::ALIGN_CENTER);
     texts[i]->setSpringFx(ut_springFx::SC_spr_freq15_damp05, ut_springFx::SC_spr_freq10_damp09);
     texts[i]->startSpringFx(SPRFX_STR_ZOOMIN, delayMs + TEXT_STEP_MS * i, 50);
@@ -93,12 +115,8 @@ go_hiScoreLine::~go_hiScoreLine() {
 
 void go_hiScoreLine::evenPausedPrePaint() {
   const int now = gameMs();
-  for (int i = 0; i < NUM_STARS; ++i) {
-    if (!stars[i]) continue;
-    const float t = float(now - starsStartMs - TEXT_STEP_MS * i) / 300.f;
-    const float z = t <= 0 ? 0 : t >= 1 ? 1 : t;
-    stars[i]->setZoom(starsOut ? 1 - z : z);
-  }
+  for (int i = 0; i < NUM_STARS; ++i)
+    if (stars[i]) stars[i]->setZoom(popZoom(now, starsStartMs + TEXT_STEP_MS * i, starsOut));
   if (deleteAtMs >= 0 && now >= deleteAtMs && !deleted) deleteAtFrameEnd();
 }
 
@@ -114,9 +132,54 @@ void go_hiScoreLine::springFinish(int delayMs) {
   deleteAtMs = gameMs() + delayMs + DELETE_AFTER_MS;
 }
 
+// --- the headings on a plate ----------------------------------------------------------------
+
+go_hiScoreHeadings::go_hiScoreHeadings(const vecf2& p, int delayMs) {
+  for (int i = 0; i < NUM_PICTURES; ++i) {
+    const bool star = i == go_hiScoreLine::NUM_TEXTS;
+    holders[i].setPos(p.x + (star ? STAR_X : TEXT_X[i]), p.y);
+    vecf2 uv0, uv1;
+    ha_getUvP0UvP1_from_bmpSz_frameSz_frameP0(uv0, uv1, GUI_ATLAS_SZ, star ? HEADING_STAR_FRAME : HEADING_FRAME,
+                                              star ? HEADING_STAR_P0 : HEADING_P0 + vecf2(HEADING_FRAME.x * i, 0));
+    pictures[i] = new dr_bitmap(holders[i], HEADING_LEVEL, true, {HEADING_SIZE, HEADING_SIZE},
+                                dr_controller::SC_systemGui_mat, uv0, uv1);
+    pictures[i]->setZoom(0);
+  }
+  startMs = gameMs() + delayMs;
+  activateCallback(GO_CB_EVENPAUSEDPREPAINT);
+}
+
+go_hiScoreHeadings::~go_hiScoreHeadings() {
+  for (dr_bitmap* b : pictures)
+    if (b && G_drC) G_drC->deleteObject(b);
+}
+
+void go_hiScoreHeadings::evenPausedPrePaint() {
+  const int now = gameMs();
+  for (dr_bitmap* b : pictures)
+    if (b) b->setZoom(popZoom(now, startMs, out));
+  if (deleteAtMs >= 0 && now >= deleteAtMs && !deleted) deleteAtFrameEnd();
+}
+
+void go_hiScoreHeadings::preSceneEnd() {
+  if (!deleted) deleteAtFrameEnd();
+}
+
+void go_hiScoreHeadings::springFinish(int delayMs) {
+  out = true;
+  startMs = gameMs() + delayMs;
+  deleteAtMs = startMs + ZOOM_MS;
+}
+
 // --- the two columns -------------------------------------------------------------------------
 
 int go_hiScorePanels::SC_firstColumnCount(int n) { return n >= 15 ? 8 : (n + 1) / 2; }
+
+void go_hiScorePanels::SC_columnPlacement(int rows, float viewMinY, float viewMaxY, float& firstY, float& step) {
+  const float top = viewMinY + TOP_ROOM, bottom = viewMaxY - BOTTOM_ROOM;
+  step = rows > 1 ? std::min(LINE_STEP, (bottom - top) / float(rows - 1)) : LINE_STEP;
+  firstY = std::max(top, std::min(FIRST_LINE_Y, bottom - step * float(rows - 1)));
+}
 
 go_hiScorePanels::go_hiScorePanels(int m, int delayMs) : mask(m) { makeThePanels(delayMs); }
 
@@ -126,30 +189,38 @@ void go_hiScorePanels::makeThePanels(int delayMs) {
   const int inFirst = SC_firstColumnCount(n);
   const float w = G_drC->viewMaxX - G_drC->viewMinX;
   const float colX[2] = {G_drC->viewMinX + w / 4, G_drC->viewMinX + 3 * w / 4};
+  float firstY = FIRST_LINE_Y, step = LINE_STEP;
+  SC_columnPlacement(inFirst, G_drC->viewMinY, G_drC->viewMaxY, firstY, step);
   for (int c = 0; c < 2; ++c) {
-    plates[c] = new goGui_button(0, {colX[c], FIRST_LINE_Y - PLATE_ABOVE}, {PLATE_HALF_WIDTH, PLATE_HALF_HEIGHT},
-                                 PLATE_HALF_HEIGHT, "", {1, 1}, goGui_button::SC_guiButtonList_bottom, nullptr);
+    const vecf2 at{colX[c], firstY - PLATE_ABOVE};
+    plates[c] = new goGui_button(0, at, {PLATE_HALF_WIDTH, PLATE_HALF_HEIGHT}, PLATE_HALF_HEIGHT, "", {1, 1},
+                                 goGui_button::SC_guiButtonList_bottom, nullptr);
     plates[c]->setCosmeticStates(LOOK_PLATE, LOOK_PLATE, LOOK_PLATE);
     plates[c]->setBtnSpringFx(1.0f, 0.9f, 1.5f, 0.5f);
     plates[c]->startSpringFx(SPRFX_BTN_APPEAR, delayMs);
+    headings[c] = new go_hiScoreHeadings(at, delayMs);
   }
   for (int k = 0; k < n; ++k) {
     const int col = k < inFirst ? 0 : 1;
     const int row = col == 0 ? k : k - inFirst;
-    lines.push_back(new go_hiScoreLine({colX[col], FIRST_LINE_Y + LINE_STEP * float(row)}, first + k,
-                                       delayMs + LINE_DELAY_MS * k));
+    lines.push_back(new go_hiScoreLine({colX[col], firstY + step * float(row)}, first + k, delayMs + LINE_DELAY_MS * k));
   }
 }
 
 void go_hiScorePanels::preSceneEnd() {
   if (!deleted) deleteAtFrameEnd();
   lines.clear();
+  headings[0] = headings[1] = nullptr;  // they go with the scene
 }
 
 void go_hiScorePanels::springFinish(int delayMs) {
   for (goGui_button*& p : plates) {
     if (p && !p->deleted) p->startSpringFx(SPRFX_BTN_HIDE_DELETE, delayMs);
     p = nullptr;
+  }
+  for (go_hiScoreHeadings*& h : headings) {
+    if (h && !h->deleted) h->springFinish(delayMs);
+    h = nullptr;
   }
   for (go_hiScoreLine* l : lines) l->springFinish(delayMs);
   lines.clear();

@@ -19,6 +19,7 @@ class go_hiScoreLine : public go_base {
  public:
   static constexpr int NUM_TEXTS = 4, NUM_STARS = 3;
   static constexpr int TEXT_STEP_MS = 100, STARS_DELAY_MS = 400, DELETE_AFTER_MS = 1100;
+  static constexpr float STAR_SIZE = 26;
 
   go_hiScoreLine(const vecf2& position, int levelId, int delayMs);
   ~go_hiScoreLine() override;
@@ -42,9 +43,30 @@ class go_hiScoreLine : public go_base {
   void makeTheLine(int delayMs);
 };
 
+// The column headings on a plate: a picture above each of the line's columns.
+class go_hiScoreHeadings : public go_base {
+ public:
+  static constexpr int NUM_PICTURES = go_hiScoreLine::NUM_TEXTS + 1;  // the texts and the stars
+
+  go_hiScoreHeadings(const vecf2& position, int delayMs);
+  ~go_hiScoreHeadings() override;
+  void evenPausedPrePaint() override;
+  void preSceneEnd() override;
+  void springFinish(int delayMs);
+
+  dy_base holders[NUM_PICTURES];
+  dr_bitmap* pictures[NUM_PICTURES] = {};
+  int startMs = 0;
+  bool out = false;
+  int deleteAtMs = -1;
+};
+
 class go_hiScorePanels : public go_base {
  public:
   static constexpr float FIRST_LINE_Y = 365, LINE_STEP = 46, PLATE_ABOVE = 50;
+  // The lines keep clear of the corner buttons below them and of the block text above their
+  // plates: where the view is too short for the whole column they move up, then close ranks.
+  static constexpr float BOTTOM_ROOM = 88, TOP_ROOM = 202;
   static constexpr int LINE_DELAY_MS = 70;
 
   go_hiScorePanels(int mask, int delayMs);
@@ -53,10 +75,13 @@ class go_hiScorePanels : public go_base {
 
   // How many of a mask's levels stand in the first column.
   static int SC_firstColumnCount(int numLevels);
+  // The first line's y and the step between lines for a column of `rows` lines in the view.
+  static void SC_columnPlacement(int rows, float viewMinY, float viewMaxY, float& firstY, float& step);
 
   int mask;
   std::vector<go_hiScoreLine*> lines;
   goGui_button* plates[2] = {};
+  go_hiScoreHeadings* headings[2] = {};
 
  private:
   void makeThePanels(int delayMs);

@@ -1,5 +1,6 @@
 #include "screens/sc_archiv.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/box_flurry.h"
@@ -28,6 +29,8 @@
 #include "render/dr_sdfFont.h"
 #include "screens/go_archivs.h"
 #include "screens/go_menuChapter.h"
+#include "screens/ut_archiv_base.h"
+#include "screens/sc_options.h"
 
 namespace qvt {
 
@@ -40,6 +43,7 @@ constexpr vecf2 ARROW_UP_P0{600, 600}, ARROW_DOWN_P0{700, 600}, ARROW_FRAME{96, 
 constexpr int ARROW_ICON_LEVEL = 110;
 constexpr vecf2 GLOBAL_BTN_FROM_CORNER{20, 40};
 constexpr float GLOBAL_BTN_H = 40, GLOBAL_BTN_TEXT_MARGIN = 80;
+constexpr float CLEAR_GAP = 8, MIN_FIT = 0.6f;
 // The menu character's chapters: one when something waits to be claimed, one otherwise.
 constexpr int CHAPTER_READY = 81, CHAPTER_IDLE = 80;
 constexpr float CHAPTER_BASE_Y = 250;
@@ -100,11 +104,15 @@ void sc_archiv::makeGui() {
   downButton = makeArrowButton(EV_DOWN, DOWN_BTN_POS, false, 400);
   const std::string caption = G_langC->getGT(gta_BTN_GLOBALARCHIVS_ANDROID);
   gui_stringList* bold = goGui_button::SC_guiStringList_bold;
-  const float w = bold->computePaintWidth(caption, bold->fontScale({1, 1}).x) + GLOBAL_BTN_TEXT_MARGIN;
-  // The right edge stays at the corner point.
+  // The right edge stays at the corner point; the left edge keeps clear of the signs passing by,
+  // the caption shrinking as far as needed on narrow screens.
   const vecf2 corner = G_drC->getPosFromCorner(GLOBAL_BTN_FROM_CORNER, dr_controller::CORNER_MAXX_MAXY);
+  const float room = corner.x - (LIST_POS.x + ut_archiv_base::SC_BMP_WOOD_NORMAL_SZ.x * ut_archiv_base::SC_WOOD_PAINTZOOM / 2 + CLEAR_GAP);
+  const float textW = bold->computePaintWidth(caption, bold->fontScale({1, 1}).x);
+  const float fit = textW + GLOBAL_BTN_TEXT_MARGIN > room ? std::max(MIN_FIT, (room - GLOBAL_BTN_TEXT_MARGIN) / textW) : 1.0f;
+  const float w = textW * fit + GLOBAL_BTN_TEXT_MARGIN;
   globalButton = new goGui_button(EV_GLOBAL, corner - vecf2(w * 0.5f, 0), {w * 0.5f, GLOBAL_BTN_H * 0.5f},
-                                  gui_buttonList::SC_BLUBACK_PAINTRADI, caption, {1, 1}, goGui_button::SC_guiButtonList, bold);
+                                  gui_buttonList::SC_BLUBACK_PAINTRADI, caption, {fit, fit}, goGui_button::SC_guiButtonList, bold);
   globalButton->setBtnSpringFx(1.2f, 0.4f, 1, 0.5f);
   globalButton->setStrSpringFx(2.1f, 0.7f, 2, 1.3f);
   globalButton->startSpringFx(SPRFX_BTN_APPEAR, 500);
@@ -112,6 +120,16 @@ void sc_archiv::makeGui() {
   flowButtons = new ut_flowButtons(300, EV_BACK, dr_controller::CORNER_MINX_MAXY, EV_SHARE, dr_controller::CORNER_MAXX_MINY,
                                    0, dr_controller::CORNER_MAXX_MINY, 0, dr_controller::CORNER_MAXX_MINY, 0);
   flowButtons->moveButton(EV_SHARE, {-90, 0});
+  keepShareClearOfCharacter();
+}
+
+void sc_archiv::keepShareClearOfCharacter() {
+  goGui_button* share = flowButtons ? flowButtons->share : nullptr;
+  if (!share || !share->quad) return;
+  const vecf2 at = share->holder.getPos(), half = share->quad->halfSize;
+  const bool onIt = at.x + half.x > CHARACTER_MIN.x - CLEAR_GAP && at.x - half.x < CHARACTER_MAX.x + CLEAR_GAP &&
+                    at.y + half.y > CHARACTER_MIN.y && at.y - half.y < CHARACTER_MAX.y;
+  if (onIt) flowButtons->moveButton(EV_SHARE, {CHARACTER_MIN.x - CLEAR_GAP - half.x - at.x, 0});
 }
 
 void sc_archiv::makeArchivs() {
@@ -199,6 +217,8 @@ void sc_archiv::prePaint() {
     case EV_GLOBAL: plenix_showGlobalArchievements(); break;
     case go_archivs::EV_ARCHIV_CLICKED: archivClicked(value); break;
     case EV_SHARE: go_pauseShare::SC_openShare(go_pauseShare::MODE_ARCHIV); break;
+    case sc_options::EV_PLENIX_CONNECT:
+    case sc_options::EV_PLENIX_CANCEL: sc_options::SC_plenix_connectToPlenixPlay_doEvent(event); break;
     default: go_pauseShare::SC_screenEvent(event); break;
   }
 }
@@ -244,8 +264,7 @@ void sc_archiv::plenix_showGlobalArchievements() {
     co_control::SC_plenix_disableFlyrryEndSessionTillMs = G_gaC->gameMs + co_control::SC_plenix_disableFlyrryEndSessionTillMs_normalMs;
     services.showAchievements();
   } else {
-    // The services' sign-in stands for their sign-in prompt.
-    services.signIn();
+    sc_options::SC_plenix_connectToPlenixPlay_makeDlg(0);
   }
 }
 
@@ -259,6 +278,7 @@ void sc_archiv::preSceneEnd() {
   upButton = downButton = globalButton = nullptr;  // they go with the scene
   upGlow = downGlow = nullptr;
   G_drC->deleteBackBitmap();
+  sc_options::SC_plenix_connectToPlenixPlay_preScenEnd();
 }
 
 void sc_archiv::sceneEnd() {

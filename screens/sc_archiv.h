@@ -31,11 +31,16 @@ class sc_archiv : public sc_base {
   static constexpr e_scEvent EV_DOWN = 84;
   static constexpr e_scEvent EV_GLOBAL = 85;
   static constexpr const char* SEPARATOR = " {{ ";
-  // Where the list hangs, and the up and down buttons: left of it, clear of the character's box,
-  // which grows with long texts on the right.
-  static constexpr vecf2 LIST_POS{470, 110};
+  // Where the list hangs, and the up and down buttons: left of it. The signs keep clear of the
+  // economy display above the buttons and of the character's box on their right, which grows
+  // downwards with long texts.
+  static constexpr vecf2 LIST_POS{417, 110};
   static constexpr vecf2 UP_BTN_POS{95, 300};
   static constexpr vecf2 DOWN_BTN_POS{95, 410};
+  // Where the menu character's picture stands in this screen (its chapter's place for the
+  // achievements, above the base y, as far as it sways): the share button keeps clear of it, left
+  // of it where the corner would put it on it.
+  static constexpr vecf2 CHARACTER_MIN{805, 73}, CHARACTER_MAX{975, 240};
 
   // Made in makeMaterialsAndBack, deleted in sceneEnd.
   static inline dr_material* SC_mat_items_ii_a = nullptr;
@@ -83,6 +88,7 @@ class sc_archiv : public sc_base {
  private:
   void makeMaterialsAndBack();
   void makeGui();
+  void keepShareClearOfCharacter();
   void makeArchivs();
   void makeStoryChapter();
   goGui_dialog* characterBox() const;

@@ -144,7 +144,7 @@ float go_storyChapter::dialogWidth(int pos) const {
     case POS_LOTO_PERSO: return 260;
     case POS_LOTO_PRICE: return 350;
     case POS_OPTIONS_PERSO: return 460;
-    case POS_ARCHIEVEMENTS: return 370;
+    case POS_ARCHIEVEMENTS: return 350;
     default: return 440;
   }
 }
@@ -158,7 +158,8 @@ float go_storyChapter::dialogX(int pos) const {
     case POS_LOTO_PERSO: return G_drC->viewMaxX - 320;
     case POS_LOTO_PRICE: return PACHINKO_PRICE_X + 120;
     case POS_OPTIONS_PERSO: return 610;
-    case POS_ARCHIEVEMENTS: return 700;
+    // Clear of the achievements' signs on its left, inside a 3:2 view on its right.
+    case POS_ARCHIEVEMENTS: return 737;
     default: return 561;
   }
 }

@@ -14,10 +14,10 @@ namespace qvt::test {
 class MenuSceneFixture : public HeadlessFixture {
  protected:
   // Starts on the scene and lets its buttons spring in.
-  void startOn(const std::string& scene) {
+  void startOn(const std::string& scene, int width = 1020, int height = 680) {
     options.scene = scene;
-    options.width = 1020;
-    options.height = 680;
+    options.width = width;
+    options.height = height;
     start();
     settle();
     frames(SPRING_IN_FRAMES);

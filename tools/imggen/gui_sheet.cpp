@@ -49,6 +49,18 @@ void drawOptionIcons(Image& img) {
   }
 }
 
+// The hi-scores column headings, 64 x 64 each from (512, 320): level number, best time, longest
+// run and best total (the stars column takes the rating star of the options icons).
+void drawScoreHeadings(Image& img) {
+  const Icon icons[4] = {Icon::Number, Icon::Clock, Icon::Run, Icon::Trophy};
+  const Rgba cols[4] = {hex(0xF4EEDC), hex(0xF4EEDC), hex(0xFFFFFF), hex(0xFFC83D)};
+  for (int i = 0; i < 4; ++i) {
+    Image pic(64, 64);
+    drawIcon(pic, icons[i], {32, 32}, 24, cols[i]);
+    copyInto(img, pic, 512 + 64 * i, 320);
+  }
+}
+
 // Editor control points: 8 x 8 marks at (768, 352) plus the look offsets.
 void drawEditorPoints(Image& img) {
   struct P { int dx, dy; uint32_t col; };
@@ -102,7 +114,7 @@ Image makeSystemGui() {
       {6, 6, Look::Panel, red},          {7, 6, Look::Panel, violet},         // 37, 38
       {0, 7, Look::Round, cream},        {1, 7, Look::PressedRound, gold},    // 27, 28: ball chooser
       {4, 7, Look::Button, blue},        {5, 7, Look::PressedButton, blue},   // 74, 75
-      {6, 7, Look::GlowFrame, cream},    {7, 7, Look::Round, red},            // 22/23, 67
+      {6, 7, Look::GlowFrame, cream},    {7, 7, Look::Panel, tinted(0x2E4A78)},  // 22/23, 67: score headings
   };
   for (const Cell& c : cells) drawCell(img, c);
   // Look 24 is a single transparent texel at (1, 1): keep that corner empty.
@@ -129,6 +141,7 @@ Image makeSystemGui() {
   copyInto(img, buttonPicture(64, 64, cream, 14, false), 512, 256);
 
   drawOptionIcons(img);
+  drawScoreHeadings(img);
   drawEditorPoints(img);
   drawCheckAndKnob(img);
   return img;

@@ -119,6 +119,45 @@ void drawIcon(Image& img, Icon icon, Vec c, float r, const Rgba& col) {
       }
       return;
     }
+    case Icon::Number: {
+      // A number sign: two slanted uprights crossed by two bars.
+      for (float x : {-0.28f, 0.28f}) s.lines.push_back({c + Vec{x * r + r * 0.12f, -r * 0.8f}, c + Vec{x * r - r * 0.12f, r * 0.8f}});
+      for (float y : {-0.3f, 0.3f}) s.lines.push_back({c + Vec{-r * 0.75f, y * r}, c + Vec{r * 0.75f, y * r}});
+      s.widths.assign(s.lines.size(), r * 0.2f);
+      break;
+    }
+    case Icon::Clock: {
+      discOutlined(img, c, r * 0.85f, col, o);
+      Rgba dark = shade(col, 0.35f);
+      ring(img, c, r * 0.85f - o, o, dark);
+      for (int i = 0; i < 12; i += 3) {
+        Vec d = rotate(Vec{0, -1}, float(i) * kPi / 6);
+        line(img, c + d * (r * 0.62f), c + d * (r * 0.72f), o, dark);
+      }
+      line(img, c, c + Vec{0, -r * 0.55f}, o * 1.3f, dark);
+      line(img, c, c + Vec{r * 0.4f, r * 0.1f}, o * 1.3f, dark);
+      disc(img, c, o * 1.1f, dark);
+      return;
+    }
+    case Icon::Run: {
+      // Three balls in a row, each touching the next.
+      const uint32_t cols[3] = {0xE0524A, 0x4CAF50, 0x3D7FD6};
+      for (int i = 0; i < 3; ++i) discOutlined(img, c + Vec{(i - 1) * r * 0.62f, 0}, r * 0.34f, hex(cols[i]), o);
+      return;
+    }
+    case Icon::Trophy: {
+      Rgba dark = shade(col, 0.6f);
+      std::vector<Vec> cup = {c + Vec{-r * 0.6f, -r * 0.75f}, c + Vec{r * 0.6f, -r * 0.75f}, c + Vec{r * 0.45f, -r * 0.05f},
+                              c + Vec{r * 0.12f, r * 0.2f},   c + Vec{-r * 0.12f, r * 0.2f}, c + Vec{-r * 0.45f, -r * 0.05f}};
+      for (float sx : {-1.0f, 1.0f}) ring(img, c + Vec{sx * r * 0.6f, -r * 0.42f}, r * 0.24f, o * 1.4f, kInk);
+      for (float sx : {-1.0f, 1.0f}) ring(img, c + Vec{sx * r * 0.6f, -r * 0.42f}, r * 0.24f, o * 0.8f, dark);
+      polygonOutlined(img, cup, col, o);
+      roundRect(img, c + Vec{0, r * 0.42f}, {r * 0.1f + o, r * 0.24f}, 0, kInk);
+      roundRect(img, c + Vec{0, r * 0.42f}, {r * 0.1f, r * 0.24f}, 0, dark);
+      roundRect(img, c + Vec{0, r * 0.75f}, {r * 0.48f + o, r * 0.14f + o}, r * 0.06f, kInk);
+      roundRect(img, c + Vec{0, r * 0.75f}, {r * 0.48f, r * 0.14f}, r * 0.06f, col);
+      return;
+    }
   }
   s.widths.resize(s.lines.size(), o * 2);
   s.draw(img, col, o);

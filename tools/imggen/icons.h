@@ -4,7 +4,7 @@
 
 namespace qvt::img {
 
-enum class Icon { People, Speech, Gamepad, Envelope, Help, Star, Credits, Globe };
+enum class Icon { People, Speech, Gamepad, Envelope, Help, Star, Credits, Globe, Number, Clock, Run, Trophy };
 
 // Draws the icon centred at c, about 2 * r across, in the given colour.
 void drawIcon(Image& img, Icon icon, Vec c, float r, const Rgba& col);
