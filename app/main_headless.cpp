@@ -1,5 +1,5 @@
 // The headless runner: runs the game for a number of frames on a virtual clock with real GL (EGL
-// surfaceless), feeding scripted input and saving screenshots.
+// surfaceless), feeding scripted input and saving screenshots and layout lists.
 #include <cstdio>
 
 #include "app/host/game_host.h"
@@ -44,6 +44,15 @@ int main(int argc, char** argv) {
         if (s.frame != f) continue;
         if (game.saveShot(s.path)) {
           std::printf("screenshot of frame %d: %s\n", f, s.path.c_str());
+        } else {
+          std::fprintf(stderr, "qelvar_headless: cannot write %s\n", s.path.c_str());
+          ++failures;
+        }
+      }
+      for (const Shot& s : o.layouts) {
+        if (s.frame != f) continue;
+        if (game.saveLayout(s.path)) {
+          std::printf("layout of frame %d: %s\n", f, s.path.c_str());
         } else {
           std::fprintf(stderr, "qelvar_headless: cannot write %s\n", s.path.c_str());
           ++failures;

@@ -218,6 +218,11 @@ void go_gameDialog::preSceneEnd() {
   deleteAtFrameEnd();
 }
 
+void go_gameDialog::layoutParts(gui_layoutParts& parts) const {
+  for (const go_base* o : std::initializer_list<const go_base*>{background, textDlg, diamondIcon, energyIcon, clock})
+    parts.add(o);
+}
+
 bool go_gameDialog::isPointInside(const vecf2& p) const {
   const vecf2 half{width / 2, halfHeight};
   return ha_isPointInsideBBox(p, centre - half, centre + half);

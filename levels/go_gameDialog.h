@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/go_base.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
 
@@ -20,7 +21,7 @@ class go_itemDiamond;
 class gui_buttonList;
 class gui_stringList;
 
-class go_gameDialog : public go_base {
+class go_gameDialog : public go_base, public gui_layoutGroup {
  public:
   // The look of a button: teal, gold or green.
   enum e_btnMode : int { BTN_TEAL = 0, BTN_GOLD = 1, BTN_GREEN = 2 };
@@ -50,6 +51,9 @@ class go_gameDialog : public go_base {
   void springFinish();
   void deleteASAP();
   bool isPointInside(const vecf2& p) const;
+  // The background, text, icons and clock are one owner; each button is its own.
+  const char* layoutName() const override { return "gameDialog"; }
+  void layoutParts(gui_layoutParts& parts) const override;
   // The springs of the buttons of the game's small GUI assemblies, appearing after the delay.
   static void SC_setAndStartBtnSpring(goGui_button* b, int delayMs);
   // A text list drawn over the rest of the GUI that its maker deletes (SC_deleteList), white with

@@ -1,12 +1,14 @@
 #include "app/host/game_host.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "app/host/game_rooms.h"
 #include "framework/co_app.h"
 #include "framework/co_control.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/sc_controller.h"
 #include "levels/go_preGame.h"
 #include "levels/sc_level.h"
@@ -210,6 +212,15 @@ bool HeadlessGame::saveShot(const std::string& path) {
   std::vector<uint8_t> px = readPixels(w, h);
   for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
   return w > 0 && eng::writePng(path, px.data(), w, h);
+}
+
+bool HeadlessGame::saveLayout(const std::string& path) {
+  if (!started_) return false;
+  const std::string text = gui_takeLayoutSnapshot().toText();
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok;
 }
 
 int runDesktop(const RunOptions& o) {

@@ -36,6 +36,8 @@ class HeadlessGame {
   void runFrames(int n);
   int frame() const { return frame_; }
   bool saveShot(const std::string& path);  // the last drawn frame as PNG
+  // The layout probe's list of the last frame (gui_layoutSnapshot::toText) as a text file.
+  bool saveLayout(const std::string& path);
 
   // Input as the engine would deliver it; (x, y) are screen pixels with the origin at the top-left.
   void touchDown(float x, float y, int id = 0);

@@ -56,7 +56,7 @@ std::string usage(bool headless) {
   if (!headless)
     return "usage: qelvar [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME] [--chapter N]";
   return "usage: qelvar_headless [--frames N] [--size WxH] [--data-dir DIR] [--bundle-dir DIR] [--scene NAME]\n"
-         "                       [--script FILE] [--shot FRAME:PATH]... [--step-ms MS]\n"
+         "                       [--script FILE] [--shot FRAME:PATH]... [--layout FRAME:PATH]... [--step-ms MS]\n"
          "                       [--level N [--charm ID] [--attack NAME[:LEVEL]]] [--utc MS] [--chapter N]";
 }
 
@@ -114,14 +114,14 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
       if (!value(v)) return false;
       if (!parseAttack(v, o.attackKind, o.attackLevel))
         return err = "bad --attack '" + v + "' (NAME[:LEVEL], LEVEL 1 to 4; names: " + attackNames() + ")", false;
-    } else if (headless && a == "--shot") {
+    } else if (headless && (a == "--shot" || a == "--layout")) {
       if (!value(v)) return false;
       const size_t c = v.find(':');
       Shot s;
       if (c == std::string::npos || !toInt(v.substr(0, c), s.frame, 0, 10000000) || c + 1 >= v.size())
-        return err = "bad --shot '" + v + "' (expected FRAME:PATH)", false;
+        return err = "bad " + a + " '" + v + "' (expected FRAME:PATH)", false;
       s.path = v.substr(c + 1);
-      o.shots.push_back(s);
+      (a == "--shot" ? o.shots : o.layouts).push_back(s);
     } else {
       err = "unknown argument '" + a + "'";
       return false;
@@ -132,11 +132,12 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
   if (o.chapter >= 0 && (o.level >= 0 || !o.scene.empty()))
     return err = "--chapter cannot be combined with --level or --scene", false;
   // Frames run from 0 to frames - 1; a later shot would never be taken.
-  for (const Shot& s : o.shots)
-    if (s.frame >= o.frames)
-      return err = "--shot frame " + std::to_string(s.frame) + " is past the last frame (" +
-                   std::to_string(o.frames - 1) + ")",
-             false;
+  for (const auto* list : {&o.shots, &o.layouts})
+    for (const Shot& s : *list)
+      if (s.frame >= o.frames)
+        return err = std::string(list == &o.shots ? "--shot" : "--layout") + " frame " + std::to_string(s.frame) +
+                     " is past the last frame (" + std::to_string(o.frames - 1) + ")",
+               false;
   if (o.attackKind != 0 && o.level < 0) return err = "--attack needs --level", false;
   return true;
 }

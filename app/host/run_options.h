@@ -19,6 +19,7 @@ struct RunOptions {
   std::string scene;      // empty: "initMenu"
   std::string script;
   std::vector<Shot> shots;
+  std::vector<Shot> layouts;  // the layout probe's list of that frame, written to the path
   int stepMs = 16;
   // A game level slot to start as the map would, passing its pre-level dialog with play; -1 none.
   int level = -1;
