@@ -84,7 +84,7 @@ void sc_edit::buildPanel() {
   ui.addButton(btn::BTN_24x24, "+", {40, 200}, true, EV_GROUP_UP);
   ui.addButton(btn::BTN_24x24, "-", {65, 200}, true, EV_GROUP_DOWN);
   ui.addLabel("S", {0, 195}, true);
-  ui.addLabel("G", {0, 205}, true);
+  ui.addLabel("G", {0, 211}, true);  // at y 205 its letter would run into the "S" above
   fileNameField = ui.addTextField(toLoadSceneName, {0, 274}, true, uiMa_controller::FILTER_NAME, NAME_MAX_CHARS);
   ui.addButton(btn::BTN_48x24, "Load", {0, 300}, true, EV_LOAD);
   ui.addButton(btn::BTN_48x24, "Save", {50, 300}, true, EV_SAVE);
@@ -339,8 +339,7 @@ void sc_edit::onclick_bu_edit_save() {
   ut_file::SC_deleteFile(aside.c_str(), w);
   if (!readsBack) {
     eng::log("editor: %s would not read back, the file there is kept", path.c_str());
-    SC_setMessage("Not saved: the file would not open again (a point beyond " +
-                  std::to_string(int(ut_levelFile::MAX_COORD)) + "?)");
+    SC_setMessage("Not saved: the file would not open again (the log says why)");
     return;
   }
   if (!placed) {
