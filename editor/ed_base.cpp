@@ -1,6 +1,9 @@
 #include "editor/ed_base.h"
 
+#include <limits>
+
 #include "editor/ed_controller.h"
+#include "editor/uiMa_controller.h"
 
 namespace qvt {
 
@@ -8,6 +11,18 @@ ed_base::ed_base(int id, ed_objectType_fileId type) : uid(id), fileType(type) { 
 
 ed_base::~ed_base() {
   if (G_edC) G_edC->forget(this);
+}
+
+const char* ed_base::SC_readCoord(const std::string& text, float& v) {
+  static const std::string takes = "a coordinate from -" + std::to_string(int(ut_levelFile::MAX_COORD)) + " to " +
+                                   std::to_string(int(ut_levelFile::MAX_COORD));
+  const float m = ut_levelFile::MAX_COORD;
+  return uiMa_controller::SC_readNumber(text, -m, m, v) ? nullptr : takes.c_str();
+}
+
+const char* ed_base::SC_readDegrees(const std::string& text, float& v) {
+  const float m = std::numeric_limits<float>::max();
+  return uiMa_controller::SC_readNumber(text, -m, m, v) ? nullptr : "an angle in degrees";
 }
 
 bool ed_base::isJoinedToSomething() const {

@@ -1,7 +1,6 @@
 #include "editor/ed_railPortal.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "editor/ed_controller.h"
 #include "framework/ut_uniqueId.h"
@@ -76,19 +75,22 @@ void ed_railPortal::printInfo() {
   for (int f : {5, 6, 7}) G_ma_uiC->setCaption(G_edC->rPanel[f], "-");
 }
 
-void ed_railPortal::applyField(int field, const std::string& text) {
-  const float v = std::strtof(text.c_str(), nullptr);
+const char* ed_railPortal::applyField(int field, const std::string& text) {
+  float v = 0;
   if (field == 0 || field == 1) {
+    if (const char* takes = SC_readCoord(text, v)) return takes;
     vecf2 p = getPos();
     (field == 0 ? p.x : p.y) = v;
     cp(0)->setPosOnly(p);
   } else if (field == 2) {
+    if (const char* takes = SC_readDegrees(text, v)) return takes;
     portal->setDyOrient(v * DEG_TO_RAD);
   } else {
-    return;
+    return nullptr;
   }
   updatePosition();
   cp(0)->cp_moveTo(cp(0)->getPos(), true);
+  return nullptr;
 }
 
 void ed_railPortal::setPosRel(const vecf2& delta) {

@@ -1,7 +1,6 @@
 #include "editor/ed_railSwitch.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "editor/ed_controller.h"
 #include "framework/ut_uniqueId.h"
@@ -92,9 +91,10 @@ void ed_railSwitch_base::printInfo() {
   }
 }
 
-void ed_railSwitch_base::applyField(int field, const std::string& text) {
-  const float v = std::strtof(text.c_str(), nullptr);
+const char* ed_railSwitch_base::applyField(int field, const std::string& text) {
+  float v = 0;
   if (field == 0 || field == 1) {
+    if (const char* takes = SC_readCoord(text, v)) return takes;
     vecf2 p = getPos();
     (field == 0 ? p.x : p.y) = v;
     cp(0)->setPosOnly(p);
@@ -102,8 +102,10 @@ void ed_railSwitch_base::applyField(int field, const std::string& text) {
     rswitch->moved();
     updatePosition();
   } else if (field == 2) {
+    if (const char* takes = SC_readDegrees(text, v)) return takes;
     setAngle(v * DEG_TO_RAD);
   }
+  return nullptr;
 }
 
 void ed_railSwitch_base::setAngle(float radians) {

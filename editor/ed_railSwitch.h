@@ -20,7 +20,7 @@ class ed_railSwitch_base : public ed_base {
   void justSelected() override;
   void justUnselected() override;
   void printInfo() override;
-  void applyField(int field, const std::string& text) override;
+  const char* applyField(int field, const std::string& text) override;
   void setPosRel(const vecf2& delta) override;
   void save(ut_levelFile& f) const override;
   // Outwards from the centre through the side nearest to p.

@@ -1,8 +1,8 @@
 #include "editor/ed_spline.h"
 
-#include <cstdlib>
 
 #include "editor/ed_controller.h"
+#include "editor/uiMa_controller.h"
 #include "framework/ut_uniqueId.h"
 #include "render/dr_controller.h"
 #include "render/dr_line_basic.h"
@@ -100,20 +100,22 @@ void ed_spline::printInfo() {
   G_ma_uiC->setCaption(G_edC->rPanel[9], group);
 }
 
-void ed_spline::applyField(int field, const std::string& text) {
-  const float v = std::strtof(text.c_str(), nullptr);
+const char* ed_spline::applyField(int field, const std::string& text) {
   if (field >= 0 && field < 8) {
+    float v = 0;
+    if (const char* takes = SC_readCoord(text, v)) return takes;
     ed_ut_controlPoint* p = cp(field / 2);
     vecf2 pos = p->getPos();
     (field % 2 == 0 ? pos.x : pos.y) = v;
     p->setPosOnly(pos);
   } else if (field == 8) {
-    const int n = std::atoi(text.c_str());
-    if (n >= 2 && n <= 1000) {
-      line->outline.setNumVertex(n);
-      shape.computePoly();
-    }
+    int n = 0;
+    if (!uiMa_controller::SC_readInt(text, MIN_POLY_VERTICES, MAX_POLY_VERTICES, n))
+      return "a whole number of vertices from 2 to 1000";
+    line->outline.setNumVertex(n);
+    shape.computePoly();
   }
+  return nullptr;
 }
 
 void ed_spline::save(ut_levelFile& f) const {

@@ -16,6 +16,8 @@ class ed_spline : public ed_base {
   static const ut_color COLOR_SELECTED;
   static constexpr int DRAW_LEVEL = 200;
   static constexpr float LINE_WIDTH = 15;
+  // The vertex counts field 8 of the right panel takes.
+  static constexpr int MIN_POLY_VERTICES = 2, MAX_POLY_VERTICES = 1000;
 
   // A straight new rail from p0 to p3 in a group.
   ed_spline(const vecf2& p0, const vecf2& p3, int numSteps, int group);
@@ -27,7 +29,7 @@ class ed_spline : public ed_base {
   void justSelected() override;
   void justUnselected() override;
   void printInfo() override;
-  void applyField(int field, const std::string& text) override;
+  const char* applyField(int field, const std::string& text) override;
   // A rail moves only through the objects its ends are joined to.
   void setPosRel(const vecf2&) override {}
   void save(ut_levelFile& f) const override;

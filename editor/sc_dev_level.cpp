@@ -46,7 +46,7 @@ void sc_dev_level::showLevel(int id) {
   eng::log("dev_level: level %d, %s", id, name);
   loader = std::make_unique<ut_levelLoad>(name, go_railSwitch::MODE_PLAY);
   // The background draws the path rails of the rail registry.
-  G_drC->createBackBitmap(dr_backBmp::BACK_LEVEL, name, SC_recipeOf(id), false);
+  G_drC->createBackBitmap(dr_backBmp::BACK_LEVEL, name, SC_recipeOf(id), false, loader->fileDigest);
   loader->enableRSwitchesPaint();
 }
 

@@ -84,8 +84,8 @@ void sc_edit::buildPanel() {
   ui.addButton(btn::BTN_24x24, "+", {40, 200}, true, EV_GROUP_UP);
   ui.addButton(btn::BTN_24x24, "-", {65, 200}, true, EV_GROUP_DOWN);
   ui.addLabel("S", {0, 195}, true);
-  ui.addLabel("G", {0, 205}, true);
-  fileNameField = ui.addTextField(toLoadSceneName, {25, 274}, true, uiMa_controller::FILTER_NAME, NAME_MAX_CHARS);
+  ui.addLabel("G", {0, 211}, true);  // at y 205 its letter would run into the "S" above
+  fileNameField = ui.addTextField(toLoadSceneName, {0, 274}, true, uiMa_controller::FILTER_NAME, NAME_MAX_CHARS);
   ui.addButton(btn::BTN_48x24, "Load", {0, 300}, true, EV_LOAD);
   ui.addButton(btn::BTN_48x24, "Save", {50, 300}, true, EV_SAVE);
   ui.addButton(btn::BTN_48x24, "Reset", {0, 330}, true, EV_RESET);
@@ -93,22 +93,26 @@ void sc_edit::buildPanel() {
     edC_->rPanel[i] = ui.addTextField("---", {float(50 * (i % 2)), float(400 + 25 * (i / 2))}, true);
   ui.setFocus(edC_->rPanel[0]);
   ui.addButton(btn::BTN_48x24, "Spawn", {0, 530}, true, EV_SPAWN);
+  // DIF 1 and 3 stand in the panel's left column: at x 10 they would overlap DIF 2 and 4.
   int dif = 1;
-  for (const vecf2 p : {vecf2(10, 564), vecf2(50, 564), vecf2(10, 592), vecf2(50, 592)})
+  for (const vecf2 p : {vecf2(0, 564), vecf2(50, 564), vecf2(0, 592), vecf2(50, 592)})
     ui.addButton(btn::BTN_48x24, "DIF " + std::to_string(dif++), p, true, EV_SETDIF);
   ui.addButton(btn::BTN_48x24, "GO!", {10, 10}, false, EV_GO);
   colourCountField = ui.addTextField("4", {10, 40}, false);
   ui.addButton(btn::BTN_48x24, "Next", {10, 70}, false, EV_NEXT);
-  ui.addButton(btn::BTN_48x24, "Prev", {10, 100}, false, EV_PREV);
+  ui.addButton(btn::BTN_48x24, "Prev", {10, 110}, false, EV_PREV);
   static const char* const BLOCKS[] = {"01 4sa", "02 4sb", "03 4n",  "04 4b",  "05 4w",  "06 3sa",
                                        "07 3sb", "08 3n",  "09 3b",  "10 3w",  "11 6sa", "12 6sb",
                                        "13 6na", "14 6nb", "15 6b",  "16 6ha", "17 6hb", "18 6w"};
   for (int i = 0; i < 18; ++i) ui.addButton(btn::BTN_48x24, BLOCKS[i], {10, 150 + 27.0f * float(i)}, false, EV_BLOCK);
-  SC_labelEditMsg = ui.addLabel("::", {10, 630}, true);
-  stateLabel = ui.addLabel("Current State", {10, 645}, true);
-  // The two message labels sit on the game view's lower edge, right of the panel.
-  SC_labelEditMsg->pos = {130, 640};
-  stateLabel->pos = {130, 660};
+  SC_labelEditMsg = ui.addLabel("::", {10, 630}, false);
+  stateLabel = ui.addLabel("Current State", {10, 645}, false);
+  // Messages need more room than the view's column has left of the game area on most screens:
+  // there they stand on the game area's lower edge, right of the panel.
+  if (G_drC->viewMinX + uiMa_controller::VIEW_COLUMN_REACH + MESSAGE_ROOM > 0) {
+    SC_labelEditMsg->pos = MESSAGE_FITTED_POS;
+    stateLabel->pos = STATE_FITTED_POS;
+  }
 }
 
 void sc_edit::sceneStart() {
@@ -319,17 +323,31 @@ void sc_edit::onclick_bu_edit_save() {
   ut_levelFile f;
   fillLevelFile(f);
   const std::string path = levelPath(name);
-  if (!f.save(path.c_str(), ut_file::e_PATH_writable)) {
+  // The file is written aside and read back first: only a file that opens again takes the old
+  // one's place, so a good level is never replaced by one the game would refuse.
+  const std::string aside = SAVE_CHECK_DIR + name + SC_FILEEXT;
+  const ut_file::e_PATH w = ut_file::e_PATH_writable;
+  if (!f.save(aside.c_str(), w)) {
     SC_setMessage("Can't save file " + path);
     return;
   }
-  // Saved means written whole and read back.
   ut_levelFile back;
-  if (ut_file::SC_getFileSize(path.c_str(), ut_file::e_PATH_writable) != SC_fileSize(f) ||
-      !back.load(path.c_str(), ut_file::e_PATH_writable) || back.getRecordOrder().size() != f.getRecordOrder().size()) {
-    SC_setMessage("Saved file does not read back: " + path);
+  const bool readsBack = ut_file::SC_getFileSize(aside.c_str(), w) == SC_fileSize(f) && back.load(aside.c_str(), w) &&
+                         back.getSkippedRecords() == 0 && back.getRecordOrder().size() == f.getRecordOrder().size();
+  if (readsBack && !ut_file::SC_checkDirectoryExists(SC_FILEDIR, w)) ut_file::SC_makeDirectory(SC_FILEDIR, w);
+  const bool placed = readsBack && ut_file::SC_copyFile(aside.c_str(), path.c_str(), w);
+  ut_file::SC_deleteFile(aside.c_str(), w);
+  if (!readsBack) {
+    eng::log("editor: %s would not read back, the file there is kept", path.c_str());
+    SC_setMessage("Not saved: the file would not open again (the log says why)");
     return;
   }
+  if (!placed) {
+    SC_setMessage("Can't save file " + path);
+    return;
+  }
+  sc_test5::fileName = name;
+  sc_test5::SC_keepLastSaved(name);
   fillScnFileNames();
   SC_setMessage("File saved");
 }
@@ -353,7 +371,10 @@ void sc_edit::onclick_bu_edit_load() {
   onclick_bu_edit_reset();
   loadRecords(f);
   uiC_->setFocus(edC_->rPanel[0]);
-  SC_setMessage("File opened");
+  const int skipped = f.getSkippedRecords();
+  SC_setMessage(skipped == 0   ? std::string("File opened")
+                : skipped == 1 ? std::string("File opened, 1 record skipped")
+                               : "File opened, " + std::to_string(skipped) + " records skipped");
 }
 
 void sc_edit::loadRecords(const ut_levelFile& f) {
@@ -392,12 +413,23 @@ void sc_edit::onclick_bu_edit_go() {
     SC_setMessage("Bad file name: letters, digits, _ and - only");
     return;
   }
-  sc_test5::fileName = name;
-  sc_test5::numBallColors = std::atoi(colourCountField->text.c_str());
+  int colours = 0;
+  if (!uiMa_controller::SC_readInt(colourCountField->text, 0, sc_test5::MAX_BALL_COLORS, colours)) {
+    SC_setMessage("Colours: a whole number from 0 to " + std::to_string(sc_test5::MAX_BALL_COLORS));
+    return;
+  }
+  // The level scene plays the file of the writable folder when there is one, else the game's own.
+  const bool saved = ut_file::SC_checkFileExists(levelPath(name).c_str(), ut_file::e_PATH_writable);
   const e_levelId id = ga_levels::SC_getGameLevelFromFileName_DBG(name.c_str());
+  const char* gameFile = ga_levels::SC_getGameLevelFileName(id);
+  if (!saved && !(gameFile && name == gameFile)) {
+    SC_setMessage("No level saved as " + name + ": Save it first");
+    return;
+  }
+  sc_test5::fileName = name;
+  sc_test5::numBallColors = colours;
   sc_level::SC_setNextLevel(id);
-  // The level scene plays the file of the writable folder when there is one, else the bundle's.
-  if (ut_file::SC_checkFileExists(levelPath(name).c_str(), ut_file::e_PATH_writable)) sc_level::SC_NL_editedLevel = name;
+  if (saved) sc_level::SC_NL_editedLevel = name;
   G_gaC->loadScene("level");
 }
 
@@ -452,27 +484,30 @@ void sc_edit::onclick_bu_edit_loadFirstOfBlock(const std::string& caption) {
 
 void sc_edit::onclick_bu_edit_setdif(goGui_button* pressed) {
   if (!pressed || !pressed->caption) return;
-  // The chosen button wears the selected look.
-  if (selectedDifButton) selectedDifButton->setCosmeticStates(1, 2, 2);
-  pressed->setCosmeticStates(3, 4, 4);
   const std::string c = pressed->caption->text;
+  if (selectedDifButton) uiC_->setCaptionColour(selectedDifButton, DIF_OTHER_COLOUR);
+  uiC_->setCaptionColour(pressed, DIF_CHOSEN_COLOUR);
+  selectedDifButton = pressed;
   if (c == "DIF 1") {
     G_drC->setViewZoomOut(1);
+    sc_test5::ballControllerSpeed = 1;
   } else if (c == "DIF 2") {
     G_drC->setViewZoomOut(1.5f);
+    sc_test5::ballControllerSpeed = 2;
   } else if (c == "DIF 3") {
-    G_gaC->loadScene("dev_levels");
+    G_gaC->loadScene("initMenu");
   }
-  selectedDifButton = pressed;
 }
 
 void sc_edit::onTextFieldEvent_tfs_rpanel(uiMa_controller::textField* field) {
   if (!edC_->selected) return;
   for (int i = 0; i < ed_controller::RPANEL_FIELDS; ++i) {
-    if (edC_->rPanel[i] == field) {
-      edC_->selected->applyField(i, field->text);
-      return;
+    if (edC_->rPanel[i] != field) continue;
+    if (const char* takes = edC_->selected->applyField(i, field->text)) {
+      SC_setMessage("Refused \"" + field->text + "\": field " + std::to_string(i) + " takes " + takes);
+      edC_->selected->printInfo();  // the field shows the value the object kept
     }
+    return;
   }
 }
 
@@ -528,6 +563,10 @@ void sc_edit::keyPressed(int keyCode) {
     case 'u': changeBackLayer(keyCode, shift, ctrl); break;
     default: break;
   }
+}
+
+void sc_edit::keyReleased(int keyCode) {
+  if (keyCode == eng::KEY_BACK) G_gaC->loadScene("dev_levels");
 }
 
 void sc_edit::changeBackLayer(int keyCode, bool shift, bool ctrl) {

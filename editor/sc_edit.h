@@ -41,6 +41,14 @@ class sc_edit : public sc_base, public gen_mouse {
   // A level name holds up to this many characters (80 with the end mark).
   static constexpr size_t NAME_MAX_CHARS = 79;
   static constexpr float PORTAL_PAIR_DX = 100;
+  // A level is written here first and read back before it replaces the file in "scn/".
+  static constexpr const char* SAVE_CHECK_DIR = "tmp_scn/";
+  // The message and state labels stand in the view's column when it has this much room left of
+  // the game area for their texts, else at these places of the game area.
+  static constexpr float MESSAGE_ROOM = 300;
+  static constexpr vecf2 MESSAGE_FITTED_POS{150, 640}, STATE_FITTED_POS{150, 660};
+  // The caption colours of the chosen difficulty button and of the one chosen before.
+  static constexpr ut_color DIF_CHOSEN_COLOUR{255, 0, 0}, DIF_OTHER_COLOUR{0, 0, 0};
 
   sc_edit();
   ~sc_edit() override;
@@ -52,6 +60,8 @@ class sc_edit : public sc_base, public gen_mouse {
   void postPaint() override;
   void doEvent(e_scEvent event, int value, void* sender) override;
   void keyPressed(int keyCode) override;
+  // Escape (the back key) returns to the level picker.
+  void keyReleased(int keyCode) override;
   void preSceneEnd() override;
 
   bool isInside(const vecf2&) override { return true; }

@@ -6,9 +6,11 @@
 #include "editor/sc_edit.h"
 #include "framework/ga_controller.h"
 #include "framework/sc_base.h"
+#include "framework/ut_file.h"
 #include "levels/ut_levelFile.h"
 #include "levels/ut_levelLoad.h"
 #include "platform/engine/node.h"
+#include "platform/log.h"
 #include "play/ball_controller.h"
 #include "play/go_ball.h"
 #include "play/go_flask.h"
@@ -24,7 +26,7 @@ namespace qvt {
 
 namespace {
 
-constexpr int COLOUR_KINDS = 9, FIRST_COLOUR_KIND = 10;
+constexpr int COLOUR_KINDS = sc_test5::MAX_BALL_COLORS, FIRST_COLOUR_KIND = 10;
 constexpr int FLASK_HITS = 15;
 
 }  // namespace
@@ -32,6 +34,21 @@ constexpr int FLASK_HITS = 15;
 sc_test5::sc_test5() = default;
 
 sc_test5::~sc_test5() = default;
+
+void sc_test5::SC_keepLastSaved(const std::string& name) {
+  if (!ut_file::SC_dumpDataToFile(LAST_SAVED_FILE, name.data(), int(name.size()), ut_file::e_PATH_writable))
+    eng::log("test5: the name of the level saved last cannot be kept in %s", LAST_SAVED_FILE);
+}
+
+std::string sc_test5::SC_lastSaved() {
+  const ut_file::e_PATH w = ut_file::e_PATH_writable;
+  if (!ut_file::SC_checkFileExists(LAST_SAVED_FILE, w)) return "";
+  const int size = ut_file::SC_getFileSize(LAST_SAVED_FILE, w);
+  const std::string name = size > 0 && size <= int(sc_edit::NAME_MAX_CHARS) ? ut_file::SC_getContents(LAST_SAVED_FILE, w) : "";
+  if (sc_edit::SC_isValidLevelName(name)) return name;
+  eng::log("test5: %s holds no level name, %s is played", LAST_SAVED_FILE, DEFAULT_LEVEL);
+  return "";
+}
 
 ut_levelFile sc_test5::SC_keepKnownRecords(const ut_levelFile& f) {
   ut_levelFile kept(f.getVersion());
@@ -59,7 +76,8 @@ bool sc_test5::SC_delayTable(int speed, int& pairCount, int& size, const int*& p
 
 void sc_test5::makeBackground() {
   if (fileName.empty()) {
-    fileName = DEFAULT_LEVEL;
+    fileName = SC_lastSaved();
+    if (fileName.empty()) fileName = DEFAULT_LEVEL;
     numBallColors = 2;
   }
   go_railSwitch::SC_init();

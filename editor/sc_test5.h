@@ -2,7 +2,8 @@
 // An older test bed for a level file of the writable folder: it keeps only the rails and the
 // four-way and three-way switches of the file, builds them with a ball controller of a random
 // set of colours and a delay table of its own, a mask and the two flasks. The editor fills its
-// statics before it plays a level; "test5" opens it, and E goes from it to the editor.
+// statics before it plays a level; "test5" opens it (with the level the editor saved last when
+// no name is set), and E goes from it to the editor.
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ class ut_levelLoad;
 class sc_test5 : public sc_base {
  public:
   static constexpr const char* DEFAULT_LEVEL = "stest15";
+  // The name of the level the editor saved last, in the writable folder.
+  static constexpr const char* LAST_SAVED_FILE = "scn_last_saved.txt";
+  // The colour kinds there are to make available.
+  static constexpr int MAX_BALL_COLORS = 9;
 
   sc_test5();
   ~sc_test5() override;
@@ -35,6 +40,10 @@ class sc_test5 : public sc_base {
   static inline std::string fileName;
   static inline int numBallColors = 4;
   static inline int ballControllerSpeed = 4;
+
+  static void SC_keepLastSaved(const std::string& name);
+  // The level the editor saved last, or empty when none was (or the file holds no level name).
+  static std::string SC_lastSaved();
 
   // What the test bed understands of a level file: rails and the n4 and n3 switches.
   static ut_levelFile SC_keepKnownRecords(const ut_levelFile& f);

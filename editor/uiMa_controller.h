@@ -6,6 +6,7 @@
 // runs; G_ma_uiC points to it.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/sc_base.h"
@@ -14,6 +15,7 @@
 namespace qvt {
 
 class goGui_button;
+class gui_stringList;
 class ut_guiString;
 
 class uiMa_controller {
@@ -38,8 +40,8 @@ class uiMa_controller {
   uiMa_controller(const uiMa_controller&) = delete;
   uiMa_controller& operator=(const uiMa_controller&) = delete;
 
-  // gameArea: the position is in the game area; otherwise it is measured from the view's top-right
-  // corner leftwards, so that the view's own column never covers the game-area panel.
+  // gameArea: the position is in the game area; otherwise it is in the view's column (see
+  // SC_viewColumnPlace).
   ut_guiString* addLabel(const std::string& text, const vecf2& pos, bool gameArea);
   goGui_button* addButton(e_btnType kind, const std::string& caption, const vecf2& pos, bool gameArea,
                           e_scEvent event);
@@ -48,6 +50,8 @@ class uiMa_controller {
 
   void setCaption(ut_guiString* label, const std::string& text);
   void setCaption(goGui_button* button, const std::string& text);
+  // The button's caption is drawn in this colour from now on.
+  void setCaptionColour(goGui_button* button, const ut_color& colour);
   void setCaption(textField* field, const std::string& text);
   // Floats: "%.3f" on labels, "%.2f" on buttons and fields, and exactly 0 as "0"; ints "%d".
   void setCaption(ut_guiString* label, float v) { setCaption(label, SC_formatFloat(v, 3)); }
@@ -66,22 +70,40 @@ class uiMa_controller {
   // Whether a point (game units) lies on a widget, where clicks belong to the panel.
   bool isOverWidget(const vecf2& p);
 
+  // The panel's buttons (text fields' boxes included) and labels, in the order they were made.
+  const std::vector<goGui_button*>& getButtons() const { return buttons_; }
+  const std::vector<ut_guiString*>& getLabels() const { return labels_; }
+
   void cleanAllItems();
   void update() {}
   void paint() {}
 
   static vecf2 SC_convertToEnginePos(const vecf2& p) { return p + vecf2(20, 20); }
+  // How far right of the view's left edge the widgets of the view's column reach (they stand at
+  // x 10, moved by 20, and are 48 wide).
+  static constexpr float VIEW_COLUMN_REACH = 78;
+  // Where a widget of the view's column stands: placed from the view's top-left corner by the
+  // pixels-per-unit factor alone when the column fits left of the game area, else mirrored to the
+  // view's right edge, clear of the game-area panel.
+  static vecf2 SC_viewColumnPlace(const vecf2& p);
   static std::string SC_formatFloat(float v, int decimals);
+  // A field's whole text read as a number from lo to hi: false for an empty text, a lone sign or
+  // point, anything after the number, and a number beyond the range or beyond a float.
+  static bool SC_readNumber(const std::string& text, float lo, float hi, float& out);
+  static bool SC_readInt(const std::string& text, int lo, int hi, int& out);
   // The character a key gives in a field of this filter, or 0 when the field refuses it.
   static char SC_charForKey(int keyCode, bool shift, e_filter filter);
 
  private:
-  vecf2 place(const vecf2& p, bool gameArea) const;
+  // The corner of a widget of that size; it stays above the view's lower edge.
+  vecf2 place(const vecf2& p, bool gameArea, const vecf2& size) const;
   void showFocus(textField* f, bool on);
 
   std::vector<ut_guiString*> labels_;
   std::vector<goGui_button*> buttons_;
   std::vector<std::unique_ptr<textField>> fields_;
+  // Caption lists of other colours than the panel's white, one per colour, made on first use.
+  std::vector<std::pair<ut_color, gui_stringList*>> colourLists_;
   textField* focus_ = nullptr;
 };
 

@@ -141,7 +141,8 @@ void sc_level::makeBackground() {
     refused = true;
     return;
   }
-  if (!G_drC->createBackBitmap(dr_backBmp::BACK_LEVEL, levelFileName.c_str(), backItxFileName.c_str(), false)) {
+  if (!G_drC->createBackBitmap(dr_backBmp::BACK_LEVEL, levelFileName.c_str(), backItxFileName.c_str(), false,
+                               loader->fileDigest)) {
     eng::log("sc_level: level \"%s\" is too large to draw, back to the first menu", levelFileName.c_str());
     loader->clearAll();
     refused = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/ha_digest.h"
 #include "framework/ut_uniqueId.h"
 #include "platform/log.h"
 
@@ -174,6 +175,8 @@ void ut_levelFile::clear() {
   portals_.clear();
   order_.clear();
   maxUid_ = 0;
+  skipped_ = 0;
+  digest_.clear();
   backLayerDisp = {0, 0};
   backLayerZoom = {1, 1};
 }
@@ -195,7 +198,14 @@ bool ut_levelFile::load(const char* name, ut_file::e_PATH path) {
   const bool ok = read(*G_file, name);
   G_file->close();
   if (!ok) clear();
+  else digest_ = SC_digestOf(name, path);
   return ok;
+}
+
+std::string ut_levelFile::SC_digestOf(const char* name, ut_file::e_PATH path) {
+  if (!ut_file::SC_checkFileExists(name, path)) return "";
+  const std::string bytes = ut_file::SC_getContents(name, path);
+  return ha_digestHex(bytes.data(), bytes.size());
 }
 
 bool ut_levelFile::read(ut_file& f, const char* name) {
@@ -228,8 +238,10 @@ bool ut_levelFile::read(ut_file& f, const char* name) {
     return why != nullptr;
   };
   auto skipped = [&](int tag, const char* why) {
-    if (why) eng::log("level file %s: record of kind %d skipped, it has %s", name, tag, why);
-    return why != nullptr;
+    if (!why) return false;
+    eng::log("level file %s: record of kind %d skipped, it has %s", name, tag, why);
+    ++skipped_;
+    return true;
   };
   for (int tag = 0; tag != ed_fileId_end && !f.isEOF();) {
     tag = f.readInt();
@@ -257,6 +269,7 @@ bool ut_levelFile::read(ut_file& f, const char* name) {
       return false;
   }
   if (unknownTags > 0) eng::log("level file %s: %d unknown record tags skipped", name, unknownTags);
+  skipped_ += unknownTags;
 
   if (version_ >= VERSION_BACKLAYER) {
     const vecf2 disp = f.readPoint_f2();

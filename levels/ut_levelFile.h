@@ -10,6 +10,7 @@
 // and a body, up to the tag 999 or the end of the file; from version 1003 two points follow, the
 // background layer's displacement and zoom.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,13 @@ class ut_levelFile {
   const std::vector<switchRecord>& getSwitches() const { return switches_; }
   const std::vector<portalRecord>& getPortals() const { return portals_; }
   const std::vector<recordRef>& getRecordOrder() const { return order_; }
+  // How many records (and unknown tags) the last load passed over.
+  int getSkippedRecords() const { return skipped_; }
+  // The digest of the bytes of the file last loaded: pictures made of a level are kept under it,
+  // so that an edited file (or another file of the same name) is never shown another's picture.
+  const std::string& getDigest() const { return digest_; }
+  // The digest of a file's bytes; empty when there is no such file.
+  static std::string SC_digestOf(const char* name, ut_file::e_PATH path);
 
   // Records are kept, and written, in the order they are added; a switch of a kind that does not
   // exist is refused with a log line.
@@ -158,6 +166,8 @@ class ut_levelFile {
   std::vector<portalRecord> portals_;
   std::vector<recordRef> order_;
   int maxUid_ = 0;
+  int skipped_ = 0;
+  std::string digest_;
 };
 
 }  // namespace qvt

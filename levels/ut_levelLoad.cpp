@@ -61,11 +61,13 @@ ut_levelLoad::ut_levelLoad(const char* name, go_railSwitch::e_mode mode, ut_file
 
 bool ut_levelLoad::loadLevel(const char* name, go_railSwitch::e_mode mode, ut_file::e_PATH path) {
   levelName = name;
+  fileDigest.clear();
   LF file;
   if (!file.load(sc_base::SC_getFullFileName(levelName).c_str(), path)) {
     eng::log("level %s: no rails to build", name);
     return false;
   }
+  fileDigest = file.getDigest();
   build(file, mode);
   return true;
 }

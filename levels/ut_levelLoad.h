@@ -40,6 +40,8 @@ class ut_levelLoad {
   static constexpr int SWITCH_KINDS = 5;
 
   std::string levelName;
+  // The digest of the level file's bytes (empty for records built from memory).
+  std::string fileDigest;
   std::vector<gu_railSpline*> rails;
   std::vector<go_railSwitch*> switches[SWITCH_KINDS];
   std::vector<go_railPortal*> portals;

@@ -47,6 +47,9 @@ std::string fileSafe(const char* name) {
   return s;
 }
 
+// The level file's digest at the end of a picture's file name.
+std::string keyPart(const std::string& key) { return key.empty() ? "" : "_" + fileSafe(key.c_str()); }
+
 std::string writable(const std::string& name) { return ut_file::SC_getFullFileName(name.c_str(), ut_file::e_PATH_writable); }
 
 // A picture's file is compressed on the raster pool, slice by slice.
@@ -104,19 +107,16 @@ bool dr_backBmp::makeAll(const char* levelName, const char* recipe, bool quick) 
   dr_splineGlow_itx::SC_setResizeParams(levelName, recipe);
   eng::log("dr_backBmp::makeAll INIT B");
 
-  const std::string name = fileSafe(levelName);
   bool make = true;
   if (mode == BACK_LEVEL || mode == BACK_LEVEL_RESIZED) {
     eng::log("dr_backBmp::makeAll INIT C I");
-    fileName = CACHE_DIR + name + std::to_string(SC_sz.x) + std::to_string(SC_sz.y) + ".png";
+    fileName = SC_cacheFileName(levelName ? levelName : "", contentKey, SC_sz);
     make = !ut_file::SC_checkFileExists(fileName.c_str(), ut_file::e_PATH_writable);
   } else if (mode == BACK_THUBNAIL) {
     eng::log("dr_backBmp::makeAll INIT C II");
-    char pos[16];
-    std::snprintf(pos, sizeof pos, "%03d", thumbnailMapPos);
     if (!ut_file::SC_checkDirectoryExists(THUMB_DIR, ut_file::e_PATH_writable))
       ut_file::SC_makeDirectory(THUMB_DIR, ut_file::e_PATH_writable);
-    fileName = THUMB_DIR + std::string(pos) + "_" + name + ".png";
+    fileName = SC_thumbnailFileName(thumbnailMapPos, levelName ? levelName : "", contentKey);
   } else {
     eng::log("dr_backBmp::makeAll INIT C X");
     make = false;
@@ -139,6 +139,17 @@ bool dr_backBmp::makeAll(const char* levelName, const char* recipe, bool quick) 
     ut_file::SC_deleteFile(fileName.c_str(), ut_file::e_PATH_writable);
   }
   return generate(levelName, quick);
+}
+
+std::string dr_backBmp::SC_cacheFileName(const std::string& levelName, const std::string& key, veci2 size) {
+  return CACHE_DIR + fileSafe(levelName.c_str()) + std::to_string(size.x) + std::to_string(size.y) + keyPart(key) +
+         ".png";
+}
+
+std::string dr_backBmp::SC_thumbnailFileName(int mapPos, const std::string& levelName, const std::string& key) {
+  char pos[16];
+  std::snprintf(pos, sizeof pos, "%03d", mapPos);
+  return THUMB_DIR + std::string(pos) + "_" + fileSafe(levelName.c_str()) + keyPart(key) + ".png";
 }
 
 bool dr_backBmp::generate(const char* levelName, bool quick) {

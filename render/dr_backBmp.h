@@ -3,7 +3,9 @@
 // from the level's rails and a recipe (cached as a PNG in "tmp_back/" of the writable folder, so
 // the next visit at the same screen size only reads the file), a level thumbnail (generated at a
 // small size and saved in "lvl_thubs/", not shown), or a picture file filling the screen or shown
-// whole with black strips around it. Generated backgrounds can shake.
+// whole with black strips around it. Generated backgrounds can shake. Cached pictures are kept
+// under the digest of the level file's bytes as well as its name: an edited level, or another
+// file of the same name, gets a picture of its own rails.
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,12 @@ class dr_backBmp {
   bool makeAll(const char* levelName, const char* recipe, bool quick);
   // A thumbnail's file name starts with the level's world-map position, which its caller knows.
   int thumbnailMapPos = 0;
+  // The digest of the level file the rails come from (empty when they come from no file), set
+  // before makeAll.
+  std::string contentKey;
+  // The cache files of a level of that name and file digest at a screen size, and its thumbnail.
+  static std::string SC_cacheFileName(const std::string& levelName, const std::string& key, veci2 size);
+  static std::string SC_thumbnailFileName(int mapPos, const std::string& levelName, const std::string& key);
   // A picture background (modes 3 to 5); withCopy adds the copy drawn at level 75.
   void makeFromBmp(const char* file, bool withCopy);
 

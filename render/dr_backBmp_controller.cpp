@@ -9,9 +9,10 @@
 namespace qvt {
 
 bool dr_controller::createBackBitmap(dr_backBmp::e_mode mode, const char* levelName, const char* recipePath,
-                                     bool skip) {
+                                     bool skip, const std::string& contentKey) {
   backBmp.reset();
   backBmp = std::make_unique<dr_backBmp>(mode);
+  backBmp->contentKey = contentKey;
   const bool made = backBmp->makeAll(levelName, recipePath, skip);
   setBackgroundHooks();
   return made;
@@ -44,10 +45,11 @@ void dr_controller::setBackgroundHooks() {
 void dr_controller::rebuildBackBitmap() {
   if (!backBmp) return;
   const std::string name = dr_splineGlow_itx::SC_cad1, recipe = dr_splineGlow_itx::SC_cad2;
+  const std::string key = backBmp->contentKey;
   switch (backBmp->getMode()) {
     case dr_backBmp::BACK_LEVEL:
     case dr_backBmp::BACK_LEVEL_RESIZED:
-      createBackBitmap(dr_backBmp::BACK_LEVEL_RESIZED, name.c_str(), recipe.c_str(), false);
+      createBackBitmap(dr_backBmp::BACK_LEVEL_RESIZED, name.c_str(), recipe.c_str(), false, key);
       break;
     case dr_backBmp::BMP_SHOWFULL:
     case dr_backBmp::BMP_FILLSCREEN:
@@ -58,7 +60,7 @@ void dr_controller::rebuildBackBitmap() {
   }
 }
 
-void dr_controller::createBackThubNail(int w, int h, const char* levelName, int mapPos) {
+void dr_controller::createBackThubNail(int w, int h, const char* levelName, int mapPos, const std::string& contentKey) {
   const int keepW = screenW, keepH = screenH;
   const float keepMenu = menuPct;
   // The thumbnail must not become what the scene's own background is rebuilt from.
@@ -72,6 +74,7 @@ void dr_controller::createBackThubNail(int w, int h, const char* levelName, int 
   {
     dr_backBmp thumb(dr_backBmp::BACK_THUBNAIL);
     thumb.thumbnailMapPos = mapPos;
+    thumb.contentKey = contentKey;
     thumb.makeAll(levelName, "json/back/itx_thub.json", false);
   }
   screenW = keepW;

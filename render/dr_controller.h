@@ -10,6 +10,7 @@
 #include <memory>
 #include <memory_resource>
 #include <set>
+#include <string>
 
 #include "framework/ut_types.h"
 #include "render/dr_backBmp.h"
@@ -100,13 +101,16 @@ class dr_controller {
   // recipe (skip: the quick generation without rails), or from a picture file (flag: with its
   // copy drawn at level 75). The first is false when the rails are beyond what a background can
   // be generated of (see dr_backBmp::makeAll).
-  bool createBackBitmap(dr_backBmp::e_mode mode, const char* levelName, const char* recipePath, bool skip);
+  // contentKey: the digest of the level file the rails come from, which the cache files are kept
+  // under with the name (empty when the rails come from no file).
+  bool createBackBitmap(dr_backBmp::e_mode mode, const char* levelName, const char* recipePath, bool skip,
+                        const std::string& contentKey = {});
   void createBackBitmap(dr_backBmp::e_mode mode, const char* picturePath, bool flag);
   void deleteBackBitmap();
   dr_backBmp* getBackBmp() const { return backBmp.get(); }
   // Renders and saves a level's thumbnail of w x h pixels (its name starts with the level's map
   // position mapPos); the screen's view is restored after.
-  void createBackThubNail(int w, int h, const char* levelName, int mapPos);
+  void createBackThubNail(int w, int h, const char* levelName, int mapPos, const std::string& contentKey = {});
   void setPaintTopParticlesOverTopGui(bool on) { paintTopParticlesOverTopGui = on; }
   void paintLevel_MASKEYES_PARTICLES_GUI();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "framework/ga_controller.h"
 #include "framework/gen_mouse.h"
@@ -10,9 +12,11 @@
 #include "framework/gui_controller.h"
 #include "framework/gui_stringList.h"
 #include "framework/ha_bbox.h"
+#include "framework/sc_base.h"
 #include "framework/sc_controller.h"
 #include "framework/ut_file.h"
 #include "framework/ut_swipper.h"
+#include "levels/ut_levelFile.h"
 #include "levels/ut_levelLoad.h"
 #include "levels/ut_levelStats.h"
 #include "platform/image.h"
@@ -69,9 +73,9 @@ void atlasFrame(e_levelId level, int typeState, vecf2& uv0, vecf2& uv1) {
 // ---- the thumbnails' cache --------------------------------------------------------------------
 
 std::string go_levelThubs::SC_thubFileName(e_levelId level) {
-  char pos[16];
-  std::snprintf(pos, sizeof pos, "%03d", ga_levels::SC_getMapPosOfLevel(level));
-  return std::string(dr_backBmp::THUMB_DIR) + pos + "_" + ga_levels::SC_getGameLevelFileName(level) + ".png";
+  const char* name = ga_levels::SC_getGameLevelFileName(level);
+  const std::string key = ut_levelFile::SC_digestOf(sc_base::SC_getFullFileName(name).c_str(), ut_file::e_PATH_asset);
+  return dr_backBmp::SC_thumbnailFileName(ga_levels::SC_getMapPosOfLevel(level), name, key);
 }
 
 bool go_levelThubs::SC_readThub(e_levelId level, eng::Image& out) {
@@ -92,12 +96,28 @@ bool go_levelThubs::SC_makeThub(e_levelId level) {
   ut_levelLoad rails(name, go_railSwitch::MODE_THUMBNAIL);
   const bool any = !rails.rails.empty();
   if (any) {
-    G_drC->createBackThubNail(PICTURE_PIXELS.x, PICTURE_PIXELS.y, name, ga_levels::SC_getMapPosOfLevel(level));
+    deleteOtherThubs(level, rails.fileDigest);
+    G_drC->createBackThubNail(PICTURE_PIXELS.x, PICTURE_PIXELS.y, name, ga_levels::SC_getMapPosOfLevel(level),
+                              rails.fileDigest);
     ++SC_thubsMade;
   }
   rails.clearAll();
   if (!any) eng::log("map: level %s has no rails to make its thumbnail of", name);
   return any;
+}
+
+// The thumbnails of the slot made of level files of other bytes go when the slot's is made anew.
+void go_levelThubs::deleteOtherThubs(e_levelId level, const std::string& key) {
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%03d_", ga_levels::SC_getMapPosOfLevel(level));
+  const std::string keep = dr_backBmp::SC_thumbnailFileName(ga_levels::SC_getMapPosOfLevel(level),
+                                                            ga_levels::SC_getGameLevelFileName(level), key);
+  std::vector<std::string> names;
+  ut_file::SC_getListOfFiles_stripPath(names, dr_backBmp::THUMB_DIR, ut_file::e_PATH_writable, false);
+  for (const std::string& n : names) {
+    const std::string file = dr_backBmp::THUMB_DIR + n;
+    if (n.rfind(prefix, 0) == 0 && file != keep) ut_file::SC_deleteFile(file.c_str(), ut_file::e_PATH_writable);
+  }
 }
 
 // ---- one thumbnail ----------------------------------------------------------------------------

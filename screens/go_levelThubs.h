@@ -76,7 +76,8 @@ class go_levelThubs : public go_base {
   void setFadeBand(float centre, float farLimit);
   void finish();
 
-  // The cache file of a game level's thumbnail ("lvl_thubs/NNN_name.png").
+  // The cache file of a game level's thumbnail ("lvl_thubs/NNN_name_DIGEST.png", the digest of
+  // the level file's bytes).
   static std::string SC_thubFileName(e_levelId level);
   // Reads the cached thumbnail; a file that is unreadable or of another size is removed (one log
   // line) and false returned.
@@ -100,6 +101,7 @@ class go_levelThubs : public go_base {
   vecf2 lastStripPos{-1, -1};
 
  private:
+  static void deleteOtherThubs(e_levelId level, const std::string& key);
   void createThubs();
   void makeNextPicture();
   void tapTest();

@@ -7,7 +7,6 @@
 #include "framework/sc_controller.h"
 #include "platform/engine/node.h"
 #include "play/go_charmPachinko.h"
-#include "play/ut_currCharmState.h"
 #include "render/dr_backBmp.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
@@ -25,11 +24,6 @@ constexpr vecf2 GO_TEXT_SCALE{0.55f, 0.55f};
 constexpr int GO_APPEAR_MS = 100, GO_TEXT_DELAY_MS = 100, GO_TEXT_CHAR_MS = 150;
 
 }  // namespace
-
-void sc_pachinko::SC_keepWonCharm(int charm) {
-  if (!go_charm::SC_isInCarmCatcherCharm(charm)) return;
-  ut_currCharmState::SC_setState(charm == go_charm::CHARM_JOKER ? OFFER_FREE_JOKER : OFFER_FREE_CHARM, charm);
-}
 
 void sc_pachinko::makeBackground() {
   if (go_menuChapter::SC_createDialogsGui) go_menuChapter::SC_createDialogsGui();
@@ -83,7 +77,6 @@ void sc_pachinko::ballInSlot(go_charmPachinkoBottom* slot) {
   if (prize) prize->deleteAtFrameEnd();
   prize = new go_charmPachinkoPrice(slot->charm, SC_CHARM_PRICE_POS);
   prize->start();
-  SC_keepWonCharm(slot->charm);
   roundState = ROUND_PRIZE;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The pachinko screen "pachinko": the board beside a talking character who guides one drop at a
 // time. She explains, the player drops a ball, the charm of the slot it reaches is shown as the
-// prize, named in her line and kept as the free charm of the next level's offer; once the player
-// takes her last line in, another ball may be dropped.
+// prize and named in her line; once the player takes her last line in, another ball may be
+// dropped. The prize is only shown: nothing is stored or granted.
 #include <string>
 
 #include "framework/dy_base.h"
@@ -39,13 +39,6 @@ class sc_pachinko : public sc_base {
   static constexpr int EV_GO = 78, EV_BALL_RELEASED = 79, EV_BALL_IN_SLOT = 80;
   static constexpr int EV_CONTINUE = 146, EV_ROUND_FINISHED = 147;
   enum e_round { ROUND_NOT_STARTED = 0, ROUND_DROP = 2, ROUND_FALLING = 3, ROUND_PRIZE = 4 };
-
-  // The pre-level dialog's states of a drawn free charm and of a drawn joker: a won charm is kept
-  // as if the next level's free draw had given it.
-  static constexpr int OFFER_FREE_CHARM = 9, OFFER_FREE_JOKER = 10;
-  // Keeps a won charm for the next level's offer; the pictures of the catalogue that are no
-  // charm a level can take (get-a-charm, the charm-catcher card) leave the offer as it was.
-  static void SC_keepWonCharm(int charm);
 
   int getSceneType() override { return 1; }
   void makeBackground() override;

@@ -69,7 +69,8 @@ bool ut_tutorialBoard::load(const char* file, go_railSwitch::e_mode mode, size_t
              "%zu and %zu: it shows no lesson",
              file, loader->rails.size(), loader->switches[KIND_N4].size(), loader->switches[KIND_N3].size(), rails,
              n4s, n3s);
-  backMade = G_drC->createBackBitmap(dr_backBmp::BACK_LEVEL, file, go_mask::SC_getItxFileName(0), false);
+  backMade = G_drC->createBackBitmap(dr_backBmp::BACK_LEVEL, file, go_mask::SC_getItxFileName(0), false,
+                                     loader->fileDigest);
   if (G_musicC) G_musicC->playSong(SONG);
   return ready;
 }

@@ -3,6 +3,7 @@
 // written shows, and a small level made in the editor that the level scene then plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "editor/sc_edit.h"
 #include "editor/sc_test5.h"
 #include "framework/ga_controller.h"
+#include "framework/goGui_button.h"
 #include "framework/gui_stringList.h"
 #include "framework/sc_controller.h"
 #include "levels/sc_level.h"
@@ -425,6 +427,238 @@ TEST_F(EditorTest, TheTestBedPlaysOnlyRailsAndTheSimpleSwitches) {
   settle();
   EXPECT_EQ(sc_edit::toLoadSceneName, "ste");
   EXPECT_EQ(go_mat_colorChange::SC_material, nullptr);  // freed with the scene
+}
+
+TEST_F(EditorTest, NumbersTheLevelReaderWouldRefuseAreRefusedInTheField) {
+  edit()->onclick_bu_edit_reset();
+  frames(2);
+  edit()->addAt(sc_edit::ST_ADD_N4, {300, 300});
+  auto* sw = static_cast<ed_railSwitch_base*>(edit()->objects.back());
+  ed_spline* s = rail({500, 300}, {700, 300});
+  const std::string nines(40, '9');
+  struct Case {
+    ed_base* object;
+    int field;
+    std::string text;
+    bool taken;
+  };
+  const Case cases[] = {
+      {sw, 0, "6000", false},   {sw, 0, "-5000.5", false}, {sw, 1, nines, false},   {sw, 0, "", false},
+      {sw, 1, "-", false},      {sw, 0, ".", false},       {sw, 0, "1-2", false},   {sw, 2, nines, false},
+      {sw, 2, "", false},       {s, 3, "-", false},        {s, 6, "5001", false},   {s, 8, nines, false},
+      {s, 8, "1", false},       {s, 8, "", false},         {sw, 0, "4999.5", true}, {sw, 1, "-12", true},
+      {sw, 2, "90", true},      {s, 3, "5000", true},      {s, 8, "30", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("field " + std::to_string(c.field) + " \"" + c.text + "\"");
+    G_edC->setSelected(c.object);
+    frames(1);
+    uiMa_controller::textField* field = G_edC->rPanel[c.field];
+    const std::string shown = field->text;
+    std::vector<vecf2> before;
+    for (int i = 0; i < c.object->numCpoints(); ++i) before.push_back(c.object->cp(i)->getPos());
+    sc_edit::SC_lastMessage.clear();
+    G_ma_uiC->setCaption(field, c.text);
+    edit()->onTextFieldEvent_tfs_rpanel(field);
+    if (c.taken) {
+      EXPECT_EQ(sc_edit::SC_lastMessage.find("Refused"), std::string::npos) << sc_edit::SC_lastMessage;
+      continue;
+    }
+    EXPECT_EQ(sc_edit::SC_lastMessage.rfind("Refused", 0), 0u) << sc_edit::SC_lastMessage;
+    for (int i = 0; i < c.object->numCpoints(); ++i) {
+      EXPECT_FLOAT_EQ(c.object->cp(i)->getPos().x, before[size_t(i)].x);
+      EXPECT_FLOAT_EQ(c.object->cp(i)->getPos().y, before[size_t(i)].y);
+    }
+    EXPECT_EQ(field->text, shown);  // the field shows again what the object kept
+  }
+  EXPECT_FLOAT_EQ(sw->getPos().x, 4999.5f);
+  EXPECT_FLOAT_EQ(sw->getPos().y, -12);
+  EXPECT_FLOAT_EQ(s->cp(1)->getPos().y, 5000);
+
+  // Typed and ended with return, as the player does it.
+  G_edC->setSelected(sw);
+  frames(1);
+  G_ma_uiC->setFocus(G_edC->rPanel[0]);
+  G_ma_uiC->setCaption(G_edC->rPanel[0], "");
+  for (char ch : nines) key(eng::keyForDigit(ch - '0'));
+  key(eng::KEY_RETURN);
+  EXPECT_EQ(sc_edit::SC_lastMessage.rfind("Refused", 0), 0u) << sc_edit::SC_lastMessage;
+  EXPECT_FLOAT_EQ(sw->getPos().x, 4999.5f);
+}
+
+TEST_F(EditorTest, SaveReplacesALevelOnlyWithAFileThatOpensAgain) {
+  edit()->onclick_bu_edit_reset();
+  frames(2);
+  rail({300, 300}, {500, 300});
+  G_ma_uiC->setCaption(edit()->fileNameField, "kept_level");
+  edit()->onclick_bu_edit_save();
+  ASSERT_EQ(sc_edit::SC_lastMessage, "File saved");
+  const std::string file = writable("scn/kept_level.scn");
+  const std::vector<char> good = bytesOf(file);
+
+  // A handle dragged beyond what the reader takes: that file would never open again.
+  rail({300, 400}, {500, 400})->cp(1)->setPosOnly({6000, 400});
+  frames(1);
+  edit()->onclick_bu_edit_save();
+  EXPECT_NE(sc_edit::SC_lastMessage, "File saved");
+  EXPECT_NE(sc_edit::SC_lastMessage.find("Not saved"), std::string::npos) << sc_edit::SC_lastMessage;
+  EXPECT_EQ(bytesOf(file), good);
+  EXPECT_FALSE(fs::exists(writable(std::string(sc_edit::SAVE_CHECK_DIR) + "kept_level.scn")));
+  edit()->onclick_bu_edit_load();
+  EXPECT_EQ(sc_edit::SC_lastMessage, "File opened");
+  EXPECT_EQ(edit()->objects.size(), 1u);
+}
+
+TEST_F(EditorTest, AFileOpenedWithRecordsSkippedSaysHowMany) {
+  auto railRecord = [](int uid, float x) {
+    ut_levelFile::splineRecord r;
+    r.uid = uid;
+    for (int i = 0; i < ut_levelFile::SPLINE_POINTS; ++i) {
+      r.cp[i].uid = uid + 1 + i;
+      r.cp[i].cpNumber = i;
+      r.cp[i].pos = {x + 40.0f * float(i), 300};
+    }
+    return r;
+  };
+  const float nan = std::nanf("");
+  struct Case {
+    int bad;
+    const char* message;
+  };
+  for (const Case& c : {Case{0, "File opened"}, Case{1, "File opened, 1 record skipped"},
+                        Case{2, "File opened, 2 records skipped"}}) {
+    SCOPED_TRACE(c.message);
+    ut_levelFile f;
+    f.addSpline(railRecord(100, 200));
+    for (int i = 0; i < c.bad; ++i) {
+      ut_levelFile::splineRecord r = railRecord(200 + 10 * i, 400);
+      r.cp[2].pos.x = nan;  // a point that is not a number: the reader passes the record over
+      f.addSpline(r);
+    }
+    ASSERT_TRUE(f.save("scn/with_skips.scn", ut_file::e_PATH_writable));
+    G_ma_uiC->setCaption(edit()->fileNameField, "with_skips");
+    edit()->onclick_bu_edit_load();
+    EXPECT_EQ(sc_edit::SC_lastMessage, c.message);
+    EXPECT_EQ(edit()->objects.size(), 1u);
+  }
+}
+
+TEST_F(EditorTest, DifButtonsSetTheTestBedsSpeedAndMarkTheChosenOneRed) {
+  auto difButton = [](const std::string& caption) -> goGui_button* {
+    for (goGui_button* b : G_ma_uiC->getButtons())
+      if (b->caption && b->caption->text == caption) return b;
+    return nullptr;
+  };
+  // How many strongly red pixels the frame shows on a button.
+  auto redPixels = [this](goGui_button* b) {
+    frames(2);
+    int w = 0, h = 0;
+    const std::vector<uint8_t> px = game->readPixels(w, h);
+    const vecf2 a = G_drC->getGameAreaCoordinatesToScreen(b->holder.getPos() + b->minOffset);
+    const vecf2 z = G_drC->getGameAreaCoordinatesToScreen(b->holder.getPos() + b->maxOffset);
+    int red = 0;
+    for (int y = std::max(0, int(a.y)); y < std::min(h, int(z.y)); ++y)
+      for (int x = std::max(0, int(a.x)); x < std::min(w, int(z.x)); ++x) {
+        const uint8_t* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+        red += p[0] > 150 && p[1] < 90 && p[2] < 90;
+      }
+    return red;
+  };
+  goGui_button* dif1 = difButton("DIF 1");
+  goGui_button* dif2 = difButton("DIF 2");
+  ASSERT_NE(dif1, nullptr);
+  ASSERT_NE(dif2, nullptr);
+  EXPECT_EQ(redPixels(dif1), 0);
+  sc_test5::ballControllerSpeed = 4;
+  tap(dif2->holder.getPos());
+  EXPECT_EQ(sc_test5::ballControllerSpeed, 2);
+  EXPECT_FLOAT_EQ(G_drC->zoom, 1.5f);
+  EXPECT_GT(redPixels(dif2), 5);
+  tap(dif1->holder.getPos());
+  EXPECT_EQ(sc_test5::ballControllerSpeed, 1);
+  EXPECT_FLOAT_EQ(G_drC->zoom, 1);
+  EXPECT_GT(redPixels(dif1), 5);
+  EXPECT_EQ(redPixels(dif2), 0);  // black now
+  EXPECT_NE(dif2->stringList, goGui_button::SC_guiStringList_normal);
+  EXPECT_NE(dif2->stringList, dif1->stringList);
+
+  // DIF 3 opens the title menu.
+  tap(difButton("DIF 3")->holder.getPos());
+  for (int i = 0; i < 400 && G_scC->currentName != "initMenu"; ++i) frames(1);
+  EXPECT_EQ(G_scC->currentName, "initMenu");
+}
+
+TEST_F(EditorTest, EscapeReturnsFromTheEditorAndTheEmptySceneToThePicker) {
+  auto escapeTo = [this](const char* from) {
+    SCOPED_TRACE(from);
+    ASSERT_EQ(G_scC->currentName, from);
+    key(eng::KEY_BACK);
+    for (int i = 0; i < 400 && G_scC->currentName != "dev_levels"; ++i) frames(1);
+    EXPECT_EQ(G_scC->currentName, "dev_levels");
+    settle();
+  };
+  escapeTo("edit");
+  key(eng::keyForLetter('t'));
+  for (int i = 0; i < 400 && G_scC->currentName != "test1"; ++i) frames(1);
+  settle();
+  escapeTo("test1");
+}
+
+TEST_F(EditorTest, GoPlaysOnlyASavedLevelOrAGameLevel) {
+  G_ma_uiC->setCaption(edit()->fileNameField, "never_saved_here");
+  edit()->onclick_bu_edit_go();
+  EXPECT_NE(sc_edit::SC_lastMessage.find("No level saved as never_saved_here"), std::string::npos)
+      << sc_edit::SC_lastMessage;
+  // A colour count that is no number is refused as well.
+  G_ma_uiC->setCaption(edit()->fileNameField, "01_4_simple_a_03");
+  for (const std::string& colours : {std::string(), std::string("-"), std::string(40, '9')}) {
+    G_ma_uiC->setCaption(edit()->colourCountField, colours);
+    edit()->onclick_bu_edit_go();
+    EXPECT_EQ(sc_edit::SC_lastMessage.rfind("Colours", 0), 0u) << sc_edit::SC_lastMessage;
+  }
+  frames(30);
+  EXPECT_EQ(G_scC->currentName, "edit");
+
+  // A game level's name the editor never saved plays the game's own file.
+  G_ma_uiC->setCaption(edit()->colourCountField, "3");
+  edit()->onclick_bu_edit_go();
+  for (int i = 0; i < 400 && G_scC->currentName != "level"; ++i) frames(1);
+  settle();
+  auto* level = dynamic_cast<sc_level*>(G_scC->currentScene);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->levelFileName, "01_4_simple_a_03");
+  EXPECT_TRUE(sc_level::SC_NL_editedLevel.empty());
+  EXPECT_EQ(sc_test5::numBallColors, 3);
+}
+
+TEST_F(EditorTest, TheTestBedPlaysTheLevelTheEditorSavedLast) {
+  edit()->onclick_bu_edit_reset();
+  frames(2);
+  rail({300, 300}, {500, 300});
+  rail({300, 400}, {500, 400});
+  G_ma_uiC->setCaption(edit()->fileNameField, "bed_saved_last");
+  edit()->onclick_bu_edit_save();
+  ASSERT_EQ(sc_edit::SC_lastMessage, "File saved");
+
+  struct Case {
+    const char* kept;  // null: the name file as the save left it
+    const char* played;
+  };
+  for (const Case& c : {Case{nullptr, "bed_saved_last"}, Case{"../../etc/x", sc_test5::DEFAULT_LEVEL},
+                        Case{"", sc_test5::DEFAULT_LEVEL}}) {
+    SCOPED_TRACE(c.played);
+    if (c.kept) std::ofstream(writable(sc_test5::LAST_SAVED_FILE), std::ios::trunc) << c.kept;
+    // A fresh start on the test bed: nothing names a level yet.
+    game.reset();
+    sc_test5::fileName.clear();
+    options.scene = "test5";
+    start();
+    settle();
+    auto* bed = dynamic_cast<sc_test5*>(G_scC->currentScene);
+    ASSERT_NE(bed, nullptr);
+    EXPECT_EQ(sc_test5::fileName, c.played);
+    if (std::string(c.played) == "bed_saved_last") EXPECT_EQ(bed->loader->rails.size(), 2u);
+  }
 }
 
 TEST(TestBedDelays, TablesGiveTheirPairs) {

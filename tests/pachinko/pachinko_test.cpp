@@ -1,11 +1,14 @@
 // The pachinko screen headless with real physics: balls dropped over a table of places and launch
-// strengths end in one slot, whose charm is the prize and is kept for the next level's offer; the
-// board's input rules; and the guided rounds played by taps, in both languages.
+// strengths end in one slot, whose charm is the prize, shown and never stored; the board's input
+// rules; and the guided rounds played by taps, in both languages.
 #include <gtest/gtest.h>
 
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <set>
 #include <string>
@@ -30,6 +33,13 @@
 
 namespace qvt::test {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The pachinko scene, counting every slot report it gets.
 class sc_pachinkoProbe : public sc_pachinko {
@@ -292,42 +302,34 @@ TEST_F(Pachinko, DragRulesOfTheBoard) {
   EXPECT_TRUE(board->holding);
 }
 
-TEST_F(Pachinko, AWonCharmIsKeptForTheNextLevelsOffer) {
-  // What each prize leaves in the charm state: boosters and no-charm as a drawn free charm, the
-  // joker as a drawn joker, the two pictures nothing.
-  open();
-  struct row {
-    int charm, state, kept;
-  };
-  const row table[] = {
-      {0, 9, 0}, {4, 9, 4}, {8, 9, 8}, {9, 9, 9}, {10, 10, 10}, {11, 10, 10}, {12, 10, 10},
-  };
-  for (const row& r : table) {
-    SCOPED_TRACE("charm " + std::to_string(r.charm));
-    sc_pachinko::SC_keepWonCharm(r.charm);
-    int state = -1, charm = -1;
-    ut_currCharmState::SC_getState(state, charm);
-    EXPECT_EQ(state, r.state);
-    EXPECT_EQ(charm, r.kept);
-  }
-
-  // A real drop: the slot's charm reaches the file, and a fresh start of the game reads it.
-  int wonCharm = -1;
-  for (int attempt = 0; attempt < 6; ++attempt) {
-    if (attempt > 0) open();
-    tap({400, 100});
-    ASSERT_TRUE(runUntil([&] { return scene->roundState == sc_pachinko::ROUND_PRIZE; }));
-    wonCharm = scene->wonCharm->charm;
-    if (go_charm::SC_isInCarmCatcherCharm(wonCharm)) break;
-  }
-  ASSERT_TRUE(go_charm::SC_isInCarmCatcherCharm(wonCharm));
-  game.reset();
+TEST_F(Pachinko, APrizeIsOnlyShownAndTheCharmStateFileStaysAsItWas) {
+  // Rounds won by real drops, with no charm-state file and then with one holding an offer: the
+  // prize is shown and named, and the file is neither made nor changed. Charms a level can take
+  // are played for until one is won, the prizes that once were stored.
   start();
   settle();
-  int state = -1, charm = -1;
-  ut_currCharmState::SC_getState(state, charm);
-  EXPECT_EQ(state, wonCharm == go_charm::CHARM_JOKER ? 10 : 9);
-  EXPECT_EQ(charm, wonCharm);
+  const std::string file = options.dataDir + "/" + ut_currCharmState::FILE_NAME;
+  for (const bool withFile : {false, true}) {
+    SCOPED_TRACE(withFile ? "with a charm-state file" : "without a charm-state file");
+    if (withFile) ut_currCharmState::SC_setState(ut_currCharmState::STATE_FRESH_OFFER, ut_currCharmState::NO_CHARM);
+    else ut_currCharmState::SC_clearState();
+    const bool existed = fs::exists(file);
+    ASSERT_EQ(existed, withFile);
+    const std::vector<char> before = existed ? bytesOf(file) : std::vector<char>();
+    int wonCharm = -1;
+    for (int attempt = 0; attempt < 8 && !go_charm::SC_isInCarmCatcherCharm(wonCharm); ++attempt) {
+      open();
+      tap({400, 100});
+      ASSERT_TRUE(runUntil([&] { return scene->roundState == sc_pachinko::ROUND_PRIZE; }));
+      ASSERT_NE(scene->prize, nullptr);
+      wonCharm = scene->wonCharm->charm;
+      EXPECT_EQ(scene->prize->charm, wonCharm);
+      game->runFrames(30);
+      ASSERT_EQ(fs::exists(file), existed) << "charm " << wonCharm;
+      if (existed) EXPECT_EQ(bytesOf(file), before) << "charm " << wonCharm;
+    }
+    EXPECT_TRUE(go_charm::SC_isInCarmCatcherCharm(wonCharm));
+  }
 }
 
 class PachinkoRounds : public Pachinko, public ::testing::WithParamInterface<int> {};

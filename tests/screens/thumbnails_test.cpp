@@ -7,10 +7,13 @@
 #include <fstream>
 
 #include "framework/gui_buttonList.h"
+#include "framework/sc_base.h"
 #include "framework/ut_file.h"
+#include "levels/ut_levelFile.h"
 #include "levels/ga_levels.h"
 #include "map_fixture.h"
 #include "platform/image.h"
+#include "render/dr_backBmp.h"
 #include "screens/go_levelThubs.h"
 #include "screens/sc_map.h"
 
@@ -115,6 +118,29 @@ TEST_F(ThumbnailsTest, ADamagedCachedThumbnailIsMadeAgain) {
     EXPECT_EQ(image.getWidth(), go_levelThubs::PICTURE_PIXELS.x);
     open("initMenu");
   }
+}
+
+TEST_F(ThumbnailsTest, APictureOfAnotherLevelFileIsNeverShown) {
+  // Thumbnails kept for the slot from level files of other bytes: under the name alone and under
+  // another digest. Neither is shown; the slot's own is made and they go.
+  writeProgress(FIRST);
+  const int mapPos = ga_levels::SC_getMapPosOfLevel(FIRST);
+  const char* name = ga_levels::SC_getGameLevelFileName(FIRST);
+  const std::string others[] = {dr_backBmp::SC_thumbnailFileName(mapPos, name, ""),
+                                dr_backBmp::SC_thumbnailFileName(mapPos, name, "0123456789abcdef")};
+  fs::create_directories(options.dataDir + "/" + dr_backBmp::THUMB_DIR);
+  const std::vector<uint8_t> px(size_t(go_levelThubs::PICTURE_PIXELS.x * go_levelThubs::PICTURE_PIXELS.y) * 4, 90);
+  for (const std::string& o : others)
+    ASSERT_TRUE(eng::writePng(options.dataDir + "/" + o, px.data(), go_levelThubs::PICTURE_PIXELS.x,
+                              go_levelThubs::PICTURE_PIXELS.y));
+  const int before = go_levelThubs::SC_thubsMade;
+  openAndMake();
+  EXPECT_EQ(go_levelThubs::SC_thubsMade - before, 1);
+  const std::string digest = ut_levelFile::SC_digestOf(sc_base::SC_getFullFileName(name).c_str(), ut_file::e_PATH_asset);
+  ASSERT_FALSE(digest.empty());
+  EXPECT_NE(file(FIRST).find(digest), std::string::npos) << file(FIRST);
+  EXPECT_TRUE(fs::exists(file(FIRST)));
+  for (const std::string& o : others) EXPECT_FALSE(fs::exists(options.dataDir + "/" + o)) << o;
 }
 
 }  // namespace
