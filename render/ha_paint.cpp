@@ -24,7 +24,9 @@ void drawTriangles(const float* positions, int positionStride, const vecf2* uv0,
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glVertexAttribPointer(VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, positionStride, positions);
+    // Without a colour array a program that modulates by colour draws the texture as it is.
     if (colours) glVertexAttribPointer(VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, colours);
+    else glVertexAttrib4f(VERTEX_ATTRIB_COLOR, 1, 1, 1, 1);
     if (uv0) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, 8, uv0);
     if (uv1) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD1, 2, GL_FLOAT, GL_FALSE, 8, uv1);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, idx);
