@@ -122,13 +122,14 @@ TEST_P(ChapterWinAnySetting, ReplaysToAWin) {
   EXPECT_EQ(runToEnd(w), sc_level::MODE_WON) << set.name << ", slot " << slot << " at frame " << game->frame();
 }
 
-// Every chapter quiet at the recorded size; the large frame (whose runs cost ten times as much)
-// in every fourth chapter from the second.
+// Every chapter quiet at the recorded size; the large frame, whose runs cost ten times as much,
+// in the first chapter whose levels draw a charm before play (a frame of another shape is the
+// charm test's below).
 std::vector<std::tuple<int, int>> chapterSettings() {
   std::vector<std::tuple<int, int>> v;
   for (int chapter = 0; chapter < ga_levels::NUM_MASKS; ++chapter) {
     v.emplace_back(chapter, 0);
-    if (chapter % 4 == 1)
+    if (chapter == 1)
       for (int s = 1; s < int(std::size(SETTINGS)); ++s) v.emplace_back(chapter, s);
   }
   return v;
