@@ -69,8 +69,13 @@ float sfx_base::SC_getPanFromXScreenPos(float x, float factor) {
 }
 
 int sfx_base::randomStartMs() const {
-  unsigned len = getLengthMs();
-  return len ? int(lrand48() % long(len)) : 0;
+  const unsigned len = getLengthMs();
+  if (!len) return 0;
+  // The offset comes from the sounds' own sequence. Play's sequence still moves on by the one
+  // number a loop's start took from it when the recorded games were made, at the same moments
+  // with sound on or off, so that those games replay as they were won.
+  lrand48();
+  return G_sfxC ? int(G_sfxC->randomBelow(len)) : 0;
 }
 
 }  // namespace qvt

@@ -40,7 +40,8 @@ class sfx_base {
   uint8_t volume = 255;
 
  protected:
-  // Start offset of a loop that starts at a random point.
+  // Start offset of a loop that starts at a random point; called at every start of the loop,
+  // whether a channel sounds or not.
   int randomStartMs() const;
 };
 

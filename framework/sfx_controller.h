@@ -3,6 +3,7 @@
 // loops that are sounding; pauses, resumes and stops effect channels (the music channel aside).
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "platform/audio/audio_system.h"
@@ -68,6 +69,9 @@ class sfx_controller {
 
   eng::AudioSystem& system() { return audio; }
   int getSampleRate() const { return sampleRate; }
+  // A random number in [0, n), n > 0, from the sounds' own sequence: how sounds vary never takes
+  // a number from play's sequence, so the sound setting cannot change the game.
+  unsigned randomBelow(unsigned n) { return unsigned(random() % n); }
 
   // The environment of every sound class, and its readers.
   static sfx_environment SC_env;
@@ -75,6 +79,7 @@ class sfx_controller {
   static sfx_options SC_options();
 
  private:
+  std::minstd_rand random;
   // Runs f on every channel but the music's.
   template <class F>
   void forEachEffectChannel(F&& f);

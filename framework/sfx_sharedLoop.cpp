@@ -7,15 +7,14 @@
 
 namespace qvt {
 
-bool sfx_sharedLoop::startPlaying() {
+void sfx_sharedLoop::startPlaying() {
   channel = play_volRel_pitch_pan_from(0, 1, 0, randomStart ? randomStartMs() : 0);
-  if (!channel) return false;
   if (G_sfxC) G_sfxC->addSharedLoop(this);
-  return true;
 }
 
 int sfx_sharedLoop::try_addGenerator(int delayMs, int fadeInMs, dy_base* object) {
-  if (generators.empty() && !startPlaying()) return -1;
+  if (!sound) return -1;
+  if (generators.empty()) startPlaying();
   int id = ++ut_uniqueId::lastUid;
   generators.push_back({id, GEN_WAITSTART, sfx_controller::SC_gameMs() + delayMs, fadeInMs, object});
   return id;

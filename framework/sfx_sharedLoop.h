@@ -24,7 +24,9 @@ class sfx_sharedLoop : public sfx_base {
   sfx_sharedLoop(const char* name, float factor_, bool randomStart_)
       : sfx_base(name, SFX_SHAREDLOOP), factor(factor_), randomStart(randomStart_) {}
 
-  // Id of the new generator, or -1 when the loop cannot sound.
+  // Id of the new generator, or -1 when the sound could not be loaded. The generators are kept
+  // whether or not a channel sounds (effects off, no channel free): the loop starts and ends at
+  // the same moments with any sound setting, so the setting cannot change what the game draws.
   int try_addGenerator(int delayMs, int fadeInMs, dy_base* object);
   void removeGenerator(int id, int delayMs, int fadeOutMs);
   void removeGenerator_safeRecall(int id);
@@ -41,7 +43,7 @@ class sfx_sharedLoop : public sfx_base {
   eng::AudioChannel channel;
 
  private:
-  bool startPlaying();
+  void startPlaying();
   generator* find(int id);
 };
 

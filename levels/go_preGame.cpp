@@ -275,12 +275,18 @@ void go_preGame::prePaint() {
 void go_preGame::prePaint_GETTINGCHARM() {
   const int frameMs = G_gaC->frameMs;
   animMs += frameMs;
+  // The front crosses the screen from edge to edge in the time it takes to cross the game area
+  // and its menu strip at its speed: on a wider screen it runs faster, so the charm is drawn after
+  // the same frames and the same particles, and play's draws do not depend on the frame size.
+  const float run = (G_drC ? G_drC->getGameAreaAndMenuWidth_gameCoords() : 1122) + 2 * DRAW_FRONT_MARGIN;
+  const float drawMs = run / DRAW_FRONT_SPEED;
+  const float from = (G_drC ? G_drC->viewMinX : 0) - DRAW_FRONT_MARGIN;
+  const float to = (G_drC ? G_drC->viewMaxX : 1020) + DRAW_FRONT_MARGIN;
   prevFrontX = frontX;
-  frontX += DRAW_FRONT_SPEED * float(frameMs);
+  frontX = from + (to - from) * float(animMs) / drawMs;
   pfx_getCharm_step();
   pfx_getCharm_stepXFx(frameMs);
-  const float end = (G_drC ? G_drC->viewMaxX : 1020) + DRAW_FRONT_MARGIN;
-  if (frontX <= end) return;
+  if (float(animMs) <= drawMs) return;
   const int c = SC_drawFreeCharm(SC_levelMaskAttacks(level));
   for (go_charmPreGame* icon : icons)
     if (icon) icon->enableClicks();

@@ -520,7 +520,7 @@ bool ball_controller::badHit(go_ball* p, go_ball* q) {
   if (anti) {
     // The charm holds every attack back; the shield mask still strikes on every third bad hit.
     if (mask && mask->mask == ANTIATTACK_MASK) {
-      if (antiAttackCounter % 3 == 0) mask->attack(1);
+      if (antiAttackCounter % 3 == 0 && !go_maskShield::SC_currShield) mask->attack(1);
     } else {
       anti->noMaskAttack_ballsBadHit(p, q);
     }

@@ -338,7 +338,11 @@ bool go_ball::intersecting_start(go_ball* other) {
   overlapCrossed = false;
   overlapBall = other;
   if (sprite) sprite->cropped = true;
-  if (!other->interfChannel && sfxInterfLoop) interfChannel = sfxInterfLoop->start_volRel_pitch_pan(0, 1, pan());
+  // One loop per overlapping pair, started by the first of the two, sounding or not.
+  if (!other->interfLoopStarted && sfxInterfLoop) {
+    interfChannel = sfxInterfLoop->start_volRel_pitch_pan(0, 1, pan());
+    interfLoopStarted = true;
+  }
   eyesFollow(ut_mask_eyes::LOOK_FOLLOW_BASE_60, OVERLAP_LOOK_MS + int(lrand48() % LOOK_SPREAD_MS));
   return true;
 }
@@ -437,6 +441,7 @@ void go_ball::intersecting_finish() {
   if (sprite && !portalCopyShown) sprite->cropped = false;
   if (interfChannel) sfx_base::SC_stop(interfChannel);
   interfChannel = {};
+  interfLoopStarted = false;
   go_ball* other = overlapBall;
   overlapBall = nullptr;
   if (other && other->overlapBall) other->intersecting_finish();

@@ -136,6 +136,7 @@ class go_ball : public go_base {
   go_ball* overlapBall = nullptr;
   float overlapCrop[4] = {};
   eng::AudioChannel interfChannel;
+  bool interfLoopStarted = false;  // this ball started its pair's interference loop
   bool overlapCrossed = false;
   go_railPortal* portal = nullptr;
   dy_base dyPortal;

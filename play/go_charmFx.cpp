@@ -51,14 +51,20 @@ struct star {
   int fadeInMs;
   float angle, spin;
   float noise;
+  vecf2 speed{};     // units per ms; none by default
+  float damping = 0;
 };
 
 void emitStar(ps_container* into, const star& s) {
   if (!into) return;
   const int t = now();
-  resetNext(PS_OPT_COLORRAMP | PS_OPT_ROTATION | (s.noise > 0 ? PS_OPT_NOISE : 0), t + s.lifeMs, 63 + randMs(9),
-            s.halfSize, s.pos);
+  const bool moves = s.speed.x != 0 || s.speed.y != 0;
+  resetNext(PS_OPT_COLORRAMP | PS_OPT_ROTATION | (s.noise > 0 ? PS_OPT_NOISE : 0) |
+                (moves ? PS_OPT_SPEED : 0) | (s.damping > 0 ? PS_OPT_DAMP : 0),
+            t + s.lifeMs, 63 + randMs(9), s.halfSize, s.pos);
   ps_particle::SC_setColorRamp(withAlpha(s.colour, 0), s.colour, t, t + s.fadeInMs);
+  if (moves) ps_opt_speed::SC_nP_speed = s.speed;
+  if (s.damping > 0) ps_opt_damp::SC_nP_damp = s.damping;
   setSpin(s.angle, s.spin);
   if (s.noise > 0) setNoise(5000, s.noise);
   SC_fadeMs = s.fadeMs;
@@ -199,7 +205,7 @@ void go_charmFx_moreEnergy::prePaint() {
 go_charmFx_spMoreTime::go_charmFx_spMoreTime() : go_charmFx_base(SC_res) {
   makeGlows(*this, body, glow, 150);
   for (dr_bitmap* g : glow)
-    if (g) g->zoom = 0;
+    if (g) g->setZoom(0);
 }
 
 go_charmFx_spMoreTime::~go_charmFx_spMoreTime() { deleteGlows(glow); }
@@ -358,8 +364,11 @@ void go_charmFx_1colorMorePower::prePaint() {
   const ut_color c = jitter(ball_color::SC_COLOR_NORMAL[effectColour], 0.5f);
   if (super) {
     if (!G_gaC || G_gaC->state != RUNNING) return;
-    emitStar(custom(), {iconPos + disc() * 25, 35 + rand01() * 17.5f, 2000 + randMs(1000), 1500, c, 1000,
-                             rand01() * 6.2832f, (rand01() * 2 - 1) * 0.0005f, 20});
+    // The star drifts out along its own random offset from the icon (one disc point for both, so
+    // the effect takes no more numbers from the shared sequences than it always did).
+    const vecf2 d = disc();
+    emitStar(custom(), {iconPos + d * 25, 35 + rand01() * 17.5f, 2000 + randMs(1000), 1500, c, 1000,
+                        rand01() * 6.2832f, (rand01() * 2 - 1) * 0.0005f, 20, d * 0.3f, 0.0025f});
   } else if (lrand48() % 10 == 0) {
     emitStar(custom(), {iconPos + disc() * 5, 35 + rand01() * 17.5f, 2000 + randMs(1000), 1500,
                              withAlpha(c, 153), 1000, rand01() * 6.2832f, (rand01() * 2 - 1) * 0.0002f, 10});

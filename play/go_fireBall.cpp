@@ -68,11 +68,12 @@ void go_fireBall::pfx_dimStart() {
   const int t = now();
   if (G_psC) {
     for (int i = 0; i < 20; ++i) {
-      resetNext(PS_OPT_SPEED | PS_OPT_ROTATION | PS_OPT_ZOOM, t + 1000 + randMs(200), 25 + randMs(4), 1, dy.pos);
+      const int death = t + 1000 + randMs(200);
+      resetNext(PS_OPT_SPEED | PS_OPT_ROTATION | PS_OPT_ZOOM, death, 25 + randMs(4), 1, dy.pos);
       ps_opt_base::SC_nP_color = turbulent({255, 255, 255, 255}, 0.33f);
       ps_opt_speed::SC_nP_speed = direction() * 0.2f + disc() * 0.1f;
       setSpin(rand01() * 6.2832f, (rand01() * 2 - 1) * 0.004f);
-      setZoom(35, 0, t + 100 + randMs(300), t + 1000);
+      setZoom(35, 0, t + 100 + randMs(300), death);  // shrinks to nothing as it dies
       G_psC->topAdd->addParticle();
     }
   }

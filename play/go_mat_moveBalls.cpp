@@ -164,7 +164,8 @@ bool go_mat_moveBalls::carry() {
   const ball_materials* atlas = G_ballC->materials;
   const ut_dr_spriteCoords* frames = atlas ? atlas->getUVCoords(ball->specs->atlasIndex) : nullptr;
   if (frames && atlas->spriteMaterial)
-    carried = new dr_sprite(carriedPlace, CARRIED_DRAW_LEVEL, true, go_ball::SC_BMP_DRAW_SIZE, atlas->spriteMaterial, frames);
+    carried = new dr_sprite_t0anim_t1fixed(carriedPlace, CARRIED_DRAW_LEVEL, true, go_ball::SC_BMP_DRAW_SIZE,
+                                           atlas->spriteMaterial, frames, {0, 0}, {1, 1});
   ball->forceInstantRailChange(rail, 0.5f, speed);
   ball->hideBmp();
   go_ball::SC_pfx_blinkAndShadowEnd(&ball->dy);

@@ -8,7 +8,7 @@
 
 namespace qvt {
 
-class dr_sprite;
+class dr_sprite_t0anim_t1fixed;
 class sfx_loop;
 class sfx_sharedLoop;
 class sfx_simple;
@@ -39,7 +39,7 @@ class go_mat_moveBalls : public go_mat_ballLaser {
 
   go_ball* lastMoved = nullptr;  // never taken twice in a row
   dy_base carriedPlace;
-  dr_sprite* carried = nullptr;
+  dr_sprite_t0anim_t1fixed* carried = nullptr;
   vecf2 flightStart;
   float flightMs = 0;
 

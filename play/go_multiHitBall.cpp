@@ -104,6 +104,8 @@ void go_multiHitBall::pfx_resize(int count, int life, float speed, float noise) 
     ps_particle::SC_setColorRamp(c, withAlpha(c, 0), death - 200 - randMs(150), death);
     ps_opt_speed::SC_nP_speed = d * (speed + rand01() * speed) + v * (0.4f + rand01() * 0.2f);
     setNoise(50000, noise + rand01() * noise);
+    // The drift starts where the particle was put, not one noise offset away from it.
+    ps_opt_base::SC_nP_position -= *ps_opt_noise::SC_getNP_noiseCoords();
     (i % 2 ? G_psC->topBlend : G_psC->topAdd)->addParticle();
   }
 }

@@ -101,6 +101,8 @@ void go_unstableBall::prePaint() {
   if (deleted) return;
   if (onRail) go_ball::prePaint();
   if (deleted) return;
+  // The picture turns with the ball in every mode, shaking or not.
+  shake.body.setOrient(dy.getSin(), dy.getCos());
   const int t = now();
   const float p = pan(0.5f);
   switch (mode) {
@@ -205,6 +207,8 @@ void go_unstableBall::pfx_step(int count, int life, float speed, float noise) {
     ps_particle::SC_setColorRamp(c, withAlpha(c, 0), death - 200 - randMs(150), death);
     ps_opt_speed::SC_nP_speed = d * (speed + rand01() * speed) + v;
     setNoise(50000, noise + rand01() * noise);
+    // The drift starts where the particle was put, not one noise offset away from it.
+    ps_opt_base::SC_nP_position -= *ps_opt_noise::SC_getNP_noiseCoords();
     (i % 2 ? G_psC->topBlend : G_psC->topAdd)->addParticle();
   }
   ps_opt_noise::SC_nP_functionTable = ut_fnTables + ut_fnTable::NOISE * UT_FNTABLE_SIZE;

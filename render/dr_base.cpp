@@ -6,7 +6,13 @@ namespace qvt {
 
 vecf2 dr_base::SC_fullUv[4];
 
-dr_base::dr_base(dr_material* m, int lvl, bool shown) : level(lvl), material(m) { G_drC->addObject(this, shown); }
+namespace {
+uint64_t lastSerial = 0;
+}
+
+dr_base::dr_base(dr_material* m, int lvl, bool shown) : level(lvl), material(m), serial(++lastSerial) {
+  G_drC->addObject(this, shown);
+}
 
 void dr_base::show() { G_drC->setDrState(DR_STATE_SHOWN, this); }
 void dr_base::hide() { G_drC->setDrState(DR_STATE_HIDDEN, this); }

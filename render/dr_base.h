@@ -1,6 +1,7 @@
 #pragma once
 // The base of every drawable: a retained object with a draw level, a material and a shown or
 // hidden state. The draw controller asks the shown ones for their vertices once per frame.
+#include <cstdint>
 #include <list>
 #include <memory_resource>
 
@@ -48,6 +49,9 @@ class dr_base : public ut_pooled {
   int state = DR_STATE_NEW;
   const int level;
   dr_material* const material;
+  // Creation number: a level paints its drawables in the order they were made, the same in every
+  // run whatever the heap hands out.
+  const uint64_t serial;
 
  protected:
   // Drawables are destroyed only by dr_controller::deleteObject.

@@ -114,8 +114,7 @@ void dr_controller::deleteSharedMaterials() {
 
 bool dr_controller::PaintOrder::operator()(const dr_base* a, const dr_base* b) const {
   if (a->level != b->level) return a->level < b->level;
-  if (a->material != b->material) return std::less<const dr_material*>()(a->material, b->material);
-  return std::less<const dr_base*>()(a, b);
+  return a->serial < b->serial;
 }
 
 void dr_controller::addObject(dr_base* d, bool shown) {
@@ -202,7 +201,9 @@ void dr_controller::paint() {
     for (dr_base* d : paintSet) {
       const int n = d->getNumVertexToPaint();
       const bool uv1 = d->getUsesSecondTextureUV(), colour = d->getUsesColorModulation();
-      if (d->material != b.material || d->level != b.level || b.count + n > MAX_BATCH_VERTICES) {
+      // A batch is drawn with one vertex layout: a drawable with other arrays starts a new one.
+      if (d->material != b.material || d->level != b.level || uv1 != b.uv1 || colour != b.colour ||
+          b.count + n > MAX_BATCH_VERTICES) {
         flush();
         b = Batch{d->material, d->level, uv1, colour};
       }

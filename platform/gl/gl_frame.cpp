@@ -49,7 +49,9 @@ void callDraw(const VertexArrays& a, const uint16_t* indices, int indexCount) {
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   glVertexAttribPointer(VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, a.positionStride, a.positions);
+  // Without a colour array a program that modulates by colour draws the texture as it is.
   if (a.colours) glVertexAttribPointer(VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, a.colours);
+  else glVertexAttrib4f(VERTEX_ATTRIB_COLOR, 1, 1, 1, 1);
   if (a.uv0) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, 8, a.uv0);
   if (a.uv1) glVertexAttribPointer(VERTEX_ATTRIB_TEX_COORD1, 2, GL_FLOAT, GL_FALSE, 8, a.uv1);
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);

@@ -59,8 +59,9 @@ TEST_F(Sound, EffectsOffPlayNothing) {
   for (sfx_options off : {sfx_options{.sfxOn = false}, sfx_options{.sfxVolume = 0}}) {
     options = off;
     EXPECT_FALSE(hit.play());
-    EXPECT_EQ(fly.try_addGenerator(0, 0, nullptr), -1);
-    EXPECT_TRUE(fly.generators.empty());
+    // The shared loop keeps its sources as with sound on (so the game goes the same way), silently.
+    EXPECT_GE(fly.try_addGenerator(0, 0, nullptr), 0);
+    EXPECT_FALSE(fly.channel);
     hit.playDelayed(10);
     frame(20);
     EXPECT_EQ(sfx->getNumDelayedInQueue(), 0);

@@ -24,16 +24,15 @@ std::vector<dr_base*> shown(const dr_controller& dc) {
 
 }  // namespace
 
-TEST_F(DrawFixture, PaintsByLevelThenMaterialThenIdentity) {
-  dr_material* lo = std::min(&matA, &matB, std::less<>());
-  dr_material* hi = lo == &matA ? &matB : &matA;
-  TestDrawable* a = add(hi, 20);
-  TestDrawable* b = add(lo, 20);
-  TestDrawable* c = add(hi, 5);
-  TestDrawable* d = add(lo, 20);
-  TestDrawable* e = add(hi, 20);
-  std::vector<dr_base*> expect = {c, std::min(b, d, std::less<>()), std::max(b, d, std::less<>()),
-                                  std::min(a, e, std::less<>()), std::max(a, e, std::less<>())};
+TEST_F(DrawFixture, PaintsByLevelThenCreationOrder) {
+  // The materials' and drawables' addresses play no part: whatever the heap hands out, a level's
+  // drawables paint in the order they were made.
+  TestDrawable* a = add(&matB, 20);
+  TestDrawable* b = add(&matA, 20);
+  TestDrawable* c = add(&matB, 5);
+  TestDrawable* d = add(&matA, 20);
+  TestDrawable* e = add(&matB, 20);
+  std::vector<dr_base*> expect = {c, a, b, d, e};
   EXPECT_EQ(shown(*dc), expect);
 
   // Hidden drawables leave the paint set and the totals; showing restores their place.
@@ -104,6 +103,18 @@ TEST_F(DrawFixture, BatchesAreCutAt2048VerticesAndAtMaterialOrLevelChanges) {
   paintFrame();
   EXPECT_EQ(dc->statDrawCalls, 4u);
   EXPECT_EQ(dc->statVertices, 2400u + 3000u + 4u);
+}
+
+TEST_F(DrawFixture, ABatchNeverMixesVertexLayouts) {
+  // Three drawables of one material and level: the middle one has neither a second uv set nor
+  // colours, so it is drawn on its own and the others keep theirs.
+  add(&matA, 50, 4, true, true);
+  add(&matA, 50, 4);
+  add(&matA, 50, 4, true, true);
+  add(&matA, 50, 4, true, false);
+  paintFrame();
+  EXPECT_EQ(dc->statDrawCalls, 4u);
+  EXPECT_EQ(dc->statVertices, 16u);
 }
 
 TEST(VertexArena, RefusesWhatDoesNotFit) {

@@ -59,8 +59,8 @@ class DrawFixture : public ::testing::Test {
     dc.reset();
   }
   std::string at() const { return "@" + std::to_string(dc->statDrawCalls); }
-  TestDrawable* add(dr_material* m, int level, int vertices = 4) {
-    auto* d = new TestDrawable(m, level, vertices);
+  TestDrawable* add(dr_material* m, int level, int vertices = 4, bool uv1 = false, bool colour = false) {
+    auto* d = new TestDrawable(m, level, vertices, uv1, colour);
     owned.push_back(d);
     return d;
   }

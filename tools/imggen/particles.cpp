@@ -14,7 +14,7 @@ const Rgba kWhite{1, 1, 1, 1};
 enum class Sprite {
   SoftGlow, Dot, Sparkle, ThinRing, SoftSquare, Flash, FieldGlow, Shard, Smoke, Cross,
   Streak, Star, Bubble, SparkGlow, Spark, SoftRing, SmallSmoke, Petal, Shadow, Plus, Triangle,
-  Diamond, Burst, Flame, Bolt, Comet, Halo, Swirl, Shockwave, Rays, MaskGlow, TallGlow, Lens,
+  Diamond, Burst, Flame, Bolt, Comet, Halo, Swirl, Shockwave, Rays, MaskGlow, TallGlow, Lens, Bomb, Dust,
 };
 
 struct Entry {
@@ -177,6 +177,40 @@ void drawSprite(Image& atlas, const Entry& e) {
       break;
     case Sprite::TallGlow:
       break;  // drawn by the caller: the cell is not square
+    case Sprite::Bomb: {
+      // An iron casing that the ball sits in (its middle is open, so the ball's colour shows),
+      // with a nozzle at the top from which the fuse cord curls out; the sparks start at its end.
+      const Rgba iron = hex(0x37474f), dark = hex(0x1c262b), light = hex(0x90a4ae);
+      const float hole = r * 0.54f, outer = r * 0.66f;
+      fill(img, box, [&](Vec p) { return std::max(sdCircle(p, c, outer), -sdCircle(p, c, hole)); },
+           [&](Vec p) { return lerp(light, iron, clamp01((p.y - (c.y - outer)) / (1.2f * outer))); }, 1.5f);
+      ring(img, c, outer, 2, dark);
+      ring(img, c, hole, 2, dark);
+      for (int k = 0; k < 8; ++k) disc(img, c + rotate({0, -(hole + outer) / 2}, (k + 0.5f) * kPi / 4), r * 0.03f, light);
+      const Vec n0 = c + Vec{0, -outer + 2}, n1 = c + Vec{0, -r * 0.8f};
+      roundRect(img, (n0 + n1) * 0.5f, {r * 0.11f, (n0.y - n1.y) / 2}, r * 0.04f, iron);
+      roundRect(img, n1, {r * 0.14f, r * 0.04f}, r * 0.03f, dark);
+      std::vector<Vec> cord;
+      for (int i = 0; i <= 12; ++i) {
+        const float t = i / 12.0f;
+        cord.push_back(n1 + Vec{r * 0.08f * std::sin(t * kPi * 1.5f), -r * 0.11f * t});
+      }
+      for (size_t i = 1; i < cord.size(); ++i) line(img, cord[i - 1], cord[i], r * 0.05f, hex(0xbcaaa4));
+      glow(img, cord.back(), r * 0.04f, withAlpha(hex(0xffcc66), 0.9f));
+      break;
+    }
+    case Sprite::Dust:
+      // A loose puff of grit: a soft lumpy haze with a few darker and lighter grains in it.
+      radial([&](float d, Vec p) {
+        float n = fbm((p.x - box.x0) / s * 5, (p.y - box.y0) / s * 5, 64, 64, 3, e.seed);
+        return (1 - smoothstep(0.15f, 0.9f, d + (n - 0.5f) * 0.8f)) * (0.35f + 0.4f * n);
+      });
+      for (int i = 0; i < 14; ++i) {
+        const float a = hash01(e.seed * 97 + i) * 2 * kPi, rr = r * 0.6f * std::sqrt(hash01(e.seed * 131 + i));
+        disc(img, c + rotate({rr, 0}, a), r * (0.03f + 0.04f * hash01(e.seed * 17 + i)),
+             withAlpha(kWhite, 0.5f + 0.5f * hash01(e.seed * 53 + i)));
+      }
+      break;
     case Sprite::Lens:
       radial([](float d, Vec) { return 0.25f * std::exp(-d * d * 4) + 0.6f * std::exp(-(d - 0.5f) * (d - 0.5f) * 200) + std::exp(-d * d * 60); });
       break;
@@ -203,21 +237,21 @@ const std::vector<Entry>& entries() {
       {0, 0, 1, S::SoftGlow, 1}, {1, 0, 1, S::Dot, 2}, {2, 0, 1, S::Sparkle, 3}, {3, 0, 1, S::ThinRing, 4},
       {4, 0, 1, S::SoftSquare, 5}, {5, 0, 1, S::Flash, 6}, {6, 0, 1, S::FieldGlow, 7},
       {0, 1, 1, S::Shard, 8}, {1, 1, 1, S::Shard, 9}, {2, 1, 1, S::Smoke, 10}, {3, 1, 1, S::Cross, 11},
-      {4, 1, 1, S::SoftRing, 12}, {5, 1, 1, S::SmallSmoke, 13}, {6, 1, 1, S::Petal, 14},
-      {0, 2, 1, S::Spark, 15}, {1, 2, 1, S::Streak, 16}, {2, 2, 1, S::Star, 17}, {3, 2, 1, S::Plus, 18},
+      {4, 1, 1, S::Sparkle, 12}, {5, 1, 1, S::SmallSmoke, 13}, {6, 1, 1, S::Petal, 14},
+      {0, 2, 1, S::Spark, 15}, {1, 2, 1, S::Streak, 16}, {2, 2, 1, S::Star, 17}, {3, 2, 1, S::Spark, 18},
       {4, 2, 1, S::Spark, 19}, {5, 2, 1, S::SparkGlow, 20}, {6, 2, 1, S::Bubble, 21},
       {0, 3, 1, S::SoftGlow, 22}, {4, 3, 1, S::Shadow, 23}, {5, 3, 1, S::Triangle, 24}, {6, 3, 1, S::Diamond, 25},
       // 2 x 2 blocks
       {0, 4, 2, S::SoftGlow, 26}, {2, 4, 2, S::ThinRing, 27}, {4, 4, 2, S::Burst, 28}, {6, 4, 2, S::Smoke, 29},
       {0, 6, 2, S::Comet, 30}, {2, 6, 2, S::Comet, 31}, {6, 6, 2, S::Halo, 32},
       {0, 8, 2, S::Smoke, 33}, {2, 8, 2, S::Smoke, 34}, {0, 10, 2, S::Flame, 35}, {2, 10, 2, S::Flame, 36},
-      {4, 8, 2, S::Sparkle, 37}, {6, 8, 2, S::Star, 38}, {4, 10, 2, S::SmallSmoke, 39}, {6, 10, 2, S::SoftRing, 40},
+      {4, 8, 2, S::Dust, 37}, {6, 8, 2, S::Dust, 38}, {4, 10, 2, S::Dust, 39}, {6, 10, 2, S::Dust, 40},
       {12, 0, 2, S::Halo, 41}, {14, 0, 2, S::MaskGlow, 42}, {10, 4, 2, S::Lens, 43}, {10, 6, 2, S::MaskGlow, 44},
       {12, 2, 2, S::Sparkle, 45}, {14, 2, 2, S::Star, 46}, {12, 4, 2, S::SoftRing, 47}, {14, 4, 2, S::Swirl, 48},
       {12, 6, 2, S::Bolt, 49}, {14, 6, 2, S::Bolt, 50}, {12, 8, 2, S::Shockwave, 51}, {14, 8, 2, S::Halo, 52},
       {12, 10, 2, S::Petal, 53}, {14, 10, 2, S::Diamond, 54},
       // 4 x 4 blocks
-      {0, 12, 4, S::Smoke, 55}, {4, 12, 4, S::Burst, 56}, {8, 0, 4, S::SoftGlow, 57}, {8, 8, 4, S::Shockwave, 58},
+      {0, 12, 4, S::Smoke, 55}, {4, 12, 4, S::Burst, 56}, {8, 0, 4, S::Bomb, 57}, {8, 8, 4, S::Shockwave, 58},
       {12, 12, 4, S::Swirl, 59}, {8, 12, 4, S::Rays, 60},
   };
   return e;
