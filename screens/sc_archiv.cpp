@@ -43,6 +43,7 @@ constexpr vecf2 ARROW_UP_P0{600, 600}, ARROW_DOWN_P0{700, 600}, ARROW_FRAME{96, 
 constexpr int ARROW_ICON_LEVEL = 110;
 constexpr vecf2 GLOBAL_BTN_FROM_CORNER{20, 40};
 constexpr float GLOBAL_BTN_H = 40, GLOBAL_BTN_TEXT_MARGIN = 80;
+constexpr float GLOBAL_BTN_TEXT = 0.9f;  // the caption's size, its letters within the button's height
 constexpr float CLEAR_GAP = 8, MIN_FIT = 0.6f;
 // The menu character's chapters: one when something waits to be claimed, one otherwise.
 constexpr int CHAPTER_READY = 81, CHAPTER_IDLE = 80;
@@ -108,11 +109,12 @@ void sc_archiv::makeGui() {
   // the caption shrinking as far as needed on narrow screens.
   const vecf2 corner = G_drC->getPosFromCorner(GLOBAL_BTN_FROM_CORNER, dr_controller::CORNER_MAXX_MAXY);
   const float room = corner.x - (LIST_POS.x + ut_archiv_base::SC_BMP_WOOD_NORMAL_SZ.x * ut_archiv_base::SC_WOOD_PAINTZOOM / 2 + CLEAR_GAP);
-  const float textW = bold->computePaintWidth(caption, bold->fontScale({1, 1}).x);
+  const float textW = bold->computePaintWidth(caption, bold->fontScale({GLOBAL_BTN_TEXT, GLOBAL_BTN_TEXT}).x);
   const float fit = textW + GLOBAL_BTN_TEXT_MARGIN > room ? std::max(MIN_FIT, (room - GLOBAL_BTN_TEXT_MARGIN) / textW) : 1.0f;
   const float w = textW * fit + GLOBAL_BTN_TEXT_MARGIN;
   globalButton = new goGui_button(EV_GLOBAL, corner - vecf2(w * 0.5f, 0), {w * 0.5f, GLOBAL_BTN_H * 0.5f},
-                                  gui_buttonList::SC_BLUBACK_PAINTRADI, caption, {fit, fit}, goGui_button::SC_guiButtonList, bold);
+                                  gui_buttonList::SC_BLUBACK_PAINTRADI, caption, vecf2(fit, fit) * GLOBAL_BTN_TEXT,
+                                  goGui_button::SC_guiButtonList, bold);
   globalButton->setBtnSpringFx(1.2f, 0.4f, 1, 0.5f);
   globalButton->setStrSpringFx(2.1f, 0.7f, 2, 1.3f);
   globalButton->startSpringFx(SPRFX_BTN_APPEAR, 500);
