@@ -94,32 +94,17 @@ void go_archivs::step_archs() {
   extraTotal = extra;
   renewScrollLimits();
   ropeBottom.step(scrollOffset + vecf2(0, extra));
-  cullTextsOutsideView();
 }
 
-void go_archivs::cullTextsOutsideView() {
-  if (!G_drC) return;
-  std::unordered_set<const ut_guiString*> next;
-  auto cull = [&](ut_guiString* t) {
-    if (!t || !t->list) return;
-    const auto* m = dynamic_cast<const ut_guiStringMultiLine*>(t);
-    const float top = m ? m->firstLineY() : t->firstCursor().y;
-    const float bottom = top + (m ? m->totalHeight : t->list->lineHeight() * t->scale.y);
-    const bool out = top < G_drC->viewMinY || bottom > G_drC->viewMaxY;
-    const bool wasCulled = culled.count(t) > 0;
-    if (out && (wasCulled || t->state != gui_stringList::STATE_HIDDEN)) {
-      t->state = gui_stringList::STATE_HIDDEN;
-      next.insert(t);
-    } else if (!out && wasCulled) {
-      t->state = gui_stringList::STATE_SHOWN;
-    }
-  };
+void go_archivs::layoutParts(gui_layoutParts& parts) const {
   for (gui_stringList* l : {sc_archiv::SC_stringList_bold_bottom, SC_dimmedLabels_bottom})
     if (l)
-      for (ut_guiString* t : l->strings) cull(t);
-  for (auto& a : archs)
-    if (a->diamond && !a->diamond->deleted && a->diamond->label) cull(a->diamond->label->text);
-  culled.swap(next);
+      for (const ut_guiString* t : l->strings) parts.addScrolling(t);
+  for (const auto& a : archs) {
+    if (!a->diamond || a->diamond->deleted) continue;
+    parts.add(a->diamond);
+    if (a->diamond->label) parts.addScrolling(a->diamond->label->text);
+  }
 }
 
 void go_archivs::step_mouse() {

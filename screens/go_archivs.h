@@ -4,10 +4,10 @@
 // tap on a sign posts the achievement-clicked event with the sign's id to the current scene;
 // the up and down buttons glide to the next sign ready to claim.
 #include <memory>
-#include <unordered_set>
 
 #include "framework/dy_base.h"
 #include "framework/go_base.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/sc_base.h"
 #include "framework/ut_archivCatalog.h"
 #include "framework/ut_swipper.h"
@@ -19,7 +19,7 @@ namespace qvt {
 class gui_stringList;
 class ut_guiString;
 
-class go_archivs : public go_base {
+class go_archivs : public go_base, public gui_layoutGroup {
  public:
   static constexpr float SC_WOODWOOD_DISP_NORMAL = 145;
   static constexpr float SC_WOODWOOD_DISP_LASTINBLOCK_ADD = 35;
@@ -47,6 +47,9 @@ class go_archivs : public go_base {
   bool getIsAnyReadyToOpen() const;
   // The scroll offset now (the displacement's position).
   float currentOffset() const { return displacement.pos.y; }
+  // The signs' texts and rewards scroll through the view with the list.
+  const char* layoutName() const override { return "achievementList"; }
+  void layoutParts(gui_layoutParts& parts) const override;
 
   dy_base displacement;
   vecf2 scrollOffset;
@@ -63,11 +66,7 @@ class go_archivs : public go_base {
  private:
   void renewScrollLimits();
   void glideTo(float offset, float speed);
-  // A text is drawn only while it lies wholly in the view: one that scrolls off the screen's
-  // edge goes, and comes back once it can be read whole.
-  void cullTextsOutsideView();
   bool finished = false;
-  std::unordered_set<const ut_guiString*> culled;  // membership only
 };
 
 }  // namespace qvt
