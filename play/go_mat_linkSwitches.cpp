@@ -81,9 +81,7 @@ void go_mat_linkSwitches::prePaint() {
     return;
   }
   const int32_t inMode = nowMs() - modeMs;
-  // The mask gives off link particles while it charges and while it flies; the steps between
-  // have bursts of their own or none.
-  if (mode == MODE_CHARGE || mode == MODE_TO_A || mode == MODE_TO_B) pfx_step(6, 0.1f);
+  if (mode >= MODE_CHARGE && mode != MODE_GO_B) pfx_step(6, 0.1f);
   switch (mode) {
     case MODE_PICK: {
       go_railSwitch* sa = G_railSplineC ? G_railSplineC->getRandomRailSwitch() : nullptr;
