@@ -100,11 +100,8 @@ void go_archivs::layoutParts(gui_layoutParts& parts) const {
   for (gui_stringList* l : {sc_archiv::SC_stringList_bold_bottom, SC_dimmedLabels_bottom})
     if (l)
       for (const ut_guiString* t : l->strings) parts.addScrolling(t);
-  for (const auto& a : archs) {
-    if (!a->diamond || a->diamond->deleted) continue;
-    parts.add(a->diamond);
-    if (a->diamond->label) parts.addScrolling(a->diamond->label->text);
-  }
+  for (const auto& a : archs)
+    if (a->diamond && !a->diamond->deleted && a->diamond->label) parts.addScrolling(a->diamond->label->text);
 }
 
 void go_archivs::step_mouse() {

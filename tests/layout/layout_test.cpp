@@ -11,6 +11,7 @@
 #include "layout/layout_states.h"
 #include "support/game_fixture.h"
 #include "support/layout_check.h"
+#include "tools/prover/drawing.h"
 
 namespace qvt::test {
 
@@ -95,6 +96,8 @@ TEST_P(LayoutTest, NothingOverlapsOrIsCut) {
   const auto& [index, size, spanish] = GetParam();
   const LayoutState& state = layoutStates()[index];
   ScopedLocale locale(spanish ? "es_ES.UTF-8" : "en_US.UTF-8");
+  // The probe reads the GUI objects; pictures are drawn only when they are kept.
+  prover::setDrawing(std::getenv("QVT_LAYOUT_SHOTS") != nullptr);
   options.scene = state.scene;
   options.width = size.w;
   options.height = size.h;

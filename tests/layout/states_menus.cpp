@@ -26,12 +26,13 @@ LayoutState optionsMenu(const std::string& name, goGui_button* (*button)(sc_opti
           },
           [](LayoutDriver& d) {
             sc_options* s = d.scene<sc_options>();
-            goGui_button* last = s->langBtns[1];
+            // The language menu closes on the language in use (another one would start the scene
+            // again in that language), which leaves a message.
+            goGui_button* last = s->langBtns[d.spanish() ? 1 : 0];
             for (goGui_button* b : s->menuBtns)
               if (b) last = b;
             d.tap(last);
             d.settle();
-            // The language menu closes on its current language, which leaves a message.
             ASSERT_EQ(s->selState, sc_options::SEL_NONE);
           }};
 }

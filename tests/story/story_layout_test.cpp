@@ -19,6 +19,7 @@
 #include "support/dialog_layout.h"
 #include "story_fixture.h"
 #include "support/game_fixture.h"
+#include "tools/prover/drawing.h"
 
 namespace qvt::test {
 namespace {
@@ -34,6 +35,8 @@ class StoryLayout : public HeadlessFixture, public ::testing::WithParamInterface
 
 TEST_P(StoryLayout, EveryLineReadableAtEveryScreenShape) {
   const auto [language, chapterId, shape] = GetParam();
+  // The boxes are measured from the dialog objects; pictures are drawn only when they are kept.
+  prover::setDrawing(std::getenv("QVT_SHOTS_DIR") != nullptr);
   options.stepMs = STEP_MS;
   options.width = SHAPES[shape].w;
   options.height = SHAPES[shape].h;

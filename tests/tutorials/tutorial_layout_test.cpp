@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "support/dialog_layout.h"
+#include "tools/prover/drawing.h"
 #include "tutorial_player.h"
 
 namespace qvt::test {
@@ -28,6 +29,8 @@ class TutorialLayout : public TutorialPlayer, public ::testing::WithParamInterfa
 
 TEST_P(TutorialLayout, EveryLineReadableAtEveryScreenShape) {
   const auto [tutorialIndex, language, shape] = GetParam();
+  // The boxes are measured from the dialog objects; pictures are drawn only when they are kept.
+  prover::setDrawing(std::getenv("QVT_SHOTS_DIR") != nullptr);
   options.width = SHAPES[shape].w;
   options.height = SHAPES[shape].h;
   startScene(TUTORIALS[tutorialIndex], language, STEP_MS);

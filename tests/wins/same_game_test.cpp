@@ -21,14 +21,11 @@
 #include "render/dr_backBmp.h"
 #include "support/game_fixture.h"
 #include "support/recorded_run.h"
+#include "wins/replay.h"
 
 namespace qvt::test {
 
 namespace {
-
-sc_level* levelScene() {
-  return G_scC && G_scC->currentName == "level" ? dynamic_cast<sc_level*>(G_scC->currentScene) : nullptr;
-}
 
 bool inPlay() {
   const sc_level* l = levelScene();
@@ -80,15 +77,6 @@ class SameGame : public HeadlessFixture {
              fs::copy_options::recursive);
     options.dataDir = own;
   }
-  // Runs until play is decided (at most the win's frame count); the scene's final mode.
-  int runToEnd(const RecordedRun& w) {
-    for (int f = 0; f < w.frames; ++f) {
-      game->runFrame();
-      const sc_level* l = levelScene();
-      if (l && (l->mode == sc_level::MODE_WON || l->mode == sc_level::MODE_LOST)) return l->mode;
-    }
-    return levelScene() ? levelScene()->mode : -1;
-  }
 };
 
 // The first slot of the chapter (mask) that has a recorded win; -1 for none.
@@ -119,7 +107,7 @@ TEST_P(ChapterWinAnySetting, ReplaysToAWin) {
   startSlot(slot, w, set.width);
   setSound(set.sound);
   game->setScript(w.events);
-  EXPECT_EQ(runToEnd(w), sc_level::MODE_WON) << set.name << ", slot " << slot << " at frame " << game->frame();
+  EXPECT_EQ(runToEnd(*game, w), sc_level::MODE_WON) << set.name << ", slot " << slot << " at frame " << game->frame();
 }
 
 // Every chapter quiet at the recorded size; the large frame, whose runs cost ten times as much,

@@ -9,14 +9,11 @@
 #include "levels/sc_level.h"
 #include "support/game_fixture.h"
 #include "support/recorded_run.h"
+#include "wins/replay.h"
 
 namespace qvt::test {
 
 namespace {
-
-sc_level* levelScene() {
-  return G_scC && G_scC->currentName == "level" ? dynamic_cast<sc_level*>(G_scC->currentScene) : nullptr;
-}
 
 class RecordedWins : public HeadlessFixture {
  protected:
@@ -28,15 +25,6 @@ class RecordedWins : public HeadlessFixture {
     options.height = w.height;
     start();
     game->setScript(w.events);
-  }
-  // Runs until play is decided (at most the win's frame count); the scene's final mode.
-  int runToEnd(const RecordedRun& w) {
-    for (int f = 0; f < w.frames; ++f) {
-      game->runFrame();
-      const sc_level* l = levelScene();
-      if (l && (l->mode == sc_level::MODE_WON || l->mode == sc_level::MODE_LOST)) return l->mode;
-    }
-    return levelScene() ? levelScene()->mode : -1;
   }
 };
 
@@ -57,7 +45,7 @@ TEST_P(ChapterWin, ReplaysToAWin) {
   ASSERT_FALSE(w.events.empty()) << "slot " << slot << ": an empty script";
   ASSERT_GT(w.width, 0) << "slot " << slot << ": no --size in the script's first comment";
   startWin(slot, w);
-  EXPECT_EQ(runToEnd(w), sc_level::MODE_WON) << "slot " << slot << " at frame " << game->frame();
+  EXPECT_EQ(runToEnd(*game, w), sc_level::MODE_WON) << "slot " << slot << " at frame " << game->frame();
 }
 
 // A game started again in the same process (as here, and in the level prover) plays as a fresh
@@ -67,7 +55,7 @@ TEST_F(RecordedWins, ASecondGameInTheSameProcessReplaysAsAFreshOne) {
     const RecordedRun w = readRecordedRun(std::to_string(slot));
     ASSERT_FALSE(w.events.empty()) << slot;
     startWin(slot, w);
-    EXPECT_EQ(runToEnd(w), sc_level::MODE_WON) << "slot " << slot << " at frame " << game->frame();
+    EXPECT_EQ(runToEnd(*game, w), sc_level::MODE_WON) << "slot " << slot << " at frame " << game->frame();
     game.reset();
   }
 }
