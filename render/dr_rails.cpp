@@ -109,7 +109,10 @@ void dr_rails::refillSwitchRailStreams(dr_offsetPoly* drawing) {
 }
 
 void dr_rails::addTrurbulenceEffect() {
-  const uint32_t dt = uint32_t(G_gaC ? G_gaC->frameMs : 0);
+  // The wobble follows the game's time: a paused level stands still, and its frames, drawing the
+  // same picture, need not be drawn again.
+  const bool paused = G_gaC && G_gaC->pauseState == 1;
+  const uint32_t dt = uint32_t(G_gaC && !paused ? G_gaC->frameMs : 0);
   for (entry& e : entries) {
     // Side A's quads, then side B's, each one quad per segment of the rail's n points.
     const int quads = e.vertexCount / 8;

@@ -40,6 +40,7 @@ constexpr menuButton SHARE = {sc_initMenu::EV_SHARE, 0, 50, gt_SHARE, 1.55f, 70,
 constexpr vecf2 SHARE_FROM_CORNER{170, 90}, SHARE_HALF{50, 50};
 constexpr vecf2 VERSION_FROM_CORNER{10, 18};
 constexpr float VERSION_SCALE = 0.6f;
+constexpr const char* BACKGROUND = "img/system/initmenu_back.jpg";
 
 goGui_button* makeButton(const menuButton& m, vecf2 centre, vecf2 half) {
   auto* b = new goGui_button(m.event, centre, half, m.border, G_langC->getGT(m.caption),
@@ -60,7 +61,7 @@ goGui_button* makeButton(const menuButton& m, vecf2 centre, vecf2 half) {
 sc_initMenu::sc_initMenu() { G_scC->getBackToSceneName() = "initMenu"; }
 
 void sc_initMenu::makeBackground() {
-  G_drC->createBackBitmap(dr_backBmp::BMP_SHOWFULL_MENU, "img/system/initmenu_back.jpg", false);
+  G_drC->createBackBitmap(dr_backBmp::BMP_SHOWFULL_MENU, BACKGROUND, false);
   for (int i = 0; i < 4; ++i) {
     const menuButton& m = BUTTONS[i];
     buttons[i] = makeButton(m, ANCHOR + vecf2{BUTTONS_X, m.y}, {100, m.border * HALF_HEIGHT_PER_BORDER});
@@ -80,6 +81,17 @@ void sc_initMenu::makeBackground() {
   versionLine->addString(text, G_drC->getPosFromCorner(VERSION_FROM_CORNER, dr_controller::CORNER_MINX_MAXY),
                          {VERSION_SCALE, VERSION_SCALE}, 1, gui_stringList::ALIGN_LEFT_MIDDLE);
   if (G_musicC) G_musicC->playSong(0);
+}
+
+// The picture is fitted to the screen's shape when it is made, and the share button and the
+// version line stand by the view's corners: all three follow a new screen size. Before the menu is
+// made or once it is leaving (its version line gone) there is nothing to lay out.
+void sc_initMenu::screenResized() {
+  if (!versionLine) return;
+  G_drC->createBackBitmap(dr_backBmp::BMP_SHOWFULL_MENU, BACKGROUND, false);
+  const auto corner = [](vecf2 from) { return G_drC->getPosFromCorner(from, dr_controller::CORNER_MINX_MAXY); };
+  if (shareButton) shareButton->setPos(corner(SHARE_FROM_CORNER));
+  if (!versionLine->strings.empty()) versionLine->strings.front()->pos = corner(VERSION_FROM_CORNER);
 }
 
 void sc_initMenu::doEvent(e_scEvent event, int, void*) { pending = event; }

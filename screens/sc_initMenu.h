@@ -19,6 +19,7 @@ class sc_initMenu : public sc_base {
   void doEvent(e_scEvent event, int value, void* sender) override;
   void makeBackground() override;
   void preSceneEnd() override;
+  void screenResized() override;
 
   int pending = 0;
   goGui_button* buttons[4] = {};  // play, achievements, hi-scores, options

@@ -200,6 +200,19 @@ TEST_F(RailStripsInGame, GameControllerOwnsTheDrawer) {
     EXPECT_GT(G_drC->statDrawCalls, calls);
     // Each painted frame moves the phases on by the frame's length.
     EXPECT_EQ(G_dr_rails->entries[0].phase[0], phase + uint32_t(G_gaC->frameMs) * dr_rails::PHASE_SPEED[0]);
+    // Paused, the rails stand still, to the vertex: a paused frame draws what the one before drew.
+    G_gaC->pause();
+    frame(16);
+    frame(16);
+    ASSERT_EQ(G_gaC->pauseState, 1);
+    const std::vector<dr_vertexPos> still(&G_dr_rails->displacedPositions[0],
+                                          &G_dr_rails->displacedPositions[0] + G_dr_rails->getTotalVertex());
+    for (int i = 0; i < 3; ++i) frame(16);
+    for (size_t v = 0; v < still.size(); ++v) {
+      EXPECT_EQ(G_dr_rails->displacedPositions[v].x, still[v].x) << "vertex " << v;
+      EXPECT_EQ(G_dr_rails->displacedPositions[v].y, still[v].y) << "vertex " << v;
+    }
+    G_gaC->resume();
     G_dr_rails->removeRail(r.drawing);
   }
   EXPECT_EQ(G_dr_rails->getTotalVertex(), 0);

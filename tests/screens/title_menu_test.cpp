@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <vector>
 
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
@@ -59,6 +61,41 @@ TEST_F(TitleMenuTest, APressDuringASceneChangeIsNotActedOn) {
   EXPECT_TRUE(runUntil([this] { return sceneName() == "dev_levels" && G_gaC->state == ga_controller::ST_RUNNING; }));
   runUntil([] { return false; }, 120);
   EXPECT_EQ(sceneName(), "dev_levels");
+}
+
+// A window made square after start draws the title menu as one that started square: the background
+// fills the new shape and the corner items stand by the new corners. Both games see the same number
+// of frames, so the springs and the play button's pulse are at the same point.
+TEST_F(TitleMenuTest, AScreenSizeChangeLaysTheMenuOutAsAStartAtThatSize) {
+  constexpr int BEFORE = 30, AFTER = 150;
+  const auto picture = [this](const char* name) {
+    if (const char* dir = std::getenv("QVT_MAP_SHOTS")) game->saveShot(std::string(dir) + "/" + name + ".png");
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = game->readPixels(w, h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 800);
+    return px;
+  };
+  game.reset();
+  options.width = options.height = 800;
+  start();
+  runUntil([] { return false; }, BEFORE + AFTER);
+  const std::vector<uint8_t> started = picture("title_started_800x800");
+
+  game.reset();
+  options.width = 1020;
+  options.height = 680;
+  start();
+  runUntil([] { return false; }, BEFORE);
+  game->resize(800, 800);
+  runUntil([] { return false; }, AFTER);
+  const std::vector<uint8_t> resized = picture("title_resized_800x800");
+
+  ASSERT_EQ(started.size(), resized.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < started.size(); ++i)
+    if (std::abs(int(started[i]) - int(resized[i])) > 8) ++differing;
+  EXPECT_LT(differing, started.size() / 1000) << differing << " of " << started.size() << " channels differ";
 }
 
 }  // namespace
