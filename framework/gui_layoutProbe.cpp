@@ -290,7 +290,10 @@ std::string gui_layoutSnapshot::toText() const {
     std::snprintf(b, sizeof b, "%s %.1f %.1f %.1f %.1f %.7f %s", i.kind == gui_layoutItem::KIND_TEXT ? "text" : "icon",
                   i.rect.x0, i.rect.y0, i.rect.x1, i.rect.y1, i.level, i.ownerName.c_str());
     out += b;
-    if (!i.text.empty()) out += " " + toUtf8(i.text);
+    if (!i.text.empty()) {
+      out += ' ';
+      out += toUtf8(i.text);
+    }
     out += "\n";
   }
   return out;

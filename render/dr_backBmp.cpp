@@ -48,7 +48,7 @@ std::string fileSafe(const char* name) {
 }
 
 // The level file's digest at the end of a picture's file name.
-std::string keyPart(const std::string& key) { return key.empty() ? "" : "_" + fileSafe(key.c_str()); }
+std::string keyPart(const std::string& key) { return key.empty() ? "" : std::string("_").append(fileSafe(key.c_str())); }
 
 std::string writable(const std::string& name) { return ut_file::SC_getFullFileName(name.c_str(), ut_file::e_PATH_writable); }
 
