@@ -81,7 +81,8 @@ void go_mat_linkSwitches::prePaint() {
     return;
   }
   const int32_t inMode = nowMs() - modeMs;
-  if (mode >= MODE_CHARGE && mode != MODE_GO_B) pfx_step(6, 0.1f);
+  // A trail while charging and while flying; the arrivals burst on their own (MODE_GO_B, MODE_BURST).
+  if (mode == MODE_CHARGE || mode == MODE_TO_A || mode == MODE_TO_B) pfx_step(6, 0.1f);
   switch (mode) {
     case MODE_PICK: {
       go_railSwitch* sa = G_railSplineC ? G_railSplineC->getRandomRailSwitch() : nullptr;

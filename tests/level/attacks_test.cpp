@@ -418,6 +418,38 @@ TEST_F(Attacks, LinkSwitchesFliesTheMaskAndLinksTwoSwitches) {
   EXPECT_TRUE(live<go_switchesLinker>().empty());
 }
 
+// Link particles (picture 16, half size 1, zoom from 6) are counted per frame: the standing ones
+// are ended before each frame, so what stands after it was born in it.
+TEST_F(Attacks, LinkSwitchesTrailsParticlesWhileChargingAndFlyingAndBurstsOnArrival) {
+  sc_level* s = playWithAttack(M::MAT_LINKSWITCHES, 1);
+  ASSERT_NE(s, nullptr);
+  go_mat_linkSwitches* ln = first<go_mat_linkSwitches>();
+  ASSERT_NE(ln, nullptr);
+  using L = go_mat_linkSwitches;
+  // Per mode, the particles each frame in it emits: a trail while charging and flying, a burst at
+  // each arrival, nothing while picking or setting off.
+  const int perFrame[L::MODE_DONE] = {0, 18, 0, 18, 480, 18, 900};
+  auto isLink = [](const ps_particle_base& p) {
+    return p.uvType == 16 && p.halfSize == 1 && p.startZoomValue == vecf2{6, 6};
+  };
+  std::set<int> seen;
+  for (int frame = 0; frame < 3000 && !live<L>().empty(); ++frame) {
+    const int mode = ln->mode;
+    ps_container* c = G_psC->topAdd;
+    for (int i = 0; i < c->count; ++i)
+      if (isLink(c->particles[i])) c->particles[i].delete_or_callBack_atMs = 0;
+    game->runFrames(1);
+    int born = 0;
+    for (int i = 0; i < c->count; ++i) born += isLink(c->particles[i]);
+    SCOPED_TRACE("mode " + std::to_string(mode) + " at frame " + std::to_string(frame));
+    ASSERT_LT(mode, L::MODE_DONE);
+    EXPECT_EQ(born, perFrame[mode]);
+    seen.insert(mode);
+  }
+  // Every mode after the pick ran (the pick may be done before play hands over).
+  EXPECT_EQ(seen.size() - seen.count(L::MODE_PICK), size_t(L::MODE_DONE - L::MODE_CHARGE));
+}
+
 TEST_F(Attacks, LinkSwitchesCutShortUnlinksAndSendsTheMaskHome) {
   sc_level* s = playWithAttack(M::MAT_LINKSWITCHES, 1);
   ASSERT_NE(s, nullptr);
