@@ -29,6 +29,17 @@ dy_controller::~dy_controller() {
   if (G_dyC == this) G_dyC = nullptr;
 }
 
+bool dy_controller::SC_startAfresh() {
+  if (!G_dyC || G_dyC->IsLocked() || G_dyC->GetBodyCount() != 1 || G_dyC->GetJointCount() != 0) return false;
+  const int32_t simulated = G_dyC->simulatedMs;
+  const bool debug = G_dyC->drawDebug;
+  delete G_dyC;
+  new dy_controller();
+  G_dyC->simulatedMs = simulated;
+  G_dyC->drawDebug = debug;
+  return true;
+}
+
 void dy_controller::stepOnce(int32_t ms) {
   stepMs = ms;
   stepSeconds = float(ms) / 1000.0f;

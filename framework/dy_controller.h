@@ -32,6 +32,13 @@ class dy_controller : public b2World {
   // Destroys the body with every joint attached to it.
   void DestroyBody(b2Body* body);
 
+  // Replaces the world by a fresh one, on the same clock, when it holds nothing but its ground
+  // and is not stepping; false (and the world kept) otherwise. Box2D numbers a new fixture's proxy from those it freed
+  // before, and which fixture of a pair comes first changes how a contact's sums round: bodies
+  // that came and went before play (a loading screen's mask, the pachinko board) would otherwise
+  // change the course of the same taps.
+  static bool SC_startAfresh();
+
   static constexpr int32_t STEP_MS = 9;
   static constexpr int32_t MAX_STEPS_PER_FRAME = 4;
   static constexpr int32_t VELOCITY_ITERATIONS = 4;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/box_flurry.h"
+#include "framework/dy_controller.h"
 #include "framework/ga_controller.h"
 #include "framework/ut_archievementsData.h"
 #include "framework/goGui_button.h"
@@ -22,6 +23,7 @@
 #include "levels/ut_levelStats.h"
 #include "levels/ut_userPayState.h"
 #include "levels/sc_level.h"
+#include "platform/log.h"
 #include "platform/services/services.h"
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
@@ -137,6 +139,9 @@ void sc_level::startGamePlay() {
   deleteTip();
   go_rayBall::SC_objectsCount = 0;
   go_flyBall::SC_objectsCount = 0;
+  // Play's physics does not depend on what the world held before (a loading screen, menus).
+  if (!go_mask::SC_currMask && !dy_controller::SC_startAfresh())
+    eng::log("level: play starts in a physics world that still holds bodies");
   if (!go_mask::SC_currMask) new go_mask(ga_levels::SC_getLevelMask(SC_NL.levelId), go_mask::MODE_LEVEL);
 
   heroFlask = new go_flask(go_flask::FLASK_HERO, SC_NL.userEnergy);

@@ -37,8 +37,11 @@ int32_t frameMs() { return G_gaC ? G_gaC->frameMs : 16; }
 ut_mask_eyes::ut_mask_eyes(go_mask* m, const vecf2& eyeL, const vecf2& eyeR)
     : mask(m),
       s(go_mask::E_MASKS_EYESZOOM[size_t(m->mask)] * G_drC->pixelsPerUnit),
+      physicsScale(G_drC->pixelsPerUnitFor(PHYSICS_FRAME)),
+      offsetL(eyeL),
+      offsetR(eyeR),
       style(m->mask == go_mask::MASK_01 || m->mask == go_mask::MASK_07 ? 0 : 1) {
-  createDynamicBody(eyeL, eyeR);
+  createDynamicBody();
   char path[64];
   std::snprintf(path, sizeof path, "%s%s", go_mask::BMP_PATH, go_mask::E_MASKS_EYEBMPNAME[size_t(m->mask)]);
   material = new dr_material(path, &dr_material::SC_GLPROGRAM__MASKEYES, true);
@@ -57,13 +60,12 @@ ut_mask_eyes::~ut_mask_eyes() {
   delete container;
 }
 
-void ut_mask_eyes::createDynamicBody(const vecf2& eyeL, const vecf2& eyeR) {
+void ut_mask_eyes::createDynamicBody() {
   b2Body* maskBody = mask->getBody();
-  const float ppu = G_drC->pixelsPerUnit;
   const b2Vec2 m = maskBody->GetPosition();
   const float rope = go_mask::E_MASKS_ROPEJOINTLEN[size_t(mask->mask)];
   auto make = [&](dy_dynamic& dy, const vecf2& offset) {
-    const b2Vec2 o{offset.x * ppu, offset.y * ppu};
+    const b2Vec2 o{offset.x * physicsScale, offset.y * physicsScale};
     b2BodyDef bd;
     bd.type = b2_dynamicBody;
     bd.position = m + o;
@@ -108,8 +110,12 @@ void ut_mask_eyes::createDynamicBody(const vecf2& eyeL, const vecf2& eyeR) {
     ropeDef.stiffness = 0;
     G_dyC->CreateJoint(&ropeDef);
   };
-  make(dyEyeL, eyeL);
-  make(dyEyeR, eyeR);
+  make(dyEyeL, offsetL);
+  make(dyEyeR, offsetR);
+}
+
+vecf2 ut_mask_eyes::seenShift(bool right) const {
+  return (right ? offsetR : offsetL) * ((G_drC->pixelsPerUnit - physicsScale) / G2P);
 }
 
 void ut_mask_eyes::addParticles() {
@@ -260,7 +266,7 @@ void ut_mask_eyes::step() {
   const float ppu = G_drC->pixelsPerUnit;
   const vecf2 mp = mask->getPos();
   const vecf2 toScreen{-G_drC->viewMinX * ppu - mp.x * (1 - ppu), -G_drC->viewMinY * ppu - mp.y * (1 - ppu)};
-  for (int i = 0; i < container->count; ++i) container->particles[i].position += toScreen;
+  for (int i = 0; i < container->count; ++i) container->particles[i].position += toScreen + seenShift(i % 2 == 1);
   container->step(nowMs(), frameMs());
   pixelsToGameUnits();
 }
@@ -291,8 +297,8 @@ void ut_mask_eyes::pixelsToGameUnits() {
 
 vecf2 ut_mask_eyes::getEyePos(bool right) const {
   const vecf2 mp = mask->getPos();
-  const vecf2 scaled = (right ? dyEyeR : dyEyeL).getPos_constFn();
-  return mp + (scaled - mp) * (1.0f / G_drC->pixelsPerUnit);
+  const vecf2 seen = (right ? dyEyeR : dyEyeL).getPos_constFn() + seenShift(right);
+  return mp + (seen - mp) * (1.0f / G_drC->pixelsPerUnit);
 }
 
 void ut_mask_eyes::paint() {

@@ -5,8 +5,11 @@
 // priority (lower wins; most requests last one frame). The eyes are six particles of a private
 // container, worked out in screen pixels and painted in the mask-eyes band with the eye shader.
 //
-// The eye bodies live in a copy of the mask's neighbourhood scaled by the pixels per game unit,
-// so their springs and ropes act at the scale they are seen at.
+// The eye bodies live in a copy of the mask's neighbourhood scaled by pixels per game unit, so
+// their springs and ropes act at the scale they are seen at. They share the world with the balls,
+// which knock into them: the copy's scale is the one of PHYSICS_FRAME, whatever the real frame,
+// so that the frame size never changes the game. The eyes are drawn in their holes at the real
+// scale, with the bodies' jiggle.
 #include <cstdint>
 
 #include "framework/dy_dynamic.h"
@@ -65,8 +68,14 @@ class ut_mask_eyes {
   // Where an eye is seen, in game units (its body lives in the pixel-scaled copy).
   vecf2 getEyePos(bool right) const;
 
+  // The frame whose pixels per game unit scale the eye bodies' copy (the recorded wins of
+  // tests/wins were made at it).
+  static constexpr veci2 PHYSICS_FRAME{96, 64};
+
   go_mask* mask;
   float s;  // eye scale in pixels
+  float physicsScale;  // pixels per game unit of PHYSICS_FRAME
+  vecf2 offsetL, offsetR;  // each eye's offset from the mask's centre, metres
   dy_dynamic dyEyeL, dyEyeR;
   ps_container* container = nullptr;
   ps_particle_base* pupilL = nullptr;
@@ -83,7 +92,10 @@ class ut_mask_eyes {
   uint8_t style;  // 0: eye, pupil and highlight pictures; 1: glowing pupils only
 
  private:
-  void createDynamicBody(const vecf2& eyeL, const vecf2& eyeR);
+  void createDynamicBody();
+  // How far an eye is seen from its body, game units: its offset from the copy's scale to the
+  // view's. The particles of the left eye are the even ones (addParticles).
+  vecf2 seenShift(bool right) const;
   void addParticles();
   // Applies the current look; returns the easing step in ms.
   int lookAt_do();

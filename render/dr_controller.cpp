@@ -280,18 +280,23 @@ veci2 dr_controller::SC_readFrameSize() {
   return {std::max(1, int(f.width)), std::max(1, int(f.height))};
 }
 
+vecf2 dr_controller::viewSizeFor(float aspect) const {
+  const float need = gameW + gameW * menuPct / 100.f;
+  if (gameH * aspect < need) return {need, need / aspect};
+  return {gameH * aspect, gameH};
+}
+
+float dr_controller::pixelsPerUnitFor(veci2 frame) const {
+  return float(frame.x) / viewSizeFor(float(frame.x) / float(frame.y)).x;
+}
+
 void dr_controller::setView() {
   gameW = confW * zoom;
   gameH = confH * zoom;
-  const float a = float(screenW) / float(screenH);
+  const vecf2 view = viewSizeFor(float(screenW) / float(screenH));
+  viewW = view.x;
+  viewH = view.y;
   const float need = gameW + gameW * menuPct / 100.f;
-  if (gameH * a < need) {
-    viewW = need;
-    viewH = need / a;
-  } else {
-    viewW = gameH * a;
-    viewH = gameH;
-  }
   const float r = (viewW - need) / 2.f;
   menuStart = viewW - gameW * menuPct / 100.f - r;
   pixelsPerUnit = float(screenW) / viewW;

@@ -66,6 +66,10 @@ class dr_controller {
 
   // View fitting and conversions.
   void setView();
+  // The view's size in game units for a frame of that shape (width / height), and the pixels per
+  // game unit a frame of that size would have, at the current zoom and menu share.
+  vecf2 viewSizeFor(float aspect) const;
+  float pixelsPerUnitFor(veci2 frame) const;
   void setViewZoomOut(float z);
   vecf2 getScreenCoordinatesToGameArea(int x, int y) const;
   vecf2 getGameAreaCoordinatesToScreen(const vecf2& p) const;

@@ -161,3 +161,48 @@ TEST_F(World, ContactCallbacksReachBothOwnersFixtureAFirst) {
 }
 
 }  // namespace
+
+// Box2D numbers a new fixture's proxy from those it freed, and the lower number is fixture A of
+// a contact: bodies that came and went turn the same pair around, which rounds its sums
+// otherwise. A fresh world (made only when nothing but the ground is left) numbers afresh.
+TEST_F(World, StartsAfreshOnlyWhenNothingButItsGroundIsLeft) {
+  // Two overlapping circles made one after the other: is the first one fixture A of their contact?
+  auto firstIsFixtureA = [] {
+    auto circle = [](float x) {
+      b2BodyDef bd;
+      bd.type = b2_dynamicBody;
+      bd.position = {x, 0};
+      b2Body* b = G_dyC->CreateBody(&bd);
+      b2CircleShape c;
+      c.m_radius = 1;
+      b->CreateFixture(&c, 1.0f);
+      return b;
+    };
+    b2Body* first = circle(0);
+    b2Body* second = circle(0.5f);
+    G_dyC->Step(0.009f, qvt::dy_controller::VELOCITY_ITERATIONS, qvt::dy_controller::POSITION_ITERATIONS);
+    const b2Contact* c = G_dyC->GetContactList();
+    const bool firstIsA = c && c->GetFixtureA()->GetBody() == first;
+    G_dyC->DestroyBody(first);
+    G_dyC->DestroyBody(second);
+    return firstIsA;
+  };
+
+  b2Body* left = makeBox({0, 0}, b2_dynamicBody);
+  const qvt::dy_controller* before = G_dyC;
+  EXPECT_FALSE(qvt::dy_controller::SC_startAfresh());
+  EXPECT_EQ(G_dyC, before);
+  EXPECT_EQ(G_dyC->GetBodyCount(), 2);
+  G_dyC->DestroyBody(left);
+
+  const int simulated = G_dyC->simulatedMs;
+  ASSERT_TRUE(qvt::dy_controller::SC_startAfresh());
+  EXPECT_EQ(G_dyC->simulatedMs, simulated);
+  EXPECT_EQ(G_dyC->GetBodyCount(), 1);
+  EXPECT_TRUE(firstIsFixtureA());
+  EXPECT_FALSE(firstIsFixtureA()) << "freed proxies no longer turn a pair around: this shows nothing";
+  ASSERT_TRUE(qvt::dy_controller::SC_startAfresh());
+  EXPECT_TRUE(firstIsFixtureA());
+  frame(16);  // the new world steps on with the game
+  EXPECT_EQ(G_dyC->simulatedMs, gc->gameMs - gc->frameMs);
+}

@@ -2,6 +2,7 @@
 // recorded wins (made at 96 x 64 with sound on and no cached background) replay to a win with
 // sound and music off, at 1020 x 680, and with the level's background read from the cache; and the
 // free charm drawn before play does not depend on the frame size.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +13,18 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/dy_controller.h"
+#include "framework/dy_dynamic.h"
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
 #include "framework/ut_optionsData.h"
 #include "levels/ga_levels.h"
 #include "levels/sc_level.h"
+#include "play/go_mask.h"
+#include "play/ut_mask_eyes.h"
 #include "play/ut_currCharmState.h"
 #include "render/dr_backBmp.h"
+#include "render/dr_controller.h"
 #include "support/game_fixture.h"
 #include "support/recorded_run.h"
 #include "wins/replay.h"
@@ -89,19 +95,11 @@ int recordedSlotOfChapter(int mask) {
 
 class ChapterWinAnySetting : public SameGame, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
-// Replays that still end otherwise than the recorded win (chapter, setting): with sound off in
-// the fifth, seventh and last chapters' levels, and in the large frame in the second chapter's.
-// Play still depends on the setting there; they are skipped by name until that is found.
-bool stillDiverges(int chapter, int setting) {
-  return (setting == 0 && (chapter == 4 || chapter == 6 || chapter == 14)) || (chapter == 1 && setting > 0);
-}
-
 TEST_P(ChapterWinAnySetting, ReplaysToAWin) {
   const auto [chapter, s] = GetParam();
   const Setting& set = SETTINGS[s];
   const int slot = recordedSlotOfChapter(chapter);
   if (slot < 0) GTEST_SKIP() << "chapter " << chapter + 1 << " has no recorded win";
-  if (stillDiverges(chapter, s)) GTEST_SKIP() << set.name << ", slot " << slot << ": still ends otherwise (known)";
   RecordedRun w = readRecordedRun(std::to_string(slot));
   ASSERT_FALSE(w.events.empty()) << "slot " << slot;
   ASSERT_GT(w.width, 0) << "slot " << slot;
@@ -144,6 +142,50 @@ std::array<unsigned short, 3> playSequenceState() {
   std::copy_n(seed48(probe), 3, state.begin());
   seed48(state.data());
   return state;
+}
+
+// Every body of the physics world, bit for bit: place, angle and speeds.
+std::vector<float> physicsWorld() {
+  std::vector<float> v;
+  for (const b2Body* b = G_dyC->GetBodyList(); b; b = b->GetNext()) {
+    const b2Vec2 p = b->GetPosition(), s = b->GetLinearVelocity();
+    v.insert(v.end(), {p.x, p.y, b->GetAngle(), s.x, s.y, b->GetAngularVelocity()});
+  }
+  return v;
+}
+
+// The mask's physics, eyes included, takes the same course at any frame size of one shape and
+// whether the level's background (and the loading screen's mask with it) was made or read from
+// the cache; the eyes are still seen in their holes at every size. (A frame of another shape
+// hangs the mask elsewhere in the view.)
+TEST_F(SameGame, TheMaskMovesAlikeAtAnyFrameSizeMadeOrCached) {
+  const RecordedRun w = readRecordedRun("76");
+  ASSERT_GT(w.width, 0);
+  struct Case {
+    const char* name;
+    int width, height;
+    bool cached;
+  };
+  const Case cases[] = {{"96x64 made", 96, 64, false}, {"96x64 cached", 96, 64, true},
+                        {"1020x680 made", 1020, 680, false}, {"1920x1280 cached", 1920, 1280, true}};
+  std::vector<float> first;
+  for (const Case& c : cases) {
+    options.dataDir = dir.path() + c.name;
+    if (c.cached) cacheBackground(76, w, c.width);
+    startSlot(76, w, c.width, c.height);
+    for (int f = 0; f < w.frames && !inPlay(); ++f) game->runFrame();
+    ASSERT_TRUE(inPlay()) << c.name;
+    for (int f = 0; f < 150; ++f) game->runFrame();
+    go_mask* mask = go_mask::SC_currMask;
+    ASSERT_TRUE(mask && mask->getEyes()) << c.name;
+    const std::vector<float> world = physicsWorld();
+    if (first.empty()) first = world;
+    EXPECT_EQ(world, first) << c.name;
+    const vecf2 seen = mask->getEyes()->getEyePos(false) - mask->getPos();
+    const vecf2 hole = mask->getEyes()->offsetL * (1 / dy_dynamic::SC_game2physicsFactor);
+    EXPECT_LT((seen - hole).length() * G_drC->pixelsPerUnit, 3) << c.name << ": the left eye is seen off its hole";
+    game.reset();
+  }
 }
 
 // The free charm the pre-level dialog draws, and the sequence play starts with, are the same at
