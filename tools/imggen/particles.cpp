@@ -179,24 +179,25 @@ void drawSprite(Image& atlas, const Entry& e) {
       break;  // drawn by the caller: the cell is not square
     case Sprite::Bomb: {
       // An iron casing that the ball sits in (its middle is open, so the ball's colour shows),
-      // with a nozzle at the top from which the fuse cord curls out; the sparks start at its end.
+      // with a nozzle at the top from which the fuse cord curls out to the cell's edge: the
+      // sparks start just beyond it (the ball's fuse point).
       const Rgba iron = hex(0x37474f), dark = hex(0x1c262b), light = hex(0x90a4ae);
-      const float hole = r * 0.54f, outer = r * 0.66f;
+      const float hole = r * 0.55f, outer = r * 0.74f;
       fill(img, box, [&](Vec p) { return std::max(sdCircle(p, c, outer), -sdCircle(p, c, hole)); },
            [&](Vec p) { return lerp(light, iron, clamp01((p.y - (c.y - outer)) / (1.2f * outer))); }, 1.5f);
       ring(img, c, outer, 2, dark);
       ring(img, c, hole, 2, dark);
-      for (int k = 0; k < 8; ++k) disc(img, c + rotate({0, -(hole + outer) / 2}, (k + 0.5f) * kPi / 4), r * 0.03f, light);
-      const Vec n0 = c + Vec{0, -outer + 2}, n1 = c + Vec{0, -r * 0.8f};
-      roundRect(img, (n0 + n1) * 0.5f, {r * 0.11f, (n0.y - n1.y) / 2}, r * 0.04f, iron);
-      roundRect(img, n1, {r * 0.14f, r * 0.04f}, r * 0.03f, dark);
+      for (int k = 0; k < 8; ++k) disc(img, c + rotate({0, -(hole + outer) / 2}, (k + 0.5f) * kPi / 4), r * 0.035f, light);
+      const Vec n0 = c + Vec{0, -outer + 2}, n1 = c + Vec{0, -r * 0.86f};
+      roundRect(img, (n0 + n1) * 0.5f, {r * 0.15f, (n0.y - n1.y) / 2}, r * 0.04f, iron);
+      roundRect(img, n1, {r * 0.19f, r * 0.045f}, r * 0.03f, dark);
       std::vector<Vec> cord;
       for (int i = 0; i <= 12; ++i) {
         const float t = i / 12.0f;
-        cord.push_back(n1 + Vec{r * 0.08f * std::sin(t * kPi * 1.5f), -r * 0.11f * t});
+        cord.push_back(n1 + Vec{r * 0.07f * std::sin(t * kPi * 1.5f), -r * 0.13f * t});
       }
-      for (size_t i = 1; i < cord.size(); ++i) line(img, cord[i - 1], cord[i], r * 0.05f, hex(0xbcaaa4));
-      glow(img, cord.back(), r * 0.04f, withAlpha(hex(0xffcc66), 0.9f));
+      for (size_t i = 1; i < cord.size(); ++i) line(img, cord[i - 1], cord[i], r * 0.06f, hex(0xd7ccc8));
+      glow(img, cord.back(), r * 0.05f, withAlpha(hex(0xffcc66), 0.9f));
       break;
     }
     case Sprite::Dust:
