@@ -3,14 +3,13 @@
 // The game step without GL is BM_BusyLevelStep in level.cpp.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/host/game_host.h"
+#include "bench/bench_game.h"
 #include "framework/sc_controller.h"
 #include "platform/gl/gl.h"
-#include "platform/log.h"
 #include "render/dr_controller.h"
 #include "render/dr_gxData.h"
 
@@ -21,16 +20,10 @@ using namespace qvt;
 // The game in level 120 after its background and the first balls; one for all benchmarks.
 host::HeadlessGame* busyGame() {
   static std::unique_ptr<host::HeadlessGame> game = [] {
-    eng::setLogSink([](const std::string&) {});
     host::RunOptions o;
-    o.headless = true;
     o.level = 120;
-    o.bundleDir = QVT_BENCH_BUNDLE_DIR;
-    char tmpl[] = "/tmp/qvt_bench_frame_XXXXXX";
-    o.dataDir = mkdtemp(tmpl) ? tmpl : "";
-    std::string error;
-    auto g = std::make_unique<host::HeadlessGame>();
-    if (o.dataDir.empty() || !host::setupFolders(o, nullptr, error) || !g->start(o, error)) return decltype(g)();
+    auto g = bench::startQuietGame(o);
+    if (!g) return g;
     g->runFrames(900);
     if (!G_scC || G_scC->currentName != "level") return decltype(g)();
     return g;

@@ -5,16 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/host/game_host.h"
+#include "bench/bench_game.h"
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
 #include "levels/ut_levelStats.h"
 #include "platform/gl/gl.h"
-#include "platform/log.h"
 #include "screens/go_levelThubs.h"
 #include "screens/sc_map.h"
 
@@ -30,15 +29,8 @@ void runUntil(host::HeadlessGame& g, const char* scene) {
 // The game with every slot completed and every thumbnail in the cache, on the title menu.
 host::HeadlessGame* mapGame() {
   static std::unique_ptr<host::HeadlessGame> game = [] {
-    eng::setLogSink([](const std::string&) {});
-    host::RunOptions o;
-    o.headless = true;
-    o.bundleDir = QVT_BENCH_BUNDLE_DIR;
-    char tmpl[] = "/tmp/qvt_bench_map_XXXXXX";
-    o.dataDir = mkdtemp(tmpl) ? tmpl : "";
-    std::string error;
-    auto g = std::make_unique<host::HeadlessGame>();
-    if (o.dataDir.empty() || !host::setupFolders(o, nullptr, error) || !g->start(o, error)) return decltype(g)();
+    auto g = bench::startQuietGame({});
+    if (!g) return g;
     runUntil(*g, "initMenu");
     ut_levelStats s;
     s.readAllLevelsDataFromFile();

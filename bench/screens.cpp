@@ -4,19 +4,18 @@
 // the process, the software GL driver's included), ending with a glFinish.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/host/game_host.h"
 #include "app/host/progress_setup.h"
+#include "bench/bench_game.h"
 #include "framework/ga_controller.h"
 #include "framework/sc_controller.h"
 #include "levels/sc_level.h"
 #include "platform/engine/node.h"
 #include "platform/gl/gl.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -26,21 +25,14 @@ constexpr int FRAMES_PER_SECOND = 62;
 
 // A game at 1920 x 1080 in a fresh writable folder, run until `ready` holds (at most 3000 frames).
 std::unique_ptr<host::HeadlessGame> startGame(const std::string& scene, int level, const std::function<bool()>& ready) {
-  eng::setLogSink([](const std::string&) {});
   host::RunOptions o;
-  o.headless = true;
   o.width = 1920;
   o.height = 1080;
   o.scene = scene;
   o.level = level;
-  o.bundleDir = QVT_BENCH_BUNDLE_DIR;
-  char tmpl[] = "/tmp/qvt_bench_screens_XXXXXX";
-  o.dataDir = mkdtemp(tmpl) ? tmpl : "";
-  std::string error;
-  auto g = std::make_unique<host::HeadlessGame>();
-  if (o.dataDir.empty() || !host::setupFolders(o, nullptr, error)) return nullptr;
-  host::openMapTo(26);  // the map opens on level 1, as a player who has begun sees it
-  if (!g->start(o, error)) return nullptr;
+  // The map opens on level 1, as a player who has begun sees it.
+  auto g = bench::startQuietGame(o, [] { host::openMapTo(26); });
+  if (!g) return nullptr;
   for (int i = 0; i < 3000 && !ready(); ++i) g->runFrame();
   if (!ready()) return nullptr;
   g->runFrames(120);  // springs and fades have settled
