@@ -139,10 +139,11 @@ void sc_level::startGamePlay() {
   deleteTip();
   go_rayBall::SC_objectsCount = 0;
   go_flyBall::SC_objectsCount = 0;
-  // Play's physics does not depend on what the world held before (a loading screen, menus).
-  if (!go_mask::SC_currMask && !dy_controller::SC_startAfresh())
-    eng::log("level: play starts in a physics world that still holds bodies");
-  if (!go_mask::SC_currMask) new go_mask(ga_levels::SC_getLevelMask(SC_NL.levelId), go_mask::MODE_LEVEL);
+  if (!go_mask::SC_currMask) {
+    // Play's physics does not depend on what the world held before (a loading screen, menus).
+    if (!dy_controller::SC_startAfresh()) eng::log("level: play starts in a physics world that still holds bodies");
+    new go_mask(ga_levels::SC_getLevelMask(SC_NL.levelId), go_mask::MODE_LEVEL);
+  }
 
   heroFlask = new go_flask(go_flask::FLASK_HERO, SC_NL.userEnergy);
   maskFlask = new go_flask(go_flask::FLASK_MASK, SC_NL.maskEnergy);
