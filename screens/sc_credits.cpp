@@ -1,7 +1,6 @@
 #include "screens/sc_credits.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "framework/co_control.h"
 #include "framework/ga_controller.h"
@@ -18,6 +17,7 @@
 #include "framework/ut_springFx.h"
 #include "levels/go_pauseShare.h"
 #include "levels/ut_levelStats.h"
+#include "levels/ut_sand.h"
 #include "platform/engine/node.h"
 #include "render/dr_bitmap.h"
 #include "render/dr_controller.h"
@@ -66,7 +66,9 @@ int sc_credits::SC_finalMsgKey(int lastLevelState) {
 
 sc_credits::~sc_credits() = default;
 
-void sc_credits::sceneStart() { srand48(long(std::time(nullptr))); }
+// Seeded by the wall clock in seconds, the one the economy follows: the real time in the window,
+// the runner's virtual time headless, so that a replay stays the same game.
+void sc_credits::sceneStart() { srand48(long(ut_sand::SC_getUTC() / 1000)); }
 
 void sc_credits::makeBackground() {
   G_drC->setColClear({0, 0, 0, 0});
