@@ -17,9 +17,9 @@ namespace qvt::eng {
 std::FILE* openRegularFile(const std::string& path, const char* mode);
 
 // Opens a file of the game's own folder with open(2) flags, never through a link: a link standing
-// at path is set aside, with a log line, and the open is tried once more, so a read
-// then finds nothing and a create makes a fresh file. -1 when it cannot be opened, with a log line
-// when it is no regular file.
+// at path is set aside, with a log line, and the open is tried once more, so a read then finds
+// nothing and a create makes a fresh file. -1 when it cannot be opened, with a log line when it is
+// no regular file.
 int openOwnFile(const std::string& path, int flags);
 
 // True when something that is no regular file (a device, a FIFO, a folder) stands at path, seen
