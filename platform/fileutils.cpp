@@ -49,6 +49,10 @@ bool FileUtils::ensureWritablePath() {
   return true;
 }
 
+bool FileUtils::isInWritableFolder(const std::string& path) const {
+  return !writable_.empty() && path.compare(0, writable_.size(), writable_) == 0;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
   std::string n = name;
   const size_t plen = std::strlen(kAssetPrefix);

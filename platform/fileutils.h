@@ -20,6 +20,8 @@ class FileUtils {
   const std::string& getWritablePath() const { return writable_; }
   // Creates the writable folder (and its parents). False, with a log line, when that fails.
   bool ensureWritablePath();
+  // Whether an absolute path names something inside the writable folder.
+  bool isInWritableFolder(const std::string& path) const;
 
   // Absolute path of a bundle asset; the "file:///android_asset/" prefix maps to the bundle root.
   // Absolute paths are returned as they are.

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <vector>
+
+#include "platform/regular_file.h"
 
 namespace qvt::eng {
 
@@ -86,12 +89,24 @@ bool openLogFile(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   const auto run = [&](int i) { return dir / (i == 0 ? "qelvar.log" : "qelvar." + std::to_string(i) + ".log"); };
+  // The runs are moved along by name, never opened: a link among them is set aside first, so
+  // that neither the move nor the new file reaches what it points at.
+  std::vector<std::string> links;
+  for (int i = 0; i <= KEPT_RUNS; ++i)
+    if (fs::is_symlink(fs::symlink_status(run(i), ec)) && setAside(run(i))) links.push_back(run(i));
   for (int i = KEPT_RUNS - 1; i >= 0; --i)
-    if (fs::exists(run(i), ec)) fs::rename(run(i), run(i + 1), ec);
-  FILE* f = std::fopen(run(0).c_str(), "w");
-  if (!f) return false;
-  std::lock_guard<std::mutex> lock(state().mutex);
-  state().file = f;
+    if (fs::exists(fs::symlink_status(run(i), ec))) fs::rename(run(i), run(i + 1), ec);
+  const int fd = openOwnFile(run(0), O_WRONLY | O_CREAT | O_TRUNC);
+  FILE* f = fd < 0 ? nullptr : fdopen(fd, "w");
+  if (!f) {
+    if (fd >= 0) close(fd);
+    return false;
+  }
+  {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().file = f;
+  }
+  for (const std::string& p : links) log("%s is a link, not a file: kept with %s", p.c_str(), BAD_SUFFIX);
   return true;
 }
 

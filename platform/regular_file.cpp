@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/fileutils.h"
 #include "platform/log.h"
 
 namespace qvt::eng {
@@ -23,6 +24,23 @@ bool endsWith(const char* s, const char* suffix) {
   return n > k && std::strcmp(s + n - k, suffix) == 0;
 }
 
+// Without O_NONBLOCK opening a FIFO waits for its other end.
+int openNonBlocking(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == ENXIO) refuse(path);  // a FIFO opened for writing with no reader
+    return -1;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    refuse(path);
+    ::close(fd);
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 }  // namespace
 
 void syncFolderOf(const std::string& path) {
@@ -34,24 +52,35 @@ void syncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+bool setAside(const std::string& path) {
+  if (std::rename(path.c_str(), (path + BAD_SUFFIX).c_str()) != 0) return false;
+  syncFolderOf(path);
+  return true;
+}
+
+int openOwnFile(const std::string& path, int flags) {
+  const int fd = openNonBlocking(path, flags | O_NOFOLLOW);
+  if (fd >= 0 || errno != ELOOP) return fd;
+  if (!setAside(path)) {
+    log("%s is a link: not opened", path.c_str());
+    return -1;
+  }
+  log("%s is a link, not a file: kept with %s", path.c_str(), BAD_SUFFIX);
+  return openNonBlocking(path, flags | O_NOFOLLOW);
+}
+
+bool holdsNoRegularFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 std::FILE* openRegularFile(const std::string& path, const char* mode) {
   int flags = 0;
   if (mode[0] == 'r') flags = O_RDONLY;
   else if (mode[0] == 'a') flags = O_WRONLY | O_CREAT | O_APPEND;
   else return nullptr;
-  // Without O_NONBLOCK opening a FIFO waits for its other end.
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (errno == ENXIO) refuse(path);  // a FIFO opened for writing with no reader
-    return nullptr;
-  }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    refuse(path);
-    ::close(fd);
-    return nullptr;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const int fd = FileUtils::instance().isInWritableFolder(path) ? openOwnFile(path, flags) : openNonBlocking(path, flags);
+  if (fd < 0) return nullptr;
   std::FILE* f = fdopen(fd, mode);
   if (!f) ::close(fd);
   return f;

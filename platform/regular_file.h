@@ -13,10 +13,26 @@ namespace qvt::eng {
 
 // Opens a regular file through stdio: "r"/"rb"/"rt" read, "a" appends (created when missing).
 // Null when it is missing or cannot be opened, and, with a log line, when it is no regular file.
+// A file of the writable folder is opened as openOwnFile does.
 std::FILE* openRegularFile(const std::string& path, const char* mode);
+
+// Opens a file of the game's own folder with open(2) flags, never through a link: a link standing
+// at path is set aside, with a log line, and the open is tried once more, so a read then finds
+// nothing and a create makes a fresh file. -1 when it cannot be opened, with a log line when it is
+// no regular file.
+int openOwnFile(const std::string& path, int flags);
+
+// True when something that is no regular file (a device, a FIFO, a folder) stands at path, seen
+// through a link: a picture or a list asked for there is refused rather than put in its place.
+bool holdsNoRegularFile(const std::string& path);
 
 // Makes a rename inside the folder of path durable.
 void syncFolderOf(const std::string& path);
+
+// A damaged file, or a link where a file is expected, is kept next to its place renamed with
+// BAD_SUFFIX (an older one of that name goes), so the file written in its place costs nothing.
+constexpr const char* BAD_SUFFIX = ".bad";
+bool setAside(const std::string& path);
 
 class ReplacingFile {
  public:

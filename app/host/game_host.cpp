@@ -18,9 +18,11 @@
 #include "platform/engine/application.h"
 #include "platform/engine/director.h"
 #include "platform/fileutils.h"
+#include "platform/folder_lock.h"
 #include "platform/gl/gl.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "platform/regular_file.h"
 
 namespace qvt::host {
 
@@ -42,6 +44,13 @@ bool setupFolders(const RunOptions& o, const char* argv0, std::string& err) {
     // The default folder is unusable: the game still runs, it just keeps nothing.
     eng::warn("playing without saving: %s cannot be written", f.getWritablePath().c_str());
     return true;
+  }
+  // Checked before the log's runs move along: a second copy leaves the folder as it found it.
+  if (!eng::FolderLock::acquire(f.getWritablePath())) {
+    err = "another copy of the game is running on the folder " + f.getWritablePath() +
+          ": only one copy at a time can keep the player's files there (close the other copy, or start with another "
+          "--data-dir)";
+    return false;
   }
   if (!eng::openLogFile(f.getWritablePath())) eng::log("no log file in %s", f.getWritablePath().c_str());
   return true;
@@ -210,7 +219,18 @@ std::vector<uint8_t> HeadlessGame::readPixels(int& w, int& h) {
   return out;
 }
 
+namespace {
+// A picture or a list is a new file: what stands at its path and is no file (a device, a FIFO,
+// a folder) is never replaced by it.
+bool refuseTarget(const std::string& path) {
+  if (!eng::holdsNoRegularFile(path)) return false;
+  eng::log("%s is not a regular file: not replaced", path.c_str());
+  return true;
+}
+}  // namespace
+
 bool HeadlessGame::saveShot(const std::string& path) {
+  if (refuseTarget(path)) return false;
   int w = 0, h = 0;
   std::vector<uint8_t> px = readPixels(w, h);
   for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
@@ -218,12 +238,11 @@ bool HeadlessGame::saveShot(const std::string& path) {
 }
 
 bool HeadlessGame::saveLayout(const std::string& path) {
-  if (!started_) return false;
+  if (!started_ || refuseTarget(path)) return false;
   const std::string text = gui_takeLayoutSnapshot().toText();
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  return std::fclose(f) == 0 && ok;
+  eng::ReplacingFile out(path, true);
+  out.write(text.data(), text.size());
+  return out.commit();
 }
 
 int runDesktop(const RunOptions& o) {

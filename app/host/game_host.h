@@ -19,7 +19,8 @@ class co_app;
 namespace qvt::host {
 
 // Points the file utilities at the bundle and the writable folder of the options (or the
-// defaults); false with a message when the bundle is missing or the writable folder is unusable.
+// defaults); false with a message when the bundle is missing, the writable folder is unusable or
+// another running copy of the game holds it.
 bool setupFolders(const RunOptions& o, const char* argv0, std::string& error);
 
 class HeadlessGame {

@@ -11,6 +11,7 @@
 #include "play/go_charm.h"
 #include "play/go_mat_base.h"
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 
 namespace qvt::host {
 
@@ -141,13 +142,19 @@ bool parseArgs(int argc, char** argv, bool headless, RunOptions& o, std::string&
   if (o.charm >= 0 && o.level < 0) return err = "--charm needs --level", false;
   if (o.chapter >= 0 && (o.level >= 0 || !o.scene.empty()))
     return err = "--chapter cannot be combined with --level or --scene", false;
-  // Frames run from 0 to frames - 1; a later shot would never be taken.
+  // Frames run from 0 to frames - 1; a later shot would never be taken. What stands at a path and
+  // is no file (a device, a FIFO, a folder) is never replaced by the picture or the list.
   for (const auto* list : {&o.shots, &o.layouts})
-    for (const Shot& s : *list)
+    for (const Shot& s : *list) {
+      const std::string flag = list == &o.shots ? "--shot" : "--layout";
       if (s.frame >= o.frames)
-        return err = std::string(list == &o.shots ? "--shot" : "--layout") + " frame " + std::to_string(s.frame) +
-                     " is past the last frame (" + std::to_string(o.frames - 1) + ")",
+        return err = flag + " frame " + std::to_string(s.frame) + " is past the last frame (" +
+                     std::to_string(o.frames - 1) + ")",
                false;
+      if (eng::holdsNoRegularFile(s.path))
+        return err = flag + " " + s.path + ": it is no regular file (a device, a FIFO or a folder) and is never replaced",
+               false;
+    }
   if (o.attackKind != 0 && o.level < 0) return err = "--attack needs --level", false;
   return true;
 }

@@ -1,7 +1,8 @@
 // The writable folder as the game trusts it: a relative --data-dir is one folder under the working
 // folder; the part files that a stopped game left behind go at the next start; a FIFO where the
 // game reads or writes a file (a card at start, a thumbnail, a background cache picture, a
-// screenshot) never holds it: reads refuse it with one log line, pictures replace it.
+// screenshot) never holds it: reads refuse it with one log line, the game's pictures replace it, the
+// runner's screenshots and layout lists leave it alone.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,7 +88,7 @@ TEST_F(WritableFolder, PartFilesAStoppedGameLeftAreRemovedAtTheNextStart) {
 }
 
 // Each case puts FIFOs where the game will read or write, then makes it do so; the game must go on
-// at once. Pictures are written beside their place and renamed over the FIFO.
+// at once. The game's pictures are written beside their place and renamed over the FIFO.
 TEST_F(WritableFolder, AFifoInPlaceOfAFileNeverHoldsTheGame) {
   struct Case {
     const char* what;
@@ -142,10 +143,13 @@ TEST_F(WritableFolder, AFifoInPlaceOfAFileNeverHoldsTheGame) {
          for (int i = 0; i < 100 && go_pauseShare::SC_takingShot; ++i) game->runFrame();
          EXPECT_TRUE(go_pauseShare::SC_takingShot_success);
          EXPECT_TRUE(isRegular(share));
-         const std::string shot = at("shot.png");
-         trap(shot);
-         EXPECT_TRUE(game->saveShot(shot));
-         EXPECT_TRUE(isRegular(shot));
+         // The runner's pictures and lists are not the game's files: what stands there is left alone.
+         for (const bool picture : {true, false}) {
+           const std::string p = at(picture ? "shot.png" : "layout.txt");
+           trap(p);
+           EXPECT_FALSE(picture ? game->saveShot(p) : game->saveLayout(p));
+           EXPECT_TRUE(fs::is_fifo(fs::symlink_status(p)));
+         }
        }},
   };
   int n = 0;
