@@ -1,7 +1,9 @@
 // The language files the game ships, read from the built bundle.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
+#include <string>
 
 #include "framework/la_controller.h"
 #include "framework/la_loadingTip.h"
@@ -72,6 +74,37 @@ TEST_F(ShippedLang, EveryChapterTheScenesAskForHasLines) {
       lang.storyChapter_init(L::e_chapterType_tutorial, ch);
       EXPECT_GT(lang.storyChapter_getNumLines(), 0) << "tutorial " << ch;
       lang.storyChapter_finish();
+    }
+  }
+  EXPECT_TRUE(logs.empty()) << logs.front();
+}
+
+// A Spanish player reads "vías" for the rails and "cambio de vía" for a switch everywhere: in the
+// lessons, the tips, the story and the achievements alike.
+TEST_F(ShippedLang, SpanishNamesTheRailsAndTheSwitchOneWay) {
+  const auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  const auto wordAt = [](const std::string& s, size_t at, size_t n) {
+    const auto letter = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(s[i])) != 0; };
+    return (at == 0 || !letter(at - 1)) && (at + n >= s.size() || !letter(at + n));
+  };
+  for (const char* file : {"lang/es/la_es_tutorial.txt", "lang/es/la_es_tips.txt", "lang/es/la_es_story.txt",
+                           "lang/es/la_es_gt.txt"}) {
+    for (const std::string& line : la_readLines(file)) {
+      const std::string s = lower(line);
+      SCOPED_TRACE(std::string(file) + ": " + line);
+      for (const char* other : {"ra\xEDl", "carriles", "aguja", "cambio de v\xED" "as", "cambios de v\xED" "as"})
+        EXPECT_EQ(s.find(other), std::string::npos) << other;
+      for (const char* word : {"cambio", "cambios"}) {
+        const size_t n = std::string(word).size();
+        for (size_t at = s.find(word); at != std::string::npos; at = s.find(word, at + 1)) {
+          if (!wordAt(s, at, n)) continue;
+          const bool barter = at >= 2 && s.compare(at - 2, 2, "a ") == 0;  // "a cambio de", in exchange
+          EXPECT_TRUE(barter || s.compare(at + n, 7, " de v\xED" "a") == 0) << "a bare \"" << word << "\"";
+        }
+      }
     }
   }
   EXPECT_TRUE(logs.empty()) << logs.front();
