@@ -1,5 +1,7 @@
 #include "layout/layout_fixture.h"
 
+#include <cstdlib>
+
 namespace qvt::test {
 
 std::string layoutParamName(const ::testing::TestParamInfo<LayoutParam>& p) {
@@ -29,6 +31,9 @@ LayoutDriver* LayoutFixture::reachState(const LayoutState& state, LayoutSize siz
   options.scene = state.scene;
   options.width = size.w;
   options.height = size.h;
+  // And from the same random numbers as a fresh process: what a screen draws at random (the
+  // pachinko's slots) is then the same in every run of the program.
+  srand48(1);
   start();
   if (!game) return nullptr;
   settle();
