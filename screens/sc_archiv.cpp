@@ -139,7 +139,7 @@ void sc_archiv::fitGlobalButton() {
   const float textW = bold->computePaintWidth(caption, bold->fontScale({GLOBAL_BTN_TEXT, GLOBAL_BTN_TEXT}).x);
   const float fit = textW + GLOBAL_BTN_TEXT_MARGIN > room ? std::max(MIN_FIT, (room - GLOBAL_BTN_TEXT_MARGIN) / textW) : 1.0f;
   const float w = textW * fit + GLOBAL_BTN_TEXT_MARGIN;
-  globalButton->caption->scale = vecf2(fit, fit) * GLOBAL_BTN_TEXT;
+  globalButton->caption->scale = bold->fontScale(vecf2(fit, fit) * GLOBAL_BTN_TEXT);
   globalButton->caption->prepareString(caption);
   globalButton->setHalfSz({w * 0.5f, GLOBAL_BTN_H * 0.5f});
   globalButton->setPos(corner - vecf2(w * 0.5f, 0));
