@@ -107,12 +107,22 @@ void sc_edit::buildPanel() {
   for (int i = 0; i < 18; ++i) ui.addButton(btn::BTN_48x24, BLOCKS[i], {10, 150 + 27.0f * float(i)}, false, EV_BLOCK);
   SC_labelEditMsg = ui.addLabel("::", {10, 630}, false);
   stateLabel = ui.addLabel("Current State", {10, 645}, false);
-  // Messages need more room than the view's column has left of the game area on most screens:
-  // there they stand on the game area's lower edge, right of the panel.
-  if (G_drC->viewMinX + uiMa_controller::VIEW_COLUMN_REACH + MESSAGE_ROOM > 0) {
-    SC_labelEditMsg->pos = MESSAGE_FITTED_POS;
-    stateLabel->pos = STATE_FITTED_POS;
-  }
+  fitMessages();
+}
+
+// Messages need more room than the view's column has left of the game area on most screens:
+// there they stand on the game area's lower edge, right of the panel.
+void sc_edit::fitMessages() {
+  if (!SC_labelEditMsg || !stateLabel || G_drC->viewMinX + uiMa_controller::VIEW_COLUMN_REACH + MESSAGE_ROOM <= 0) return;
+  SC_labelEditMsg->pos = MESSAGE_FITTED_POS;
+  stateLabel->pos = STATE_FITTED_POS;
+}
+
+// The panel's buttons place themselves; its labels and messages are placed again here.
+void sc_edit::screenResized() {
+  if (!G_ma_uiC || G_ma_uiC->getLabels().empty()) return;  // the panel is gone with the scene
+  G_ma_uiC->placeLabels();
+  fitMessages();
 }
 
 void sc_edit::sceneStart() {

@@ -56,6 +56,7 @@ class sc_edit : public sc_base, public gen_mouse {
   int getSceneType() override { return 2; }
   void makeBackground() override;
   void sceneStart() override;
+  void screenResized() override;
   void prePaint() override;
   void postPaint() override;
   void doEvent(e_scEvent event, int value, void* sender) override;
@@ -117,6 +118,7 @@ class sc_edit : public sc_base, public gen_mouse {
 
  private:
   void buildPanel();
+  void fitMessages();
   // The name in the file-name field when it may name a level file (else a message and false).
   bool takeFileName(std::string& name);
   void fillScnFileNames();

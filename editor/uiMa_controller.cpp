@@ -42,10 +42,12 @@ void fitCaption(goGui_button* b) {
   c->prepareString(c->text);
 }
 
-goGui_button* newBox(e_scEvent event, const vecf2& corner, const vecf2& size, const std::string& caption, int look,
-                     int pressedLook) {
-  auto* b = new goGui_button(event, corner + size * 0.5f, size * 0.5f, BORDER, caption, CAPTION_SCALE,
-                             goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_normal);
+// A box placed by the view as the panel places its widgets, now and after every screen change.
+goGui_button* newBox(e_scEvent event, const vecf2& pos, bool gameArea, const vecf2& size, const std::string& caption,
+                     int look, int pressedLook) {
+  auto* b = new goGui_button(event, {}, size * 0.5f, BORDER, caption, CAPTION_SCALE, goGui_button::SC_guiButtonList,
+                             goGui_button::SC_guiStringList_normal);
+  b->setPlacement([pos, gameArea, size] { return uiMa_controller::SC_place(pos, gameArea, size) + size * 0.5f; });
   b->setCosmeticStates(look, pressedLook, pressedLook);
   b->showNoSpring();
   fitCaption(b);
@@ -71,7 +73,7 @@ vecf2 uiMa_controller::SC_viewColumnPlace(const vecf2& p) {
   return {G_drC->viewMaxX - e.x - BUTTON_SIZES[BTN_48x24].x, G_drC->viewMinY + e.y};
 }
 
-vecf2 uiMa_controller::place(const vecf2& p, bool gameArea, const vecf2& size) const {
+vecf2 uiMa_controller::SC_place(const vecf2& p, bool gameArea, const vecf2& size) {
   vecf2 c = gameArea ? SC_convertToEnginePos(p) : SC_viewColumnPlace(p);
   // A widget reaching past the view's lower edge (on screens no taller than the game area) is
   // lifted into the view.
@@ -81,14 +83,19 @@ vecf2 uiMa_controller::place(const vecf2& p, bool gameArea, const vecf2& size) c
 
 ut_guiString* uiMa_controller::addLabel(const std::string& text, const vecf2& pos, bool gameArea) {
   ut_guiString* s = goGui_button::SC_guiStringList_normal->addString(
-      text, place(pos, gameArea, {0, 0}), LABEL_SCALE, gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT);
+      text, SC_place(pos, gameArea, {0, 0}), LABEL_SCALE, gui_stringList::STATE_SHOWN, gui_stringList::ALIGN_LEFT);
   labels_.push_back(s);
+  labelPlaces_.emplace_back(pos, gameArea);
   return s;
+}
+
+void uiMa_controller::placeLabels() {
+  for (size_t i = 0; i < labels_.size(); ++i) labels_[i]->pos = SC_place(labelPlaces_[i].first, labelPlaces_[i].second, {0, 0});
 }
 
 goGui_button* uiMa_controller::addButton(e_btnType kind, const std::string& caption, const vecf2& pos, bool gameArea,
                                          e_scEvent event) {
-  goGui_button* b = newBox(event, place(pos, gameArea, BUTTON_SIZES[kind]), BUTTON_SIZES[kind], caption, LOOK_BUTTON, LOOK_BUTTON_DOWN);
+  goGui_button* b = newBox(event, pos, gameArea, BUTTON_SIZES[kind], caption, LOOK_BUTTON, LOOK_BUTTON_DOWN);
   buttons_.push_back(b);
   return b;
 }
@@ -100,7 +107,7 @@ uiMa_controller::textField* uiMa_controller::addTextField(const std::string& tex
   f->maxChars = std::min(maxChars, FIELD_MAX_CHARS);
   f->text = text.substr(0, f->maxChars);
   const vecf2 size = filter == FILTER_NAME ? vecf2(98, FIELD_SIZE.y) : FIELD_SIZE;
-  f->box = newBox(EV_FIELD, place(pos, gameArea, size), size, f->text, LOOK_FIELD, LOOK_FIELD);
+  f->box = newBox(EV_FIELD, pos, gameArea, size, f->text, LOOK_FIELD, LOOK_FIELD);
   buttons_.push_back(f->box);
   fields_.push_back(std::move(f));
   return fields_.back().get();
@@ -254,6 +261,7 @@ void uiMa_controller::cleanAllItems() {
     for (ut_guiString* s : labels_) goGui_button::SC_guiStringList_normal->deleteString(s);
   }
   labels_.clear();
+  labelPlaces_.clear();
 }
 
 }  // namespace qvt

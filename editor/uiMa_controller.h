@@ -74,6 +74,9 @@ class uiMa_controller {
   const std::vector<goGui_button*>& getButtons() const { return buttons_; }
   const std::vector<ut_guiString*>& getLabels() const { return labels_; }
 
+  // After a screen change the labels stand again where the view puts them (the buttons and
+  // fields place themselves).
+  void placeLabels();
   void cleanAllItems();
   void update() {}
   void paint() {}
@@ -86,6 +89,8 @@ class uiMa_controller {
   // pixels-per-unit factor alone when the column fits left of the game area, else mirrored to the
   // view's right edge, clear of the game-area panel.
   static vecf2 SC_viewColumnPlace(const vecf2& p);
+  // The corner of a widget of that size; it stays above the view's lower edge.
+  static vecf2 SC_place(const vecf2& p, bool gameArea, const vecf2& size);
   static std::string SC_formatFloat(float v, int decimals);
   // A field's whole text read as a number from lo to hi: false for an empty text, a lone sign or
   // point, anything after the number, and a number beyond the range or beyond a float.
@@ -95,11 +100,10 @@ class uiMa_controller {
   static char SC_charForKey(int keyCode, bool shift, e_filter filter);
 
  private:
-  // The corner of a widget of that size; it stays above the view's lower edge.
-  vecf2 place(const vecf2& p, bool gameArea, const vecf2& size) const;
   void showFocus(textField* f, bool on);
 
   std::vector<ut_guiString*> labels_;
+  std::vector<std::pair<vecf2, bool>> labelPlaces_;  // each label's position and whether in the game area
   std::vector<goGui_button*> buttons_;
   std::vector<std::unique_ptr<textField>> fields_;
   // Caption lists of other colours than the panel's white, one per colour, made on first use.

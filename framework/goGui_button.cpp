@@ -155,6 +155,20 @@ void goGui_button::setPos(const vecf2& p) {
   if (caption) caption->pos = p;
 }
 
+void goGui_button::setPlacement(std::function<vecf2()> place) {
+  placement = std::move(place);
+  if (placement) setPos(placement());
+}
+
+void goGui_button::keepByCorner(dr_controller::e_cornerPos corner) {
+  const vecf2 fromCorner = holder.getPos() - G_drC->getPosFromCorner({0, 0}, corner);
+  setPlacement([fromCorner, corner] { return G_drC->getPosFromCorner({0, 0}, corner) + fromCorner; });
+}
+
+void goGui_button::screenResized() {
+  if (placement && !deleted) setPos(placement());
+}
+
 void goGui_button::setHalfSz(const vecf2& h) {
   setMouseSize_halfSize(h);
   if (quad) quad->halfSize = h;

@@ -5,6 +5,7 @@
 // scene event to the current scene. Buttons animate in evenPausedPrePaint, so menus work while
 // the game is paused. Buttons can form radio groups (ut_btnGroup).
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/gui_springGroup.h"
 #include "framework/gui_stringList.h"
 #include "framework/sc_base.h"
+#include "render/dr_controller.h"
 
 namespace qvt {
 
@@ -53,6 +55,7 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
   void preDelete() override;
   void evenPausedPrePaint() override;
   void preSceneEnd() override;
+  void screenResized() override;
   void mouseInOut(bool paused, int steps, const gen_mouse_controller::mouse_data& m, e_mo_inOut io) override;
   void mouseButton(bool paused, int steps, const gen_mouse_controller::mouse_data& m, e_mo_button b) override;
   void mouseClick(bool paused, int steps, const gen_mouse_controller::mouse_data& m, e_mo_button b) override;
@@ -67,6 +70,11 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
                       ut_springFx* spring, const vecf2& offset, float scale, int level, int delayMs);
   void setCosmeticStates(int normal, int pressed, int selected);
   void setPos(const vecf2& p);
+  // A button that stands by the view (a corner, the view's middle) gets where it stands from
+  // `place`: now, and again whenever the screen changes size.
+  void setPlacement(std::function<vecf2()> place);
+  // Keeps the button as far from the view's corner as it stands now.
+  void keepByCorner(dr_controller::e_cornerPos corner);
   void setHalfSz(const vecf2& h);
   void setWidth(float w);
   void setHeight(float h);
@@ -137,6 +145,7 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
   int shownTime = 0;        // real ms of creation or of the last appear
   int nextHighlightTime = INT_MAX;
   int lostReleaseCounter = -1;
+  std::function<vecf2()> placement;
 
  private:
   int restingLook() const;

@@ -15,7 +15,8 @@ constexpr int SQ_LOOKS[4][3] = {{13, 14, 14}, {59, 60, 60}, {15, 16, 16}, {61, 6
 struct flagCut {
   veci2 p0, p1;
 };
-constexpr flagCut FLAGS[2] = {{{30, 0}, {255, 44}}, {{10, 45}, {255, 114}}};
+// Each flag in its own proportions: English 2:1, Spanish 3:2.
+constexpr flagCut FLAGS[2] = {{{30, 0}, {118, 44}}, {{10, 45}, {114, 114}}};
 }  // namespace
 
 goBtn_optSq::e_btn goBtn_optSq::SC_getBtn(int conType) {

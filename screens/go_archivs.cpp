@@ -71,6 +71,13 @@ void go_archivs::renewScrollLimits() {
   swipper->setMovementLimits({-G_drC->viewMaxX, std::min(-G_drC->viewMinY, -end)}, {-G_drC->viewMinX, -G_drC->viewMinY});
 }
 
+void go_archivs::viewChanged() {
+  if (!swipper || !G_drC) return;
+  swipper->areaMin = {G_drC->viewMinX, G_drC->viewMinY};
+  swipper->areaMax = {G_drC->viewMaxX, G_drC->viewMaxY};
+  renewScrollLimits();
+}
+
 void go_archivs::prePaint() {
   if (deleted || finished) return;
   swipper->step();

@@ -37,6 +37,8 @@ class go_archivs : public go_base, public gui_layoutGroup {
 
   void step_archs();
   void step_mouse();
+  // After a screen change: swipes start anywhere in the new view, and the list scrolls within it.
+  void viewChanged();
   void upClicked();
   void downClicked();
 

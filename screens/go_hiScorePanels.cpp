@@ -78,6 +78,13 @@ go_hiScoreLine::go_hiScoreLine(const vecf2& p, int id, int delayMs) : levelId(id
   activateCallback(GO_CB_EVENPAUSEDPREPAINT);
 }
 
+void go_hiScoreLine::moveTo(const vecf2& p) {
+  position = p;
+  for (int i = 0; i < NUM_TEXTS; ++i)
+    if (texts[i]) texts[i]->pos = p + vecf2(TEXT_X[i], 0);
+  for (int i = 0; i < NUM_STARS; ++i) starHolders[i].setPos(p.x + STAR_X + STAR_STEP * float(i - 1), p.y);
+}
+
 void go_hiScoreLine::makeTheLine(int delayMs) {
   std::string t[NUM_TEXTS];
   SC_texts(levelId, t);
@@ -134,10 +141,14 @@ void go_hiScoreLine::springFinish(int delayMs) {
 
 // --- the headings on a plate ----------------------------------------------------------------
 
+void go_hiScoreHeadings::moveTo(const vecf2& p) {
+  for (int i = 0; i < NUM_PICTURES; ++i) holders[i].setPos(p.x + (i == go_hiScoreLine::NUM_TEXTS ? STAR_X : TEXT_X[i]), p.y);
+}
+
 go_hiScoreHeadings::go_hiScoreHeadings(const vecf2& p, int delayMs) {
+  moveTo(p);
   for (int i = 0; i < NUM_PICTURES; ++i) {
     const bool star = i == go_hiScoreLine::NUM_TEXTS;
-    holders[i].setPos(p.x + (star ? STAR_X : TEXT_X[i]), p.y);
     vecf2 uv0, uv1;
     ha_getUvP0UvP1_from_bmpSz_frameSz_frameP0(uv0, uv1, GUI_ATLAS_SZ, star ? HEADING_STAR_FRAME : HEADING_FRAME,
                                               star ? HEADING_STAR_P0 : HEADING_P0 + vecf2(HEADING_FRAME.x * i, 0));
@@ -183,16 +194,28 @@ void go_hiScorePanels::SC_columnPlacement(int rows, float viewMinY, float viewMa
 
 go_hiScorePanels::go_hiScorePanels(int m, int delayMs) : mask(m) { makeThePanels(delayMs); }
 
+go_hiScorePanels::columns go_hiScorePanels::columnsInView() const {
+  columns c;
+  c.inFirst = SC_firstColumnCount(ga_levels::SC_getMaskNumLevels(mask));
+  const float w = G_drC->viewMaxX - G_drC->viewMinX;
+  c.x[0] = G_drC->viewMinX + w / 4;
+  c.x[1] = G_drC->viewMinX + 3 * w / 4;
+  SC_columnPlacement(c.inFirst, G_drC->viewMinY, G_drC->viewMaxY, c.firstY, c.step);
+  return c;
+}
+
+vecf2 go_hiScorePanels::linePos(const columns& c, int k) {
+  const int col = k < c.inFirst ? 0 : 1;
+  const int row = col == 0 ? k : k - c.inFirst;
+  return {c.x[col], c.firstY + c.step * float(row)};
+}
+
 void go_hiScorePanels::makeThePanels(int delayMs) {
   const int n = ga_levels::SC_getMaskNumLevels(mask);
   const e_levelId first = ga_levels::SC_getMaskFirstLevel(mask);
-  const int inFirst = SC_firstColumnCount(n);
-  const float w = G_drC->viewMaxX - G_drC->viewMinX;
-  const float colX[2] = {G_drC->viewMinX + w / 4, G_drC->viewMinX + 3 * w / 4};
-  float firstY = FIRST_LINE_Y, step = LINE_STEP;
-  SC_columnPlacement(inFirst, G_drC->viewMinY, G_drC->viewMaxY, firstY, step);
+  const columns cols = columnsInView();
   for (int c = 0; c < 2; ++c) {
-    const vecf2 at{colX[c], firstY - PLATE_ABOVE};
+    const vecf2 at{cols.x[c], cols.firstY - PLATE_ABOVE};
     plates[c] = new goGui_button(0, at, {PLATE_HALF_WIDTH, PLATE_HALF_HEIGHT}, PLATE_HALF_HEIGHT, "", {1, 1},
                                  goGui_button::SC_guiButtonList_bottom, nullptr);
     plates[c]->setCosmeticStates(LOOK_PLATE, LOOK_PLATE, LOOK_PLATE);
@@ -200,11 +223,18 @@ void go_hiScorePanels::makeThePanels(int delayMs) {
     plates[c]->startSpringFx(SPRFX_BTN_APPEAR, delayMs);
     headings[c] = new go_hiScoreHeadings(at, delayMs);
   }
-  for (int k = 0; k < n; ++k) {
-    const int col = k < inFirst ? 0 : 1;
-    const int row = col == 0 ? k : k - inFirst;
-    lines.push_back(new go_hiScoreLine({colX[col], firstY + step * float(row)}, first + k, delayMs + LINE_DELAY_MS * k));
+  for (int k = 0; k < n; ++k) lines.push_back(new go_hiScoreLine(linePos(cols, k), first + k, delayMs + LINE_DELAY_MS * k));
+}
+
+void go_hiScorePanels::place() {
+  if (deleted) return;
+  const columns cols = columnsInView();
+  for (int c = 0; c < 2; ++c) {
+    const vecf2 at{cols.x[c], cols.firstY - PLATE_ABOVE};
+    if (plates[c]) plates[c]->setPos(at);
+    if (headings[c]) headings[c]->moveTo(at);
   }
+  for (size_t k = 0; k < lines.size(); ++k) lines[k]->moveTo(linePos(cols, int(k)));
 }
 
 void go_hiScorePanels::preSceneEnd() {

@@ -26,6 +26,7 @@ class go_hiScoreLine : public go_base {
   void evenPausedPrePaint() override;
   void preSceneEnd() override;
   virtual void springFinish(int delayMs);
+  void moveTo(const vecf2& position);
 
   // The line's texts for a level's record: number, time ("---" when never won), run, total.
   static void SC_texts(int levelId, std::string out[NUM_TEXTS]);
@@ -53,6 +54,7 @@ class go_hiScoreHeadings : public go_base {
   void evenPausedPrePaint() override;
   void preSceneEnd() override;
   void springFinish(int delayMs);
+  void moveTo(const vecf2& position);
 
   dy_base holders[NUM_PICTURES];
   dr_bitmap* pictures[NUM_PICTURES] = {};
@@ -72,6 +74,8 @@ class go_hiScorePanels : public go_base {
   go_hiScorePanels(int mask, int delayMs);
   void preSceneEnd() override;
   virtual void springFinish(int delayMs);
+  // Lays the plates, headings and lines out again in the view as it is now.
+  void place();
 
   // How many of a mask's levels stand in the first column.
   static int SC_firstColumnCount(int numLevels);
@@ -84,6 +88,14 @@ class go_hiScorePanels : public go_base {
   go_hiScoreHeadings* headings[2] = {};
 
  private:
+  // Where the two columns stand in the view now.
+  struct columns {
+    float x[2] = {};
+    float firstY = FIRST_LINE_Y, step = LINE_STEP;
+    int inFirst = 0;
+  };
+  columns columnsInView() const;
+  static vecf2 linePos(const columns& c, int k);
   void makeThePanels(int delayMs);
 };
 

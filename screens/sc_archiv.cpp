@@ -107,14 +107,10 @@ void sc_archiv::makeGui() {
   gui_stringList* bold = goGui_button::SC_guiStringList_bold;
   // The right edge stays at the corner point; the left edge keeps clear of the signs passing by,
   // the caption shrinking as far as needed on narrow screens.
-  const vecf2 corner = G_drC->getPosFromCorner(GLOBAL_BTN_FROM_CORNER, dr_controller::CORNER_MAXX_MAXY);
-  const float room = corner.x - (LIST_POS.x + ut_archiv_base::SC_BMP_WOOD_NORMAL_SZ.x * ut_archiv_base::SC_WOOD_PAINTZOOM / 2 + CLEAR_GAP);
-  const float textW = bold->computePaintWidth(caption, bold->fontScale({GLOBAL_BTN_TEXT, GLOBAL_BTN_TEXT}).x);
-  const float fit = textW + GLOBAL_BTN_TEXT_MARGIN > room ? std::max(MIN_FIT, (room - GLOBAL_BTN_TEXT_MARGIN) / textW) : 1.0f;
-  const float w = textW * fit + GLOBAL_BTN_TEXT_MARGIN;
-  globalButton = new goGui_button(EV_GLOBAL, corner - vecf2(w * 0.5f, 0), {w * 0.5f, GLOBAL_BTN_H * 0.5f},
-                                  gui_buttonList::SC_BLUBACK_PAINTRADI, caption, vecf2(fit, fit) * GLOBAL_BTN_TEXT,
+  globalButton = new goGui_button(EV_GLOBAL, {}, {GLOBAL_BTN_H * 0.5f, GLOBAL_BTN_H * 0.5f},
+                                  gui_buttonList::SC_BLUBACK_PAINTRADI, caption, {GLOBAL_BTN_TEXT, GLOBAL_BTN_TEXT},
                                   goGui_button::SC_guiButtonList, bold);
+  fitGlobalButton();
   globalButton->setBtnSpringFx(1.2f, 0.4f, 1, 0.5f);
   globalButton->setStrSpringFx(2.1f, 0.7f, 2, 1.3f);
   globalButton->startSpringFx(SPRFX_BTN_APPEAR, 500);
@@ -122,16 +118,46 @@ void sc_archiv::makeGui() {
   flowButtons = new ut_flowButtons(300, EV_BACK, dr_controller::CORNER_MINX_MAXY, EV_SHARE, dr_controller::CORNER_MAXX_MINY,
                                    0, dr_controller::CORNER_MAXX_MINY, 0, dr_controller::CORNER_MAXX_MINY, 0);
   flowButtons->moveButton(EV_SHARE, {-90, 0});
-  keepShareClearOfCharacter();
+  if (flowButtons->back) flowButtons->back->keepByCorner(dr_controller::CORNER_MINX_MAXY);
+  if (goGui_button* share = flowButtons->share) {
+    const vecf2 fromCorner = share->holder.getPos() - G_drC->getPosFromCorner({0, 0}, dr_controller::CORNER_MAXX_MINY);
+    share->setPlacement([share, fromCorner] {
+      return clearOfCharacter(G_drC->getPosFromCorner({0, 0}, dr_controller::CORNER_MAXX_MINY) + fromCorner,
+                              share->quad ? share->quad->halfSize : vecf2{});
+    });
+  }
 }
 
-void sc_archiv::keepShareClearOfCharacter() {
-  goGui_button* share = flowButtons ? flowButtons->share : nullptr;
-  if (!share || !share->quad) return;
-  const vecf2 at = share->holder.getPos(), half = share->quad->halfSize;
+// The right edge stays at the corner point; the left edge keeps clear of the signs passing by,
+// the caption shrinking as far as needed on narrow screens.
+void sc_archiv::fitGlobalButton() {
+  if (!globalButton || !globalButton->caption) return;
+  gui_stringList* bold = goGui_button::SC_guiStringList_bold;
+  const vecf2 corner = G_drC->getPosFromCorner(GLOBAL_BTN_FROM_CORNER, dr_controller::CORNER_MAXX_MAXY);
+  const float room = corner.x - (LIST_POS.x + ut_archiv_base::SC_BMP_WOOD_NORMAL_SZ.x * ut_archiv_base::SC_WOOD_PAINTZOOM / 2 + CLEAR_GAP);
+  const std::string& caption = globalButton->caption->text;
+  const float textW = bold->computePaintWidth(caption, bold->fontScale({GLOBAL_BTN_TEXT, GLOBAL_BTN_TEXT}).x);
+  const float fit = textW + GLOBAL_BTN_TEXT_MARGIN > room ? std::max(MIN_FIT, (room - GLOBAL_BTN_TEXT_MARGIN) / textW) : 1.0f;
+  const float w = textW * fit + GLOBAL_BTN_TEXT_MARGIN;
+  globalButton->caption->scale = bold->fontScale(vecf2(fit, fit) * GLOBAL_BTN_TEXT);
+  globalButton->caption->prepareString(caption);
+  globalButton->setHalfSz({w * 0.5f, GLOBAL_BTN_H * 0.5f});
+  globalButton->setPos(corner - vecf2(w * 0.5f, 0));
+}
+
+// The share button moves left off the character when it would stand on it.
+vecf2 sc_archiv::clearOfCharacter(vecf2 at, const vecf2& half) {
   const bool onIt = at.x + half.x > CHARACTER_MIN.x - CLEAR_GAP && at.x - half.x < CHARACTER_MAX.x + CLEAR_GAP &&
                     at.y + half.y > CHARACTER_MIN.y && at.y - half.y < CHARACTER_MAX.y;
-  if (onIt) flowButtons->moveButton(EV_SHARE, {CHARACTER_MIN.x - CLEAR_GAP - half.x - at.x, 0});
+  if (onIt) at.x = CHARACTER_MIN.x - CLEAR_GAP - half.x;
+  return at;
+}
+
+// The corner buttons follow the view by themselves; the global button's width and caption
+// depend on the room the view leaves it, and the list scrolls within the view.
+void sc_archiv::screenResized() {
+  fitGlobalButton();
+  if (list) list->viewChanged();
 }
 
 void sc_archiv::makeArchivs() {

@@ -61,6 +61,7 @@ class sc_archiv : public sc_base {
   void keyReleased(int keyCode) override;
   void preSceneEnd() override;
   void sceneEnd() override;
+  void screenResized() override;
 
   void archivClicked(int ea);
   // Claims a ready achievement for its diamonds; false when it is not ready.
@@ -88,7 +89,8 @@ class sc_archiv : public sc_base {
  private:
   void makeMaterialsAndBack();
   void makeGui();
-  void keepShareClearOfCharacter();
+  void fitGlobalButton();
+  static vecf2 clearOfCharacter(vecf2 at, const vecf2& half);
   void makeArchivs();
   void makeStoryChapter();
   goGui_dialog* characterBox() const;

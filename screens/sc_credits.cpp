@@ -220,11 +220,13 @@ void sc_credits::prePaint() {
 }
 
 void sc_credits::showButtons() {
-  const vecf2 corner = G_drC->getPosFromCorner({50, 50}, dr_controller::CORNER_MAXX_MINY);
   constexpr float BACK_HALF = 35, SHARE_HALF = 45;
-  backBtn = cornerButton(EV_BACK, corner, BACK_HALF, gt_CANCEL, BACK_HALF * BACK_CAPTION_PER_HALF, 1, 2);
-  shareBtn = cornerButton(EV_SHARE, corner - vecf2(15 + BACK_HALF + SHARE_HALF, 0), SHARE_HALF, gt_SHARE,
-                          SHARE_HALF * SHARE_CAPTION_PER_HALF, 70, 71);
+  const auto back = [] { return G_drC->getPosFromCorner({50, 50}, dr_controller::CORNER_MAXX_MINY); };
+  const auto share = [back] { return back() - vecf2(15 + BACK_HALF + SHARE_HALF, 0); };
+  backBtn = cornerButton(EV_BACK, back(), BACK_HALF, gt_CANCEL, BACK_HALF * BACK_CAPTION_PER_HALF, 1, 2);
+  backBtn->setPlacement(back);
+  shareBtn = cornerButton(EV_SHARE, share(), SHARE_HALF, gt_SHARE, SHARE_HALF * SHARE_CAPTION_PER_HALF, 70, 71);
+  shareBtn->setPlacement(share);
   buttonsShownAtMs = G_gaC->gameMs;
 }
 

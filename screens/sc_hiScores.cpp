@@ -121,22 +121,35 @@ std::string sc_hiScores::currentBlockTotalScoreString(int n) const {
 }
 
 void sc_hiScores::makeGui() {
-  const float cx = (G_drC->viewMinX + G_drC->viewMaxX) / 2, top = G_drC->viewMinY;
-  title = springText(text(gt_HISCORES_MSG_BESTSCORES), {cx, top + 56}, TITLE_SCALE, gui_stringList::ALIGN_CENTER);
-  blockText = springText(currentBlockString(blockN), {cx, top + 104}, BLOCK_SCALE, gui_stringList::ALIGN_CENTER);
-  prevBtn = button(EV_PREV, {cx - 300, top + 80}, {26, 26}, text(gt_LEFT), 0.6f, 65, 66, 0);
-  nextBtn = button(EV_NEXT, {cx + 300, top + 80}, {26, 26}, text(gt_PLAY), 0.6f, 65, 66, 120);
-  totalText = springText(currentBlockTotalScoreString(blockN),
-                         G_drC->getPosFromCorner({30, 40}, dr_controller::CORNER_MAXX_MAXY), TOTAL_SCALE,
-                         gui_stringList::ALIGN_RIGHT_MIDDLE);
-  const vecf2 bl = G_drC->getPosFromCorner({20, 40}, dr_controller::CORNER_MINX_MAXY);
-  globalBtn = button(EV_GLOBAL, bl, {100, 20}, text(gt_BTN_GLOBALHISCORES), 0.8f, 1, 2, 360);
+  title = springText(text(gt_HISCORES_MSG_BESTSCORES), {}, TITLE_SCALE, gui_stringList::ALIGN_CENTER);
+  blockText = springText(currentBlockString(blockN), {}, BLOCK_SCALE, gui_stringList::ALIGN_CENTER);
+  prevBtn = button(EV_PREV, {}, {26, 26}, text(gt_LEFT), 0.6f, 65, 66, 0);
+  nextBtn = button(EV_NEXT, {}, {26, 26}, text(gt_PLAY), 0.6f, 65, 66, 120);
+  totalText = springText(currentBlockTotalScoreString(blockN), {}, TOTAL_SCALE, gui_stringList::ALIGN_RIGHT_MIDDLE);
+  globalBtn = button(EV_GLOBAL, {}, {100, 20}, text(gt_BTN_GLOBALHISCORES), 0.8f, 1, 2, 360);
   globalBtn->setWidth(globalBtn->getTextPaintWidth() + 80);
-  globalBtn->setPos({bl.x + globalBtn->getWidth() / 2, bl.y});
-  shareBtn = button(EV_SHARE, {bl.x + globalBtn->getWidth() + 10 + 23.5f, bl.y}, {23.5f, 23.5f}, text(gt_SHARE),
-                    0.6f * 1.06f, 70, 71, 480);
-  backBtn = button(EV_BACK, G_drC->getPosFromCorner({40, 40}, dr_controller::CORNER_MAXX_MINY), {20, 20},
-                   text(gt_CANCEL), 0.6f * 0.9f, 1, 2, 600);
+  shareBtn = button(EV_SHARE, {}, {23.5f, 23.5f}, text(gt_SHARE), 0.6f * 1.06f, 70, 71, 480);
+  backBtn = button(EV_BACK, {}, {20, 20}, text(gt_CANCEL), 0.6f * 0.9f, 1, 2, 600);
+  placeGui();
+}
+
+// The title block stands at the top of the view, the total and the buttons by its corners.
+void sc_hiScores::placeGui() {
+  const float cx = (G_drC->viewMinX + G_drC->viewMaxX) / 2, top = G_drC->viewMinY;
+  if (title) title->pos = {cx, top + 56};
+  if (blockText) blockText->pos = {cx, top + 104};
+  if (prevBtn) prevBtn->setPos({cx - 300, top + 80});
+  if (nextBtn) nextBtn->setPos({cx + 300, top + 80});
+  if (totalText) totalText->pos = G_drC->getPosFromCorner({30, 40}, dr_controller::CORNER_MAXX_MAXY);
+  const vecf2 bl = G_drC->getPosFromCorner({20, 40}, dr_controller::CORNER_MINX_MAXY);
+  if (globalBtn) globalBtn->setPos({bl.x + globalBtn->getWidth() / 2, bl.y});
+  if (shareBtn) shareBtn->setPos({bl.x + (globalBtn ? globalBtn->getWidth() : 0) + 10 + 23.5f, bl.y});
+  if (backBtn) backBtn->setPos(G_drC->getPosFromCorner({40, 40}, dr_controller::CORNER_MAXX_MINY));
+}
+
+void sc_hiScores::screenResized() {
+  placeGui();
+  if (panels) panels->place();
 }
 
 void sc_hiScores::makePanels() {
@@ -226,6 +239,7 @@ void sc_hiScores::preSceneEnd() {
   if (mask && !mask->deleted) mask->deleteAtFrameEnd();
   mask = nullptr;
   panels = nullptr;
+  prevBtn = nextBtn = globalBtn = shareBtn = backBtn = nullptr;  // they go with the scene
   sc_options::SC_plenix_connectToPlenixPlay_preScenEnd();
 }
 

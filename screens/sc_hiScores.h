@@ -32,6 +32,7 @@ class sc_hiScores : public sc_base {
   void keyReleased(int keyCode) override;
   void preSceneEnd() override;
   void sceneEnd() override;
+  void screenResized() override;
 
   // The mask shown first (set by the map) and the player's records while the scene runs.
   static inline int SC_NL_maskId = 0;
@@ -59,6 +60,7 @@ class sc_hiScores : public sc_base {
 
  private:
   void makeGui();
+  void placeGui();
   void makePanels();
   // The mask's eyes follow the player's touch, and linger where it was released.
   void followTouch();

@@ -137,8 +137,9 @@ void sc_options::makeBackground() {
   SC_btnList_material = new dr_material("img/system/system_lang.png", &dr_material::SC_GLPROGRAM__TEXTURE, false);
   G_drC->createBackBitmap(dr_backBmp::BMP_FILLSCREEN, "img/map/optionsback.jpg", false);
 
-  const vecf2 corner = G_drC->getPosFromCorner({60, 40}, dr_controller::CORNER_MAXX_MINY);
-  backBtn = textButton(EV_BACK, corner, gt_CANCEL, SC_btnList_bottom, SC_stringList_bottom_bold, 0);
+  const auto corner = [] { return G_drC->getPosFromCorner({60, 40}, dr_controller::CORNER_MAXX_MINY); };
+  backBtn = textButton(EV_BACK, corner(), gt_CANCEL, SC_btnList_bottom, SC_stringList_bottom_bold, 0);
+  backBtn->setPlacement(corner);
   makeLeftPane();
   chapter = go_menuChapter::SC_create(CHAPTER_ID, CHAPTER_BASE_Y);
   if (chapter) {
@@ -180,10 +181,15 @@ void sc_options::makeLeftPane() {
 
 // --- small menus -------------------------------------------------------------------------------
 
+// A place of an open menu: the anchor's x, `dy` below the middle of the view.
+std::function<vecf2()> sc_options::menuPlace(float dy) {
+  return [dy] { return vecf2{ANCHOR.x, sc_level::SC_screenCentre().y + dy}; };
+}
+
 void sc_options::makeSelBackground(int delayMs, float halfHeight) {
-  const vecf2 c{ANCHOR.x, sc_level::SC_screenCentre().y};
-  menuBack = new goGui_button(0, c, {MENU_WIDTH / 2, halfHeight}, PLATE_BORDER, "", CAPTION_SCALE, SC_btnList_top,
-                              nullptr);
+  menuBack = new goGui_button(0, menuPlace(0)(), {MENU_WIDTH / 2, halfHeight}, PLATE_BORDER, "", CAPTION_SCALE,
+                              SC_btnList_top, nullptr);
+  menuBack->setPlacement(menuPlace(0));
   menuBack->setCosmeticStates(LOOK_PLATE, LOOK_PLATE, LOOK_PLATE);
   menuBack->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
                            ut_springFx::SC_spr_freq22_damp09, ut_springFx::SC_spr_freq22_damp09);
@@ -198,12 +204,13 @@ void sc_options::fewButtonsMenu_start(int delayMs, e_selState state, int textKey
   while (n < 4 && events[n] != 0) ++n;
   makeSelBackground(delayMs, (float(n) + 0.75f) * MENU_ROW);
   selState = state;
-  const float cy = sc_level::SC_screenCentre().y;
   for (int i = 0; i < n; ++i) {
     const bool last = i == 3;
-    menuBtns[i] = textButton(events[i], {ANCHOR.x, cy + (float(i) - float(n - 1) / 2) * MENU_BUTTON_STEP}, keys[i],
-                             SC_btnList_top, goGui_button::SC_guiStringList_bold, delayMs + MENU_BUTTONS_DELAY_MS,
-                             last ? LOOK_LAST : LOOK_BUTTON, last ? LOOK_LAST_DOWN : LOOK_BUTTON_DOWN);
+    const auto place = menuPlace((float(i) - float(n - 1) / 2) * MENU_BUTTON_STEP);
+    menuBtns[i] = textButton(events[i], place(), keys[i], SC_btnList_top, goGui_button::SC_guiStringList_bold,
+                             delayMs + MENU_BUTTONS_DELAY_MS, last ? LOOK_LAST : LOOK_BUTTON,
+                             last ? LOOK_LAST_DOWN : LOOK_BUTTON_DOWN);
+    menuBtns[i]->setPlacement(place);
     fitIntoPlate(menuBtns[i], MENU_WIDTH);
   }
   setMessage(textKey);
@@ -225,9 +232,10 @@ void sc_options::fewButtonsMenu_finish(e_selState state) {
 void sc_options::languageMenu_start() {
   makeSelBackground(0, 150);
   selState = SEL_LANGUAGE;
-  const float cy = sc_level::SC_screenCentre().y;
   for (int l = 0; l < 2; ++l) {
-    langBtns[l] = new goBtn_optLang(l, {ANCHOR.x, cy - 50 + 100 * l});
+    const auto place = menuPlace(-50 + 100 * float(l));
+    langBtns[l] = new goBtn_optLang(l, place());
+    langBtns[l]->setPlacement(place);
     springIn(langBtns[l], MENU_BUTTONS_DELAY_MS + SPRING_STEP_MS * l);
   }
   setMessage(gt_OPT_MSG_SELECT_LANGUAGE);

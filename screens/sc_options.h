@@ -3,6 +3,7 @@
 // the game-services sign-in, and small menus for the help pages, rating, the credits and the
 // maker's site. The menu character comments every action. Every setting lives in the options record,
 // written when the scene ends. Its sign-in prompt serves the other menu scenes too.
+#include <functional>
 #include <string>
 
 #include "framework/sc_base.h"
@@ -96,6 +97,7 @@ class sc_options : public sc_base {
   int selOpenedAtMs = 0;
 
  private:
+  static std::function<vecf2()> menuPlace(float dy);
   void makeLeftPane();
   void makeSelBackground(int delayMs, float height);
   void fewButtonsMenu_start(int delayMs, e_selState state, int textKey, const e_scEvent events[4], const int keys[4]);

@@ -18,7 +18,9 @@ namespace qvt {
 
 namespace {
 
-constexpr vecf2 GO_POS{1050, 70}, GO_HALF_SIZE{40, 25};
+// Right of the board (its edge at 770) and above the character's head: she stands by the view's
+// right edge and sways from side to side, her picture's top never above 63.
+constexpr vecf2 GO_POS{814, 30}, GO_HALF_SIZE{40, 25};
 constexpr float GO_BORDER = 25;
 constexpr vecf2 GO_TEXT_SCALE{0.55f, 0.55f};
 constexpr int GO_APPEAR_MS = 100, GO_TEXT_DELAY_MS = 100, GO_TEXT_CHAR_MS = 150;

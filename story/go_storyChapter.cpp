@@ -95,12 +95,14 @@ void go_storyChapter::addPersonage(int personage, int mask, e_dr_level level) {
 }
 
 void go_storyChapter::createContinueButton() {
-  const vecf2 at = chapterType == la_controller::e_chapterType_menu
-                       ? vecf2{G_drC->viewMaxX - 190, G_drC->viewMaxY - 70}
-                       : vecf2{561, G_drC->viewMaxY - 50};
+  const bool menu = chapterType == la_controller::e_chapterType_menu;
+  const auto place = [menu] {
+    return menu ? vecf2{G_drC->viewMaxX - 190, G_drC->viewMaxY - 70} : vecf2{561, G_drC->viewMaxY - 50};
+  };
   const std::string caption = G_langC ? G_langC->getGT(gt_BTN_CONTINUE) : std::string("Continue");
-  continueButton = new goGui_button(EV_CONTINUE, at, {100, 35}, 35, caption, {1, 1}, goGui_button::SC_guiButtonList,
+  continueButton = new goGui_button(EV_CONTINUE, place(), {100, 35}, 35, caption, {1, 1}, goGui_button::SC_guiButtonList,
                                     goGui_button::SC_guiStringList_bold);
+  continueButton->setPlacement(place);
   continueButton->setHalfSz({(continueButton->getTextPaintWidth() + 70) / 2, 35});
   continueButton->setBtnSpringFx(2.8f, 1.6f, 1.0f, 0.5f);
   continueButton->setStrSpringFx(2.0f, 1.0f, 2.0f, 1.3f);
@@ -238,7 +240,10 @@ void go_storyChapter::showStart() {
   nextEvent = 0;
   currLineIndex = 0;
   for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p)
-    if (personages[size_t(p)]) personages[size_t(p)]->cast->forcePos_bigMove(getPersonageBasePos(p));
+    if (ut_personageInfo* info = personages[size_t(p)]) {
+      info->basePos = getPersonageBasePos(p);
+      info->cast->forcePos_bigMove(info->basePos);
+    }
   if (lines.empty()) {
     state = ST_DONE;
     return;
@@ -318,6 +323,29 @@ bool go_storyChapter::speakerTextShown() const {
   const goGui_dialog* d = getSpeakerDialogBox();
   if (!d || !d->text) return true;
   return d->effect != SPRFX_DLG_CHANGE_MESSAGE && d->text->isTyped();
+}
+
+// A place by the view's edge moves with it, and the boxes by such a place with it; the boxes of
+// the side columns are laid out again every frame anyway. The chapter's line and the characters'
+// moves go on as they were.
+void go_storyChapter::screenResized() {
+  if (deleted || state == ST_NOTSTARTED) return;
+  forgetDeadDialogs();
+  for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p) {
+    ut_personageInfo* info = personages[size_t(p)];
+    if (!info) continue;
+    const vecf2 base = getPersonageBasePos(p);
+    if (base.x != info->basePos.x || base.y != info->basePos.y) {
+      info->basePos = base;
+      info->cast->forcePos_bigMove(base);
+    }
+    if (info->lastDialog && dialogX(info->pos) != info->lastDialog->pos.x && !inColumn(info->pos))
+      moveDialog(info->lastDialog, dialogX(info->pos), info->lastDialog->pos.y);
+  }
+}
+
+bool go_storyChapter::inColumn(int pos) {
+  return pos == POS_L || pos == POS_LB || pos == POS_R || pos == POS_RB || pos == POS_NONE;
 }
 
 void go_storyChapter::setDialogsPos() {

@@ -80,6 +80,7 @@ class go_storyChapter : public go_menuChapter {
     goGui_dialog* dialog = nullptr;      // open dialog
     goGui_dialog* lastDialog = nullptr;  // shown last, while it exists
     int pos = POS_NONE;
+    vecf2 basePos;  // where its place put it last
     e_dr_level level = DRAW_LEVEL;
   };
 
@@ -100,6 +101,7 @@ class go_storyChapter : public go_menuChapter {
   void preDelete() override;
   void prePaint() override;
   void preSceneEnd() override;
+  void screenResized() override;
 
   void showStart() override;
   void event_userContinueButton() override;
@@ -156,6 +158,8 @@ class go_storyChapter : public go_menuChapter {
   void showCurrLine();
   void showShow();
   void setDialogsPos();
+  // The places whose boxes stand in the side and middle columns.
+  static bool inColumn(int pos);
   // Lays out the open dialogs of one side: the upper place's box, the lower place's box below it,
   // both raised together when the lower one would reach the buttons at the bottom of the view.
   void layoutColumn(int upper, int lower);

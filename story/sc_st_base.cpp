@@ -58,6 +58,7 @@ void sc_st_base::createSkipButton() {
   b->setHalfSz({(w + 50) / 2, 25});
   at.x -= w / 2;
   b->setPos(at);
+  b->keepByCorner(dr_controller::CORNER_MAXX_MAXY);
   ut_springFx* s = ut_springFx::SC_spr_freq10_damp09;
   b->setBtnSpringFx(s, s, s, s);
   b->setStrSpringFx(s, s);

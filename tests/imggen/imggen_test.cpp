@@ -60,7 +60,7 @@ const std::vector<Sheet>& sheets() {
       {"img/system/ps_basic.png", 1024, 1024,
        {{384, 128, 64, 64}, {256, 128, 64, 64}, {0, 192, 64, 64}, {896, 0, 128, 128}, {640, 384, 128, 128},
         {384, 384, 128, 128}, {512, 256, 128, 256}}},
-      {"img/system/system_lang.png", 0, 0, {{30, 0, 225, 44}, {10, 45, 245, 69}}},
+      {"img/system/system_lang.png", 0, 0, {{30, 0, 88, 44}, {10, 45, 104, 69}}},
       {"img/switch/switches.png", 256, 512, {}},
       {"img/system/lines_16_3.png", 64, 0, {}},
       // Map atlas: locked slot, story, tutorial and frontier frames; markers; selection; dot; stars.

@@ -91,6 +91,60 @@ TEST(LayoutCheck, EachRuleFindsItsFault) {
   }
 }
 
+gui_layoutItem scrolling(gui_layoutRect r, const std::string& t) {
+  gui_layoutItem i = text(r, 30.1, 9, t);
+  i.scrolls = true;
+  return i;
+}
+
+gui_layoutRect moved(gui_layoutRect r, float dx, float dy) { return {r.x0 + dx, r.y0 + dy, r.x1 + dx, r.y1 + dy}; }
+
+TEST(LayoutCheck, MovesAreWhatStandsElsewhereAfterAResize) {
+  gui_layoutSnapshot fresh;
+  fresh.view = {-100, 0, 1120, 680};
+  fresh.items = {panel({10, 10, 90, 90}, 102.1, 1, true), text({20, 20, 80, 80}, 102.2, 1, "X", true),
+                 text({500, 600, 560, 640}, 102.2, 2, "30"), icon({300, 300, 340, 340}, 50, 0)};
+  gui_layoutSnapshot resized = fresh;
+  // Within the slack, numbered otherwise, and the scene's own ball elsewhere: all the same.
+  resized.items[0].rect = moved(fresh.items[0].rect, 1.5f, -1.5f);
+  resized.items[1].ownerName = "o#7";
+  resized.items[3].rect = moved(fresh.items[3].rect, 200, 0);
+  EXPECT_TRUE(findMoves(fresh, resized).empty());
+
+  resized.items[1].rect = moved(fresh.items[1].rect, 0, -40);
+  resized.items.erase(resized.items.begin() + 2);
+  resized.items.push_back(icon({600, 10, 640, 50}, 131, 4));
+  const std::vector<std::string> m = findMoves(fresh, resized);
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_NE(m[0].find("moved: text 20.0 20.0 80.0 80.0"), std::string::npos) << m[0];
+  EXPECT_NE(m[0].find("stands at 20.0 -20.0 80.0 40.0"), std::string::npos) << m[0];
+  EXPECT_NE(m[1].find("missing after the resize: text 500.0 600.0"), std::string::npos) << m[1];
+  EXPECT_NE(m[2].find("left behind by the resize: icon 600.0 10.0"), std::string::npos) << m[2];
+
+  gui_layoutSnapshot other = fresh;
+  other.view = {0, 0, 1020, 680};
+  ASSERT_EQ(findMoves(fresh, other).size(), 1u);
+  EXPECT_NE(findMoves(fresh, other)[0].find("view"), std::string::npos);
+}
+
+TEST(LayoutCheck, ScrolledContentMayShiftOnlyAsOnePiece) {
+  gui_layoutSnapshot fresh;
+  fresh.view = {0, 0, 1020, 680};
+  fresh.items = {scrolling({100, 100, 120, 120}, "1"), scrolling({200, 150, 220, 170}, "2"),
+                 scrolling({300, 120, 320, 140}, "3"), scrolling({1005, 300, 1025, 320}, "4"),
+                 text({10, 10, 50, 40}, 102.2, 1, "30")};
+  gui_layoutSnapshot resized = fresh;
+  for (gui_layoutItem& i : resized.items)
+    if (i.scrolls) i.rect = moved(i.rect, -30, 12);
+  // Label 4 comes in at the view's edge.
+  EXPECT_TRUE(findMoves(fresh, resized, true).empty());
+  EXPECT_EQ(findMoves(fresh, resized, false).size(), 4u);
+  resized.items[1].rect = moved(resized.items[1].rect, 0, 20);
+  const std::vector<std::string> m = findMoves(fresh, resized, true);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_NE(m[0].find("'2'"), std::string::npos) << m[0];
+}
+
 TEST(LayoutCheck, LeftOversAreWhatWasNotThereBefore) {
   gui_layoutSnapshot before, after;
   before.view = after.view = {0, 0, 600, 600};

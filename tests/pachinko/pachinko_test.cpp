@@ -17,6 +17,7 @@
 #include "framework/dy_controller.h"
 #include "framework/ga_controller.h"
 #include "framework/goGui_button.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/la_controller.h"
 #include "framework/sc_controller.h"
 #include "platform/engine/node.h"
@@ -180,6 +181,36 @@ TEST_P(PachinkoDrops, EveryDropEndsInExactlyOneSlotWhoseCharmIsThePrize) {
 
 INSTANTIATE_TEST_SUITE_P(LaunchStrengths, PachinkoDrops, ::testing::Values(0.f, 3.f, 8.f, 16.f),
                          [](const auto& info) { return "speed" + std::to_string(int(info.param)); });
+
+// The character stands by the view's right edge and sways, the "GO!" button by the board: at no
+// screen shape and at no moment of her swaying does the button touch her picture.
+TEST_F(Pachinko, TheGoButtonKeepsOffTheCharacterAtEveryShape) {
+  const veci2 shapes[] = {{1020, 680}, {1366, 768}, {2400, 1080}, {2960, 1440}, {800, 800}, {640, 400}};
+  for (const veci2& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.x) + "x" + std::to_string(shape.y));
+    game.reset();
+    options.width = shape.x;
+    options.height = shape.y;
+    open();
+    game->runFrames(60);
+    int pictures = 0;
+    for (int moment = 0; moment < 20; ++moment, game->runFrames(8)) {
+      const gui_layoutSnapshot shown = gui_takeLayoutSnapshot();
+      gui_layoutRect go;
+      for (const gui_layoutItem& i : shown.items)
+        if (i.kind == gui_layoutItem::KIND_TEXT && i.text == "GO!") go = shown.ownerPanel(i.owner);
+      ASSERT_FALSE(go.empty());
+      for (const gui_layoutItem& i : shown.items) {
+        if (i.kind != gui_layoutItem::KIND_ICON || i.level != go_storyChapter::DRAW_LEVEL) continue;
+        ++pictures;
+        ASSERT_TRUE(go.intersect(i.rect).empty()) << "GO! " << go.x0 << " " << go.y0 << " " << go.x1 << " " << go.y1
+                                                  << " on her picture " << i.rect.x0 << " " << i.rect.y0 << " "
+                                                  << i.rect.x1 << " " << i.rect.y1 << " at moment " << moment;
+      }
+    }
+    EXPECT_GT(pictures, 0);
+  }
+}
 
 TEST_F(Pachinko, SlotReportsCountOnlyWhileTheDroppedBallFalls) {
   // A ball reaching a slot while the round waits for a drop wins nothing.

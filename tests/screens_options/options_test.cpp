@@ -345,4 +345,40 @@ TEST_F(OptionsScene, CreditsFromTheOptionsReturnThereOnceThenToTheTitle) {
   waitForScene("initMenu");
 }
 
+
+// Each flag is drawn in its picture's proportions, which are the country's own, and stands inside
+// its button: at the start and after the window takes other shapes with the menu open.
+TEST_F(OptionsScene, LanguageFlagsKeepTheirProportionsInsideTheirButtons) {
+  tap(scene()->langBtn);
+  frames(SPRING_IN_FRAMES);
+  ASSERT_EQ(scene()->selState, sc_options::SEL_LANGUAGE);
+  const float national[2] = {2.0f, 1.5f};  // English, Spanish: width over height
+  const veci2 shapes[] = {{1020, 680}, {800, 800}, {2560, 1080}, {640, 400}};
+  for (const veci2& shape : shapes) {
+    game->resize(shape.x, shape.y);
+    frames(SPRING_IN_FRAMES);
+    ASSERT_EQ(scene()->selState, sc_options::SEL_LANGUAGE);
+    for (int l = 0; l < 2; ++l) {
+      SCOPED_TRACE(std::to_string(shape.x) + "x" + std::to_string(shape.y) + " flag " + std::to_string(l));
+      goBtn_optLang* b = scene()->langBtns[l];
+      ASSERT_NE(b, nullptr);
+      ASSERT_NE(b->icon, nullptr);
+      const auto* flag = static_cast<const dr_bitmap*>(b->icon);
+      const vecf2 uvSize = flag->uv[2] - flag->uv[0];
+      const float picture = uvSize.x * float(sc_options::SC_BMP_LANGS_SZ.x) / (uvSize.y * float(sc_options::SC_BMP_LANGS_SZ.y));
+      EXPECT_NEAR(picture, national[l], 0.03f);
+      dr_vertexPos c[4];
+      b->icon->fillScreenCoordsArray(c);
+      const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+      const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+      EXPECT_NEAR((x1 - x0) / (y1 - y0), picture, 0.03f);
+      const vecf2 centre = b->quad->centre, half = b->quad->halfSize;
+      EXPECT_GE(x0, centre.x - half.x);
+      EXPECT_LE(x1, centre.x + half.x);
+      EXPECT_GE(y0, centre.y - half.y);
+      EXPECT_LE(y1, centre.y + half.y);
+    }
+  }
+}
+
 }  // namespace qvt::test

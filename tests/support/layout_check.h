@@ -31,6 +31,16 @@ std::vector<std::string> findLeftOvers(const gui_layoutSnapshot& before, const g
 // the lowest panel that went away count, so the screen's own animations under it do not.
 std::vector<std::string> findLeftOvers(const gui_layoutSnapshot& before, const gui_layoutSnapshot& shown,
                                        const gui_layoutSnapshot& after);
+// How far (view units) an item may stand from where a fresh start puts it after a live resize.
+inline constexpr float RESIZE_SLACK = 2.0f;
+// What differs between the layout of a fresh start at a size (`fresh`) and that of the same state
+// reached at another size and then resized to it (`resized`): a different view, an item that
+// stands elsewhere, one that is missing, one left behind. Only the GUI counts: texts, panels and
+// pictures with an owner. Items are told apart by kind, text, kind of owner and draw level; those
+// within `slack` units of their place match. With `scrolledMayShift` the scrolling texts (a map
+// the player has scrolled) may stand shifted, but as one piece.
+std::vector<std::string> findMoves(const gui_layoutSnapshot& fresh, const gui_layoutSnapshot& resized,
+                                   bool scrolledMayShift = false, float slack = RESIZE_SLACK);
 // One item as in the probe's file.
 std::string describe(const gui_layoutItem& i);
 

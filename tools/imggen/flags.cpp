@@ -1,4 +1,5 @@
-// The language flags (256 x 128): English at (30, 0)-(255, 44), Spanish at (10, 45)-(255, 114).
+// The language flags (256 x 128), each in its own proportions: English 2:1 at (30, 0)-(118, 44),
+// Spanish 3:2 at (10, 45)-(114, 114).
 #include "tools/imggen/sheets.h"
 #include "tools/imggen/widgets.h"
 
@@ -23,9 +24,10 @@ Rgba englishAt(float u, float v) {
   // Field, diagonals (white wide, red narrow), then the upright cross (white wide, red narrow).
   const Rgba blue = hex(0x012169), white = hex(0xFFFFFF), red = hex(0xC8102E);
   float x = (u - 0.5f) * 2, y = (v - 0.5f) * 2;  // -1..1
-  float aspect = 225.0f / 44.0f;
-  float dx = x * aspect;  // in units of the half height
-  float d1 = std::fabs(dx * 0.2f - y * 1.0f) / std::sqrt(1.04f), d2 = std::fabs(dx * 0.2f + y) / std::sqrt(1.04f);
+  const float aspect = 2.0f, k = 1 / aspect;  // the diagonals run corner to corner
+  float dx = x * aspect;                       // in units of the half height
+  const float norm = std::sqrt(1 + k * k);
+  float d1 = std::fabs(dx * k - y) / norm, d2 = std::fabs(dx * k + y) / norm;
   Rgba c = blue;
   if (std::min(d1, d2) < 0.22f) c = white;
   if (std::min(d1, d2) < 0.08f) c = red;
@@ -40,8 +42,8 @@ Rgba spanishAt(float, float v) { return (v < 0.25f || v >= 0.75f) ? hex(0xAA151B
 
 Image makeLangFlags() {
   Image img(256, 128);
-  copyInto(img, flag(225, 44, englishAt), 30, 0);
-  copyInto(img, flag(245, 69, spanishAt), 10, 45);
+  copyInto(img, flag(88, 44, englishAt), 30, 0);
+  copyInto(img, flag(104, 69, spanishAt), 10, 45);
   return img;
 }
 

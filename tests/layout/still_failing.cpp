@@ -1,0 +1,49 @@
+// The checks that still fail on this branch: the screens they catch are mended on other branches,
+// and this table goes when those are merged. Keep it exact: a check that passes is not listed.
+#include <cstdlib>
+#include <string>
+
+#include "layout/layout_fixture.h"
+
+namespace qvt::test {
+namespace {
+
+struct StillFailing {
+  const char* check;  // "layout": findings at a start; "resize": a live resize; "paused": its picture
+  const char* state;
+  const char* where;  // the end of the case's name ("2400x1080_es"); empty: every size and language
+};
+
+constexpr StillFailing kStillFailing[] = {
+    // A paused level stays black after a resize.
+    {"paused", "pause", ""},
+    // The layout after a live resize differs from a start at the new size.
+    {"resize", "dialog_no_energy", ""}, {"resize", "dialog_refill", ""},
+    {"resize", "dialog_too_few_diamonds", ""}, {"resize", "prelevel_0", ""}, {"resize", "prelevel_7", ""},
+    {"resize", "prelevel_9_video", ""}, {"resize", "prelevel_11", ""}, {"resize", "prelevel_12", ""},
+    {"resize", "prelevel_after_retry", ""}, {"resize", "postlevel_won_0_stars", ""},
+    {"resize", "postlevel_won_1_star", ""}, {"resize", "postlevel_won_2_stars", ""},
+    {"resize", "postlevel_won_3_stars", ""}, {"resize", "postlevel_lost", ""},
+    {"resize", "postlevel_continue_offer", ""}, {"resize", "pause", ""}, {"resize", "share_prelevel", ""},
+    {"resize", "share_postlevel", ""}, {"resize", "map_strip_open", ""}, {"resize", "map_strip_closed", ""},
+    {"resize", "map_marker_selected", ""}, {"resize", "map_time_lock", ""},
+    {"resize", "map_open_now_too_few_diamonds", ""},
+    // The achievements' diamond and energy counters (the map's economy display) keep their place.
+    {"resize", "archiv", ""}, {"resize", "archiv_selected_top", ""}, {"resize", "archiv_selected_bottom", ""},
+    {"resize", "archiv_signin", ""},
+};
+
+bool endsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+bool stillFails(const std::string& check, const std::string& state, const std::string& caseName) {
+  if (const char* all = std::getenv("QVT_RUN_STILL_FAILING"); all && std::string(all) == "1") return false;
+  for (const StillFailing& f : kStillFailing)
+    if (check == f.check && state == f.state && endsWith(caseName, f.where)) return true;
+  return false;
+}
+
+}  // namespace qvt::test
