@@ -1,7 +1,8 @@
 // Every screen state of the table (layout_states.h) reached at one size and then resized live, as
 // a player drags or maximises the window, must look as a start at the new size reaching the same
-// state: every text and picture at the same place, none left behind or missing, and nothing the
-// layout checker finds. A paused level resized shows the level and its dialog, not a black frame.
+// state: every GUI text, panel and owned picture at the same place, none left behind or missing,
+// and nothing the layout checker finds. A paused level resized shows the level and its dialog,
+// not a black frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>

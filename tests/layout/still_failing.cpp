@@ -15,9 +15,16 @@ struct StillFailing {
 };
 
 constexpr StillFailing kStillFailing[] = {
+    // A counter of two digits is wider than its ring.
+    {"layout", "play_ball_bonus_10", ""},
+    // The Spanish text of the pause and share dialogs runs under the screenshot.
+    {"layout", "pause", "1920x1080_es"}, {"layout", "pause", "2400x1080_es"},
+    {"layout", "share_prelevel", "1920x1080_es"}, {"layout", "share_prelevel", "2400x1080_es"},
+    {"layout", "share_postlevel", "1920x1080_es"}, {"layout", "share_postlevel", "2400x1080_es"},
     // A paused level stays black after a resize.
     {"paused", "pause", ""},
     // The layout after a live resize differs from a start at the new size.
+    {"resize", "play", ""}, {"resize", "play_ball_bonus_10", ""},
     {"resize", "dialog_no_energy", ""}, {"resize", "dialog_refill", ""},
     {"resize", "dialog_too_few_diamonds", ""}, {"resize", "prelevel_0", ""}, {"resize", "prelevel_7", ""},
     {"resize", "prelevel_9_video", ""}, {"resize", "prelevel_11", ""}, {"resize", "prelevel_12", ""},

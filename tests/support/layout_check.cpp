@@ -25,6 +25,18 @@ bool hidden(const gui_layoutSnapshot& s, const Item& item, const gui_layoutRect&
   return false;
 }
 
+// A text inside its owner's panels that runs at one of its ends under a picture of its own drawn
+// over it (a dialog's text under its screenshot): it runs on past its room. A picture set inside
+// the text's line, in a gap left for it, leaves both ends clear. (Captions and texts cut by their
+// panel have rules of their own.)
+bool runsUnder(const gui_layoutSnapshot& s, const Item& text, const Item& picture, const gui_layoutRect& overlap) {
+  if (text.ownerIsButton || picture.panel || picture.level <= text.level) return false;
+  const gui_layoutRect panel = s.ownerPanel(text.owner);
+  if (!panel.empty() && !panel.contains(text.rect, LAYOUT_SLACK)) return false;
+  const gui_layoutRect& t = text.rect;
+  return overlap.x0 <= t.x0 + LAYOUT_SLACK || overlap.x1 >= t.x1 - LAYOUT_SLACK;
+}
+
 }  // namespace
 
 std::string describe(const Item& i) {
@@ -76,6 +88,8 @@ std::vector<std::string> findLayoutFaults(const gui_layoutSnapshot& s) {
         out.push_back("icon over a text: " + describe(upper) + " over " + describe(lower));
       } else if (isText(upper) && lower.panel && lower.ownerIsButton && !sameOwner(lower, upper)) {
         out.push_back("text over another one's button: " + describe(upper) + " over " + describe(lower));
+      } else if (isText(lower) && sameOwner(lower, upper) && runsUnder(s, lower, upper, r)) {
+        out.push_back("text runs under its owner's picture: " + describe(lower) + " under " + describe(upper));
       }
     }
   }

@@ -8,6 +8,8 @@
 //  - two texts that overlap;
 //  - an icon drawn over a text that is not its own (over a caption, even its own button's icon),
 //    or a text drawn over another one's button;
+//  - a text that runs at one of its ends under a picture of its own owner (a dialog's text under
+//    its screenshot);
 //  - (findLeftOvers) a picture still on screen after what showed it has gone.
 // Opaque panels hide what lies under them: a part of a text that a panel drawn over it covers is
 // not looked at.
