@@ -88,6 +88,8 @@ void gui_layoutParts::attach(const go_base* button, const go_base* part) {
   collector.claimObject(part, o ? o : owner);
 }
 
+gui_layoutParts gui_layoutParts::newOwner(const char* kind) { return gui_layoutParts(collector, collector.newOwner(kind, false)); }
+
 gui_layoutRect gui_layoutRect::intersect(const gui_layoutRect& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
@@ -177,9 +179,9 @@ gui_layoutRect pictureRect(dr_bitmap_base& d) {
   return r;
 }
 
-bool transparent(const dr_base* d) {
+float opacityOf(const dr_base* d) {
   const auto* c = dynamic_cast<const dr_bitmapColored*>(d);
-  return c && c->color.a == 0;
+  return c ? float(c->color.a) / 255 : 1.0f;
 }
 
 // Latin-1 bytes as UTF-8, for the file.
@@ -232,8 +234,9 @@ gui_layoutSnapshot gui_takeLayoutSnapshot() {
   gui_layoutCollector c;
   collectOwners(c);
   auto push = [&](gui_layoutItem::e_kind kind, const gui_layoutRect& r, double level, const void* piece, bool panel,
-                  std::string text) {
+                  std::string text, float opacity = 1) {
     gui_layoutItem i;
+    i.opacity = opacity;
     i.kind = kind;
     i.rect = r;
     i.level = level;
@@ -250,10 +253,11 @@ gui_layoutSnapshot gui_takeLayoutSnapshot() {
   if (G_drC) {
     G_drC->forEachShown([&](dr_base* d) {
       auto* b = dynamic_cast<dr_bitmap_base*>(d);
-      if (!b || transparent(d)) return;
+      const float opacity = opacityOf(d);
+      if (!b || opacity == 0) return;
       const gui_layoutRect r = pictureRect(*b);
       if (r.empty() || r.intersect(s.view).empty()) return;
-      push(gui_layoutItem::KIND_ICON, r, d->level, d, false, "picture");
+      push(gui_layoutItem::KIND_ICON, r, d->level, d, false, "picture", opacity);
     });
   }
   if (G_guiC) {

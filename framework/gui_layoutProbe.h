@@ -50,6 +50,8 @@ struct gui_layoutItem {
   // Content that scrolls through the view on purpose (map labels, a credits roll): it may stand
   // partly or wholly outside the view.
   bool scrolls = false;
+  // How much a picture hides of what lies under it: its colour's alpha, 0 to 1 (1 for the rest).
+  float opacity = 1;
   std::string text;        // texts: the text; icons: a short description
 };
 
@@ -81,6 +83,8 @@ class gui_layoutParts {
   void addScrolling(const ut_guiString* text);
   // A part that shows on a button (an icon, a clock) joins the button's owner instead.
   void attach(const go_base* button, const go_base* part);
+  // A new owner of its own within the group, e.g. one figure of a scene ("cast-hero").
+  gui_layoutParts newOwner(const char* kind);
 
  private:
   gui_layoutCollector& collector;

@@ -275,7 +275,7 @@ void go_blowBlowBmp::startBlow(const char* file1, float scale1, dr_bitmapColored
   if (count == 0) {
     // Nothing to blow: the second picture simply takes the first one's place.
     setAlpha(fadeOutBmp, 0);
-    setAlpha(fadeInBmp, 255);
+    setAlpha(fadeInBmp, fadeInTo);
     deleteAtFrameEnd();
   }
 }
@@ -292,9 +292,9 @@ void go_blowBlowBmp::prePaint() {
     if (a <= 0) fadeOutBmp = nullptr;
   }
   if (fadeInBmp && p > 6500) {
-    const int a = std::min(255, (p - 6500) / 10);
+    const int a = std::min(fadeInTo, (p - 6500) / 10);
     setAlpha(fadeInBmp, a);
-    if (a > 254) fadeInBmp = nullptr;
+    if (a >= fadeInTo) fadeInBmp = nullptr;
   }
   for (int i = 0; i < count; ++i) {
     ps_particle_base* q = particle(i);

@@ -126,6 +126,8 @@ class go_blowBlowBmp : public go_blowBase {
   std::vector<ut_bmpMapPoint> points1, points2;
   dr_bitmapColored* fadeOutBmp = nullptr;
   dr_bitmapColored* fadeInBmp = nullptr;
+  // The alpha the second picture fades in to (below 255: it stays a ghost).
+  int fadeInTo = 255;
 };
 
 // The dots gather at a target and swirl there until told to scatter and drift away.

@@ -239,6 +239,12 @@ void go_cast::recreateAtNewDrawLevel(int expr, e_dr_level level) {
   if (e.overlay) e.overlay->recreateWithNewDrawLevel(level);
 }
 
+bool go_cast::isVisible() const {
+  const dr_ut_bmpColored_material* b = getExprBmp(currExpr);
+  return b && b->bmp && b->bmp->state == DR_STATE_SHOWN && b->bmp->color.a > 0 && mode != MODE_ZOOMOUT &&
+         mode != MODE_DELETED;
+}
+
 dr_ut_bmpColored_material* go_cast::getExprBmp(int expr) const {
   return expr >= 0 && expr < NUM_EXPR ? exprs[size_t(expr)].bmp : nullptr;
 }

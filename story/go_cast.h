@@ -82,6 +82,8 @@ class go_cast : public go_base_dynamic {
   bool hasExpression(int expr) const { return expr >= 0 && expr < NUM_EXPR && exprs[size_t(expr)].bmp; }
   void setExpression(int expr);
   int getExpression() const { return currExpr; }
+  // Whether the figure can be seen: an expression shown, not faded out nor zooming away.
+  bool isVisible() const;
   void setHorizontalFlip(bool flip);
   void recreateAtNewDrawLevel(int expr, e_dr_level level);
   // The picture of an expression (null when not created).

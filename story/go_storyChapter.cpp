@@ -29,9 +29,8 @@ namespace {
 // Where the pachinko screen shows its prize; its chapter's character and dialog stand by it.
 constexpr float PACHINKO_PRICE_X = 200;
 constexpr int LOOK_OTHER = 9;
-constexpr int LOOK_RIOT_FIRST = 74, LOOK_RIOT_SECOND = 75;
 constexpr float DIALOG_BORDER = 44;
-constexpr vecf2 DIALOG_MARGIN1{40, 30}, DIALOG_MARGIN2{30, 35};
+constexpr vecf2 DIALOG_MARGIN1{40, 30}, DIALOG_MARGIN2{30, 30};
 constexpr int DIALOG_TYPING_DELAY_MS = 500;
 // The continue button stands this far above the view's bottom with this half height; dialogs
 // keep clear of it (and of the skip button beside it, which is lower).
@@ -42,6 +41,10 @@ constexpr float STACK_GAP = 25;
 // How far two stacked boxes may rise together to clear the buttons; beyond it they would cover
 // the faces of the characters above them.
 constexpr float MAX_COLUMN_RAISE = 20;
+// A view wider than 3:2 (this wide in game units at 3:2) leaves room beside the two columns: their
+// boxes grow outwards into it, by at most this much, so that long lines take fewer rows and the
+// boxes need not climb over the figures in the lower view.
+constexpr float VIEW_WIDTH_3_2 = 1122, MAX_SIDE_BOX_GROWTH = 160;
 
 }  // namespace
 
@@ -141,8 +144,17 @@ vecf2 go_storyChapter::getPersonageBasePos(int personage) const {
   }
 }
 
+float go_storyChapter::sideBoxGrowth() const {
+  const float room = (G_drC->viewMaxX - G_drC->viewMinX - VIEW_WIDTH_3_2) / 2;
+  return std::clamp(room, 0.0f, MAX_SIDE_BOX_GROWTH);
+}
+
 float go_storyChapter::dialogWidth(int pos) const {
   switch (pos) {
+    case POS_L:
+    case POS_LB:
+    case POS_R:
+    case POS_RB: return 440 + sideBoxGrowth();
     case POS_LOTO_PERSO: return 260;
     case POS_LOTO_PRICE: return 350;
     case POS_OPTIONS_PERSO: return 460;
@@ -154,7 +166,7 @@ float go_storyChapter::dialogWidth(int pos) const {
 float go_storyChapter::dialogX(int pos) const {
   switch (pos) {
     case POS_L:
-    case POS_LB: return 71;
+    case POS_LB: return 71 - sideBoxGrowth();
     case POS_R:
     case POS_RB: return 611;
     case POS_LOTO_PERSO: return G_drC->viewMaxX - 320;
@@ -167,8 +179,16 @@ float go_storyChapter::dialogX(int pos) const {
 }
 
 float go_storyChapter::dialogFloor() const {
-  return G_drC->viewMaxY - CONTINUE_FROM_BOTTOM - CONTINUE_HALF_HEIGHT - BUTTON_CLEARANCE;
+  const float buttons = G_drC->viewMaxY - CONTINUE_FROM_BOTTOM - CONTINUE_HALF_HEIGHT - BUTTON_CLEARANCE;
+  return rowFloor >= 0 ? std::min(rowFloor, buttons) : buttons;
 }
+
+void go_storyChapter::setDialogRowAtTop(float belowViewTop, float floor) {
+  rowTop = belowViewTop;
+  rowFloor = floor;
+}
+
+float go_storyChapter::dialogTop() const { return rowTop >= 0 ? G_drC->viewMinY + rowTop : BASE_YPOS; }
 
 namespace {
 
@@ -195,7 +215,7 @@ void go_storyChapter::layoutColumn(int upper, int lower) {
   const float x = dialogX(upper);
   const bool upOpen = up && up->lastDialog == up->dialog;
   // A closing upper box stays where it is; the lower one still keeps below it while it shrinks.
-  float top = up && !upOpen ? up->lastDialog->pos.y : BASE_YPOS;
+  float top = up && !upOpen ? up->lastDialog->pos.y : dialogTop();
   float lowOffset = 0;  // from the upper box's text top to the lower box's
   if (up && low) {
     const goGui_dialog* u = up->lastDialog;
@@ -226,8 +246,10 @@ int go_storyChapter::dialogLook(int personage) const {
     case go_cast::SALESMAN: return 34;
     case go_cast::MASTER: return 35;
     case go_cast::SHE: return 36;
+    // Riot keeps one colour of its own in every chapter, whichever look it wears, apart from the
+    // masks' red and the master's blue.
+    case go_cast::RIOT: return 31;
     case go_cast::MAGUE:
-    case go_cast::RIOT:
     case go_cast::ENEMY: return 37;
     case go_cast::ENEMY2: return 38;
     default: return LOOK_OTHER;
@@ -252,8 +274,16 @@ void go_storyChapter::showStart() {
   showCurrLine();
 }
 
+void go_storyChapter::closeDialogsOfTheGone() {
+  for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p) {
+    ut_personageInfo* info = personages[size_t(p)];
+    if (info && info->seen && !info->cast->isVisible()) closeDialog_persoNoZoom(p);
+  }
+}
+
 void go_storyChapter::showCurrLine() {
   lineClock = 0;
+  closeDialogsOfTheGone();
   processEvents();
   const ut_lineInfo& line = lines[size_t(currLineIndex)];
   if (line.speaker != go_cast::NO_SPEAKER && !line.text.empty()) {
@@ -265,12 +295,8 @@ void go_storyChapter::showCurrLine() {
     } else if (dialogAlive(info->dialog)) {
       info->dialog->setMessage(line.text, 0);
     } else {
-      int look = dialogLook(line.speaker);
-      if (line.speaker == go_cast::RIOT) {
-        if (info->cast->hasExpression(go_cast::BAFFLED)) look = LOOK_RIOT_FIRST;
-        else if (info->cast->hasExpression(go_cast::MAGIC_PREP)) look = LOOK_RIOT_SECOND;
-      }
-      const vecf2 at{dialogX(info->pos), BASE_YPOS};
+      const int look = dialogLook(line.speaker);
+      const vecf2 at{dialogX(info->pos), dialogTop()};
       auto* d = new goGui_dialog(0, at, dialogWidth(info->pos), line.text, 0, dialogTextScale,
                                  heroBordersGuiList, goGui_button::SC_guiStringList_normal, look, DIALOG_BORDER,
                                  DIALOG_MARGIN1, DIALOG_MARGIN2, gui_stringList::ALIGN_LEFT);
@@ -392,6 +418,8 @@ void go_storyChapter::runEvent(const ut_eventInfo& e) {
 }
 
 void go_storyChapter::prePaint() {
+  for (ut_personageInfo* info : personages)
+    if (info && info->cast->isVisible()) info->seen = true;
   showShow();
   if (deleted) return;
   setDialogsPos();
@@ -477,7 +505,7 @@ goGui_dialog* go_storyChapter::createUtilityDialogBox(int personage, const std::
                                                       int typingDelayMs) {
   if (!getPersonage(personage)) return nullptr;
   const int pos = personages[size_t(personage)]->pos;
-  return createUtilityDialogBox(personage, text, delayMs, typingDelayMs, {dialogX(pos), BASE_YPOS}, dialogWidth(pos));
+  return createUtilityDialogBox(personage, text, delayMs, typingDelayMs, {dialogX(pos), dialogTop()}, dialogWidth(pos));
 }
 
 goGui_dialog* go_storyChapter::createUtilityDialogBox(int personage, const std::string& text, int delayMs,

@@ -82,6 +82,7 @@ class go_storyChapter : public go_menuChapter {
     int pos = POS_NONE;
     vecf2 basePos;  // where its place put it last
     e_dr_level level = DRAW_LEVEL;
+    bool seen = false;  // its figure has been visible in this chapter
   };
 
   // Act names in kind order from kind 2, and the scene event an act kind posts.
@@ -121,6 +122,10 @@ class go_storyChapter : public go_menuChapter {
   goGui_dialog* createUtilityDialogBox(int personage, const std::string& text, int delayMs, int typingDelayMs,
                                        const vecf2& pos, float width) override;
   void updateStoryLine(const char* oldText, const char* newText) override;
+  // Puts the boxes at the top of the view instead of the base row, for a scene whose figures
+  // stand at the base row: a column's first text starts this far below the view's top, and no
+  // box reaches below floor (the figures' heads) unless it cannot fit above.
+  void setDialogRowAtTop(float belowViewTop, float floor);
   bool isEmpty() const { return lines.empty(); }
   int getState() const { return state; }
   int getCurrLineIndex() const { return currLineIndex; }
@@ -145,6 +150,7 @@ class go_storyChapter : public go_menuChapter {
   int lineDuration = 0;
   int nextEvent = 0;
   bool advance = false;
+  float rowTop = -1, rowFloor = -1;
   goGui_button* continueButton = nullptr;
   bool buttonDisabled = false;
   // The line that was current when the touch went down: only a touch that began on a line speeds
@@ -164,14 +170,20 @@ class go_storyChapter : public go_menuChapter {
   // both raised together when the lower one would reach the buttons at the bottom of the view.
   void layoutColumn(int upper, int lower);
   float dialogFloor() const;
+  float dialogTop() const;
   // Whether the current line's text stands fully typed in its box: only then can the line be
   // passed (a box that changes its message first shrinks the old one away).
   bool speakerTextShown() const;
   void speedUpCurrentLines();
+  // A character whose figure was seen and has gone (faded, blown away, zoomed out) takes its box
+  // with it when the next line comes.
+  void closeDialogsOfTheGone();
   void processEvents();
   void runEvent(const ut_eventInfo& e);
   float dialogX(int pos) const;
   float dialogWidth(int pos) const;
+  // How far the side columns' boxes grow outwards in a view wider than 3:2.
+  float sideBoxGrowth() const;
   int dialogLook(int personage) const;
   bool dialogAlive(goGui_dialog* d) const;
   void forgetDeadDialogs();

@@ -23,6 +23,12 @@ namespace qvt {
 namespace {
 constexpr int FIRST_CHAPTER = 1, LAST_CHAPTER = 26;
 constexpr float DEFAULT_BASE_Y = 460;
+// The boxes' first text this far below the view's top; the heads of the shopkeeper and of the
+// walkers this far above the base row.
+constexpr float BOXES_BELOW_VIEW_TOP = 40, HEADS_ABOVE_BASE = 195;
+// Where the glowing book lies on the reading desk.
+constexpr vecf2 BOOK_ON_DESK{450, 400};
+constexpr ut_color DARK_BOOK{95, 90, 110, 255};
 int rnd(int n) { return n > 0 ? int(lrand48() % n) : 0; }
 int now() { return G_gaC->gameMs; }
 
@@ -55,8 +61,14 @@ void sc_st01_bookshop::makeBackground() {
   // (drawn above the walkers' level) would hide them.
   G_drC->createBackBitmap(dr_backBmp::BMP_FILLSCREEN, "img/story/bookshop_back.png", false);
   G_drC->setColClear(ut_color::fromPacked(0xff003300));
+  if (chapterId == LAST_CHAPTER) {
+    // Back home the book lies on its desk, its glow gone out.
+    actors[4].pos.setPos(BOOK_ON_DESK);
+    if (actors[4].bmp) actors[4].bmp->color = DARK_BOOK;
+    actors[4].show();
+  }
   if (chapterId == FIRST_CHAPTER) {
-    actors[4].pos.setPos({450, 400});
+    actors[4].pos.setPos(BOOK_ON_DESK);
     actors[3].pos.setPos({605, 65});
     actors[3].changeDrawLevel(14);
     actors[3].show();
@@ -69,6 +81,8 @@ void sc_st01_bookshop::sceneStart() {
   createSkipButton();
   heroStep = chapterId == LAST_CHAPTER ? 100 : 0;
   chapter = new go_storyChapter(la_controller::e_chapterType_story, chapterId, baseY);
+  // Everyone stands on the shop's floor: the boxes speak from above their heads.
+  chapter->setDialogRowAtTop(BOXES_BELOW_VIEW_TOP, baseY - HEADS_ABOVE_BASE);
   heroPath = svg.route(0, HERO_SEGMENTS);
   chapter->disableContinueButton();
   if (G_musicC) G_musicC->playSong(music_controller::SONG_STORY_II);
@@ -85,6 +99,14 @@ void sc_st01_bookshop::walkersSkip() {
   actors[1].show();
   chapter->showStart();
   chapter->enableContinueButton();
+}
+
+// The two walkers are the hero and she; the other sprites are what they carry and read.
+void sc_st01_bookshop::layoutScene(gui_layoutParts& parts) const {
+  sc_st_base::layoutScene(parts);
+  for (int i = 0; i < ut_story_actor::NUM_ACTORS; ++i)
+    parts.newOwner(i == 0 ? SC_figureName(go_cast::HERO) : i == 1 ? SC_figureName(go_cast::SHE) : "prop").add(actors[i].bmp);
+  if (magicRing) parts.newOwner("prop").add(magicRing->bmp);
 }
 
 void sc_st01_bookshop::preSceneEnd() {
@@ -233,14 +255,13 @@ void sc_st01_bookshop::heroSteps() {
       heroStep = 32;
       break;
     case 32:
-      actors[5].flipHorizontal();
-      actors[5].linkToDy(&w.pos, {-30, 22});
+      actors[4].linkToDy(&w.pos, {-30, 22});
       chain(w, heroPath, 34, 4, 0.000375f);
       heroStep = 36;
       break;
     case 36:
-      actors[5].unlinkFromDy();
-      floatUp(actors[5]);
+      actors[4].unlinkFromDy();
+      floatUp(actors[4]);
       bookClock = 0;
       heroStep = 37;
       break;
@@ -250,8 +271,7 @@ void sc_st01_bookshop::heroSteps() {
         timer = 0;
         heroStep = 38;
       }
-      actors[5].pos.setPos(propMover.getPos());
-      actors[4].pos.setPos(actors[6].pos.getPos());
+      actors[4].pos.setPos(propMover.getPos());
       break;
     case 38:
     case 39: {
@@ -260,12 +280,11 @@ void sc_st01_bookshop::heroSteps() {
       const float area = heroStep == 38 ? std::min(propMover.getPatrolAreaX() + 0.03f * G_gaC->frameMs, 60.0f)
                                         : propMover.getPatrolAreaX() * (1 - 0.0001f * G_gaC->frameMs);
       propMover.setPatrolArea({area, area});
-      actors[heroStep == 38 ? 5 : 6].pos.setPos(propMover.getPos());
-      if (heroStep == 38) actors[6].pos.setPos(propMover.getPos());
+      actors[6].pos.setPos(propMover.getPos());
       actors[4].pos.setPos(propMover.getPos());
       if (heroStep == 38 && timer > 2500) {
-        actors[5].hide();
-        actors[6].pos.setPos(actors[5].pos.getPos() - vecf2{5, 0});
+        actors[4].hide();
+        actors[6].pos.setPos(actors[4].pos.getPos() - vecf2{5, 0});
         actors[6].flipHorizontal();
         actors[6].show();
         blowWalker(w, "hero_flipped.png");
@@ -273,10 +292,10 @@ void sc_st01_bookshop::heroSteps() {
         heroStep = 39;
       } else if (heroStep == 39 && timer > 3600) {
         actors[6].hide();
-        actors[5].pos.setPos(actors[6].pos.getPos());
-        actors[5].show();
-        actors[5].setSplineSpringMove(actors[5].pos.getPos(), actors[5].pos.getPos(), {500, 410}, {500, 410}, 2, 0.7f,
-                                      1, 0.003f, 0.005f, 0.05f);
+        actors[4].pos.setPos(actors[6].pos.getPos());
+        actors[4].show();
+        actors[4].setSplineSpringMove(actors[4].pos.getPos(), actors[4].pos.getPos(), BOOK_ON_DESK, BOOK_ON_DESK, 2,
+                                      0.7f, 1, 0.003f, 0.005f, 0.05f);
         G_gaC->unsetHiSpeedMode();
         chapter->enableContinueButton();
         bookClock = -1;
@@ -408,10 +427,11 @@ void sc_st01_bookshop::sheSteps() {
       } else if (sheStep == 15 && timer > 3600) {
         actors[3].changeDrawLevel(14);
         actors[6].hide();
-        actors[5].pos.setPos(actors[6].pos.getPos());
-        actors[5].show();
-        actors[5].setSplineSpringMove(actors[5].pos.getPos(), actors[5].pos.getPos(), {500, 450}, {500, 450}, 2, 0.7f,
-                                      1, 0.003f, 0.005f, 0.05f);
+        // The book that took her falls back onto its desk, where the others find it warm.
+        actors[4].pos.setPos(actors[6].pos.getPos());
+        actors[4].show();
+        actors[4].setSplineSpringMove(actors[4].pos.getPos(), actors[4].pos.getPos(), BOOK_ON_DESK, BOOK_ON_DESK, 2,
+                                      0.7f, 1, 0.003f, 0.005f, 0.05f);
         G_gaC->unsetHiSpeedMode();
         chapter->enableContinueButton();
         bookClock = -1;

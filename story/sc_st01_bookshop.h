@@ -41,6 +41,9 @@ class sc_st01_bookshop : public sc_st_base {
   int timer = 0;
   dr_ut_bmpColored_material_dyDisplaced* magicRing = nullptr;
 
+ protected:
+  void layoutScene(gui_layoutParts& parts) const override;
+
  private:
   void heroSteps();
   void sheSteps();

@@ -26,6 +26,29 @@ sc_st_base::~sc_st_base() {
   NEXTCHAPTER_BASEYPOS = -1.0f;
 }
 
+const char* sc_st_base::SC_figureName(int personage) {
+  static constexpr const char* NAMES[go_cast::NUM_PERSONAGES] = {"cast-hero", "cast-salesman", "cast-master",
+                                                                 "cast-she",  "cast-mague",    "cast-riot",
+                                                                 "cast-mask", "cast-mask2"};
+  return personage >= 0 && personage < go_cast::NUM_PERSONAGES ? NAMES[personage] : "cast-other";
+}
+
+void sc_st_base::layoutParts(gui_layoutParts& parts) const {
+  if (chapter && chapter == G_storyChapter && !chapter->deleted)
+    for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p) {
+      const go_cast* c = chapter->getPersonage(p);
+      if (!c || c->getExpression() == go_cast::EXPR_NONE) continue;
+      gui_layoutParts figure = parts.newOwner(SC_figureName(p));
+      if (const dr_ut_bmpColored_material* b = c->getExprBmp(c->getExpression())) figure.add(b->bmp);
+      if (const dr_ut_bmpColored_material* o = c->getExprOverlay(c->getExpression())) figure.add(o->bmp);
+    }
+  layoutScene(parts);
+}
+
+void sc_st_base::layoutScene(gui_layoutParts& parts) const {
+  if (fingerPointer) parts.newOwner("prop").add(fingerPointer->bmp);
+}
+
 int sc_st_base::SC_takeChapterId(int fallback) {
   if (NEXTCHAPTER_CHAPTERID >= 0) return NEXTCHAPTER_CHAPTERID;
   eng::log("story: started without a chapter, playing chapter %d", fallback);

@@ -2,6 +2,7 @@
 // The base of every scene that plays a chapter with characters: the hand-over of the chapter from
 // the scene that starts it, the skip button, the finger pointer tutorials hang on a character, and
 // how a story ends (back to the scene it came from).
+#include "framework/gui_layoutProbe.h"
 #include "framework/sc_base.h"
 #include "framework/ut_types.h"
 
@@ -12,7 +13,10 @@ class go_cast;
 class go_storyChapter;
 class goGui_button;
 
-class sc_st_base : public sc_base {
+// For the layout probe the scene lists its figures, each an owner of its own named "cast-" and
+// the character ("cast-she"), and its props (owners named "prop", "prop-face" for a mask a figure
+// wears as its face), so tests can tell whether a box or a prop hides someone.
+class sc_st_base : public sc_base, public gui_layoutGroup {
  public:
   static constexpr int EV_CONTINUE = 146, EV_SKIP = 147;
   // The chapter of the tutorial part of the second tutorial node, reported as a tutorial.
@@ -45,12 +49,21 @@ class sc_st_base : public sc_base {
   static int SC_takeChapterId(int fallback);
   static float SC_takeBaseY(float fallback);
 
+  // The owner name of a character's figure in the layout probe ("cast-hero" ...).
+  static const char* SC_figureName(int personage);
+  const char* layoutName() const override { return "story"; }
+  void layoutParts(gui_layoutParts& parts) const override;
+
   go_storyChapter* chapter = nullptr;  // deletes itself at the scene's pre-end
   dr_ut_bmpColored_material_dyDisplaced* fingerPointer = nullptr;
   goGui_button* skipButton = nullptr;
   int chapterId = -1;
   float baseY = 400;
   bool finished = false;
+
+ protected:
+  // What a scene shows besides the chapter's characters: its own figures and props.
+  virtual void layoutScene(gui_layoutParts& parts) const;
 };
 
 }  // namespace qvt

@@ -27,6 +27,8 @@ constexpr float DEFAULT_BASE_Y = 400;
 // of their pictures' middles, the heads fill the top quarter): where the headgear goes.
 constexpr vecf2 HERO_HEAD{15, -45};
 constexpr vecf2 SHE_HEAD{17, -40};
+// A rocket's rider sits in its nose, face in view: the rocket hangs this far below the rider.
+constexpr vecf2 ROCKET_UNDER_RIDER{0, 90};
 }  // namespace
 
 sc_st_generic::sc_st_generic() {
@@ -63,6 +65,7 @@ int sc_st_generic::SC_backdropMask(int chapter, float& zoom) {
     case 17: return 9;
     case 18:
     case 19: return 10;
+    case 20: return 11;
     case 21:
     case 22: return 12;
     case 23: return 13;
@@ -201,6 +204,15 @@ void sc_st_generic::dropProp(dr_ut_bmpColored_material_dyDisplaced*& prop) {
   prop = nullptr;
 }
 
+void sc_st_generic::layoutScene(gui_layoutParts& parts) const {
+  sc_st_base::layoutScene(parts);
+  for (const auto* p : {magicWand, lawHelmet, sheForTransform, magicRing, rocket, spaceHelmetHero, spaceHelmetShe,
+                        magueForTransform, masterForTransform})
+    if (p) parts.newOwner("prop").add(p->bmp);
+  // The mask she is made to wear is her face while she wears it.
+  if (lawMaskOnShe) parts.newOwner("prop-face").add(lawMaskOnShe->bmp);
+}
+
 void sc_st_generic::deleteProps() {
   for (auto* p : {&magicWand, &lawHelmet, &lawMaskOnShe, &sheForTransform, &magicRing, &rocket, &spaceHelmetHero,
                   &spaceHelmetShe, &magueForTransform, &masterForTransform})
@@ -209,6 +221,11 @@ void sc_st_generic::deleteProps() {
 
 namespace {
 dy_base* display(go_cast* c) { return c ? &c->dyDisplay : nullptr; }
+// A space helmet is glass: the face inside shows through it.
+constexpr uint8_t HELMET_GLASS_ALPHA = 110;
+void seeThrough(dr_ut_bmpColored_material_dyDisplaced* helmet) {
+  if (helmet && helmet->bmp) helmet->bmp->color.a = HELMET_GLASS_ALPHA;
+}
 }  // namespace
 
 void sc_st_generic::createMagicWand() {
@@ -249,17 +266,19 @@ void sc_st_generic::createMagicRing() {
 
 void sc_st_generic::createRocket(int personage, e_dr_level level) {
   dropProp(rocket);
-  rocket = makeProp("rocket.png", display(cast(personage)), {0, 0}, level, 0.55f * 0.92f);
+  rocket = makeProp("rocket.png", display(cast(personage)), ROCKET_UNDER_RIDER, level, 0.55f * 0.92f);
 }
 
 void sc_st_generic::createSpaceHelmetHero() {
   dropProp(spaceHelmetHero);
   spaceHelmetHero = makeProp("spacehelmet.png", display(cast(go_cast::HERO)), HERO_HEAD, 82, 0.55f * 0.85f);
+  seeThrough(spaceHelmetHero);
 }
 
 void sc_st_generic::createSpaceHelmetShe() {
   dropProp(spaceHelmetShe);
   spaceHelmetShe = makeProp("spacehelmet.png", display(cast(go_cast::SHE)), SHE_HEAD, 83, 0.55f * 0.85f);
+  seeThrough(spaceHelmetShe);
 }
 
 }  // namespace qvt

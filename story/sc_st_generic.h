@@ -110,6 +110,9 @@ class sc_st_generic : public sc_st_base {
   // The scene that plays now, for the particle callbacks.
   static inline sc_st_generic* SC_current = nullptr;
 
+ protected:
+  void layoutScene(gui_layoutParts& parts) const override;
+
  private:
   go_cast* cast(int personage) const;
   vecf2 bodyPos(int personage) const;
@@ -120,6 +123,10 @@ class sc_st_generic : public sc_st_base {
   void curveFromTo(int personage, const vecf2& from, const vecf2& a, const vecf2& b, const vecf2& to,
                    float maxSpeed);
   void setExpr(int personage, int expr);
+  // Who blows the mague's smoke: the Mague herself once she is unmasked, else the mask.
+  int smoker() const;
+  // Whether a character is still on a move.
+  bool moving(int personage) const;
   void disable();
   void enable();
   void nextLine();

@@ -19,6 +19,7 @@ namespace {
 constexpr int HE = go_cast::HERO, MA = go_cast::MASTER, SH = go_cast::SHE, RI = go_cast::RIOT,
               EN = go_cast::ENEMY, E2 = go_cast::ENEMY2;
 constexpr int NORMAL = go_cast::NORMAL, NONE = go_cast::EXPR_NONE;
+constexpr int SHE_SHIMMER_ALPHA = 90;
 }  // namespace
 
 // --- helpers -----------------------------------------------------------------------------------
@@ -57,6 +58,13 @@ void sc_st_generic::curveTo(int personage, const vecf2& a, const vecf2& b, const
 void sc_st_generic::curveFromTo(int personage, const vecf2& from, const vecf2& a, const vecf2& b, const vecf2& to,
                                 float maxSpeed) {
   if (go_cast* c = cast(personage)) c->splineSpringMove(from, a, b, to, 1, 0.95f, 1, maxSpeed);
+}
+
+int sc_st_generic::smoker() const { return chapter && chapter->getPersonage(go_cast::MAGUE) ? go_cast::MAGUE : EN; }
+
+bool sc_st_generic::moving(int personage) const {
+  go_cast* c = cast(personage);
+  return c && c->mode == go_cast::MODE_SPLINE;
 }
 
 void sc_st_generic::setExpr(int personage, int expr) {
@@ -246,7 +254,11 @@ void sc_st_generic::doActs() {
         go(22);
       }
       break;
-    case 22: if (t >= 500) enable(); break;
+    // The reader goes on once she stands at her place again (her walk back swings wide at the
+    // view's edge).
+    case 22:
+      if (t >= 500 && !moving(SH)) enable();
+      break;
     // 160: the riot strikes the hero.
     case 23:
       disable();
@@ -400,8 +412,18 @@ void sc_st_generic::doActs() {
     case 61:
       if (bodyPos(HE).x - bodyPos(EN).x >= -50 || t > 3999) {
         fx_HEROCOLLIDESMASK();
-        enable();
+        go(57);
       }
+      break;
+    // He bounces off the mask, back to his place.
+    case 57:
+      if (t >= 300) {
+        moveTo(HE, basePos(HE), 0.0006f);
+        go(58);
+      }
+      break;
+    case 58:
+      if (t >= 1500 && !moving(HE)) enable();
       break;
     // 169: the mask wakes up and leaves her.
     case 62:
@@ -502,6 +524,9 @@ void sc_st_generic::doActs() {
         if (sheForTransform) sheForTransform->bmp->color.a = 0;
         go_cast* en = cast(EN);
         auto* blow = new go_blowBlowBmp;
+        // The mask breaks, but she is only a shimmer of herself until she wakes in the next
+        // chapter: he still calls her back.
+        blow->fadeInTo = SHE_SHIMMER_ALPHA;
         blow->startBlow("cast_en09_she_flipped.png", 0.6f * 1.1f, exprBitmap(en, NORMAL), "cast_she_normal.png",
                         0.55f, propBitmap(sheForTransform), 4000, displayPos(EN) + vecf2{0, -15},
                         sheForTransform ? &sheForTransform->dy : nullptr);
@@ -533,8 +558,8 @@ void sc_st_generic::doActs() {
         e2->mover.setPatrolArea_forceStep({0, 0});
       }
       moveTo(E2, rocketSpot, 0.0003f);
-      // The preacher rides inside its rocket: drawn over the mask and the mask's eyes.
-      createRocket(E2, go_storyChapter::DRAW_LEVEL_TOP + 2);
+      // The preacher rides in its rocket's nose, below the mask so that its face shows.
+      createRocket(E2, go_storyChapter::DRAW_LEVEL_BOTTOM - 1);
       go(85);
       break;
     case 85:
@@ -594,7 +619,10 @@ void sc_st_generic::doActs() {
       createRocket(E2, 79);
       go(96);
       break;
-    case 96: if (t > 2999) enable(); break;
+    // The mask speaks from its ship: the reader goes on once it has come up into the view.
+    case 96:
+      if (t > 2999 && !moving(E2)) enable();
+      break;
     // 182: the hero takes her to the mask.
     case 97:
       disable();
@@ -603,51 +631,53 @@ void sc_st_generic::doActs() {
       break;
     case 98:
       if (t >= 3000) {
+        // He leads, she keeps right behind him.
         moveTo(HE, {bodyPos(EN).x - 170, bodyPos(HE).y}, 0.0004f, 0.9f);
-        moveTo(SH, {bodyPos(EN).x - 90, bodyPos(SH).y}, 0.0004f, 0.9f);
+        moveTo(SH, {bodyPos(EN).x - 250, bodyPos(SH).y}, 0.0004f, 0.9f);
         go(99);
       }
       break;
     case 99:
       if (t >= 4000) {
+        // Back the way they came, she still behind him.
         moveTo(HE, basePos(HE), 0.0004f, 0.9f);
-        moveTo(SH, {bodyPos(EN).x + 110, bodyPos(SH).y}, 0.0004f, 0.9f);
+        moveTo(SH, basePos(SH), 0.0004f, 0.9f);
         go(100);
       }
       break;
     case 100: if (t >= 2000) enable(); break;
-    // 183: the ship lands and they come out.
-    case 101:
+    // 183: the ship lands on the road, Riot in its nose, and the two readers come out of it; the
+    // road's mask waits at its own place for its line.
+    case 101: {
       disable();
-      rocketSpot = {(G_drC->viewMinX + G_drC->viewMaxX) / 2, baseY - 190};
+      const vecf2 landing = basePos(RI) + vecf2{0, -105};
       if (go_cast* ri = cast(RI)) {
-        ri->forcePos_bigMove({rocketSpot.x, G_drC->viewMinY - 180});
+        ri->forcePos_bigMove({landing.x, G_drC->viewMinY - 180});
         ri->mover.setPatrolArea_forceStep({0, 0});
       }
-      moveTo(RI, rocketSpot, 0.00025f);
-      createRocket(RI, 83);
-      for (int p : {EN, HE, SH})
-        if (go_cast* c = cast(p)) c->forcePos_bigMove({rocketSpot.x, rocketSpot.y + 75});
+      moveTo(RI, landing, 0.00025f);
+      createRocket(RI, go_storyChapter::DRAW_LEVEL_BOTTOM - 1);
+      rocketSpot = landing + vecf2{0, 90};
+      for (int p : {HE, SH}) {
+        if (go_cast* c = cast(p)) c->forcePos_bigMove(rocketSpot);
+        setExpr(p, NONE);
+      }
       go(102);
       break;
+    }
     case 102:
       disable();
       fx_ROCKETEXHAUST();
       if (t > 4999) {
         nextLine();
-        setExpr(EN, NORMAL);
-        curveFromTo(EN, {rocketSpot.x, rocketSpot.y + 75}, {650, rocketSpot.y + 95}, {700, rocketSpot.y + 150},
-                    basePos(EN), 0.00045f);
         go(103);
       }
       break;
     case 103:
       disable();
-      fx_ROCKETEXHAUST();
-      if (t > 1499) {
+      if (t > 499) {
         setExpr(HE, NORMAL);
-        curveFromTo(HE, {rocketSpot.x, rocketSpot.y + 75}, {410, rocketSpot.y + 95}, {484, rocketSpot.y + 150},
-                    basePos(HE), 0.0004f);
+        curveFromTo(HE, rocketSpot, rocketSpot + vecf2{-150, 40}, {484, basePos(HE).y}, basePos(HE), 0.0004f);
         go(104);
       }
       break;
@@ -655,8 +685,7 @@ void sc_st_generic::doActs() {
       disable();
       if (t > 1499) {
         setExpr(SH, NORMAL);
-        curveFromTo(SH, {rocketSpot.x, rocketSpot.y + 75}, {410, rocketSpot.y + 95}, {484, rocketSpot.y + 150},
-                    basePos(SH), 0.00045f);
+        curveFromTo(SH, rocketSpot, rocketSpot + vecf2{-150, 40}, {410, basePos(SH).y}, basePos(SH), 0.00045f);
         setJointFreq(SH, 1.5f);
         go(105);
       }
@@ -693,22 +722,25 @@ void sc_st_generic::doActs() {
         enable();
       }
       break;
-    // 185 and 186: she checks the ship's oil and comes back.
+    // 185 and 186: she walks to the landed ship, checks its oil on the ground beside it and
+    // comes back.
     case 110:
       disable();
-      if (rocket) rocket->recreateWithNewDrawLevel(83);
-      rocketSpot = {(G_drC->viewMinX + G_drC->viewMaxX) / 2, baseY - 190};
-      curveTo(SH, {484, rocketSpot.y + 75}, {410, rocketSpot.y + 20}, {rocketSpot.x, rocketSpot.y + 22}, 0.00045f);
+      curveTo(SH, {484, basePos(SH).y + 20}, {rocketSpot.x - 200, basePos(SH).y + 20},
+              {rocketSpot.x - 90, basePos(SH).y}, 0.00045f);
       go(111);
       break;
-    case 111: if (t >= 2000) enable(); break;
+    case 111:
+      if (t >= 2000 && !moving(SH)) enable();
+      break;
     case 112:
       disable();
-      curveFromTo(SH, {rocketSpot.x, rocketSpot.y + 22}, {410, rocketSpot.y + 20}, {484, rocketSpot.y + 75},
-                  basePos(SH), 0.00045f);
+      curveTo(SH, {rocketSpot.x - 200, basePos(SH).y + 20}, {484, basePos(SH).y + 20}, basePos(SH), 0.00045f);
       go(113);
       break;
-    case 113: if (t >= 2000) enable(); break;
+    case 113:
+      if (t >= 2000 && !moving(SH)) enable();
+      break;
     // 187: the alien mask turns into the mague.
     case 114: {
       disable();
@@ -726,7 +758,7 @@ void sc_st_generic::doActs() {
     // 188: the mague's smoke blows the hero and her away and back.
     case 116:
       disable();
-      moveTo(EN, {bodyPos(HE).x + 150, bodyPos(EN).y}, 0.0006f);
+      moveTo(smoker(), {bodyPos(HE).x + 150, bodyPos(smoker()).y}, 0.0006f);
       go(117);
       break;
     case 117: if (t > 2599) go(118); break;
@@ -747,7 +779,7 @@ void sc_st_generic::doActs() {
       } else {
         setPictureAlpha(HE, NORMAL, 0);
         setPictureAlpha(SH, NORMAL, 0);
-        moveTo(EN, basePos(EN), 0.0006f);
+        moveTo(smoker(), basePos(smoker()), 0.0006f);
         go(120);
       }
       break;
@@ -776,13 +808,16 @@ void sc_st_generic::doActs() {
       nextLine();
       go(124);
       break;
+    // She fades in whatever face her line gave her; her last words stay up until the reader goes
+    // on (the chapter closes the box of a figure that has gone).
     case 124: {
       const int a = (t < 800 ? 0 : t - 800) / 6;
+      go_cast* sh = cast(SH);
+      const int expr = sh ? sh->getExpression() : NONE;
       if (a < 255) {
-        setPictureAlpha(SH, NORMAL, 255 - a);
+        setPictureAlpha(SH, expr, 255 - a);
       } else {
-        setPictureAlpha(SH, NORMAL, 0);
-        if (chapter) chapter->closeDialog(SH);
+        setPictureAlpha(SH, expr, 0);
         enable();
       }
       break;

@@ -278,8 +278,9 @@ void sc_st_generic::fx_MASTERSMOKETOHERO() {
 }
 
 void sc_st_generic::fx_MAGUESUPERSMOKE() {
-  if (!cast(EN)) return;
-  const vecf2 src = displayPos(EN) + vecf2{-60, 0};
+  const int mague = smoker();
+  if (!cast(mague)) return;
+  const vecf2 src = displayPos(mague) + vecf2{-60, 0};
   for (int i = 0; i < 16; ++i) {
     next(PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_DAMP | PS_OPT_NOISE | PS_OPT_ROTATION | PS_OPT_ZOOM, 14, 1);
     ps_opt_damp::SC_nP_damp = 0.00053f;

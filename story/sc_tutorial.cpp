@@ -15,7 +15,8 @@
 namespace qvt {
 
 namespace {
-constexpr float CHAPTER_BASE_Y = 350;
+// The boxes speak from below the crossing, clear of its rails and of the balls they talk about.
+constexpr float CHAPTER_BASE_Y = 470;
 constexpr float SPEED = 0.05f, SPEED_IN = 0.075f, SPEED_PAIR = 0.06f, SPEED_SHOW = 0.068f;
 constexpr float T_START = 0.1f, T_END = 0.9f;
 constexpr float T_REST = 0.75f, REST_SPEED = 0.000001f;

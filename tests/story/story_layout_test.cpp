@@ -1,7 +1,8 @@
 // Every story chapter of both languages read to its end at three screen shapes by a player who
-// taps continue the moment it is offered: the boxes stay in the view, apart and clear of the
-// buttons, and each line stays up for its reading time. With QVT_SHOTS_DIR set, a picture of
-// every line is saved there.
+// taps continue the moment it is offered: the chapter stands in front of its backdrop, the boxes
+// stay in the view, apart and clear of the buttons and of the figures, and each line stays up for
+// its reading time (see DialogLayoutWatch). With QVT_SHOTS_DIR set, a picture of every line is
+// saved there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "render/dr_controller.h"
 #include "story/go_storyChapter.h"
 #include "story/sc_st_base.h"
+#include "story/sc_st_generic.h"
 #include "support/dialog_layout.h"
 #include "story_fixture.h"
 #include "support/game_fixture.h"
@@ -48,6 +50,9 @@ TEST_P(StoryLayout, EveryLineReadableAtEveryScreenShape) {
   G_gaC->loadScene(scene.c_str());
   for (int i = 0; i < 400 && G_scC->currentName != scene; ++i) game->runFrame();
   ASSERT_EQ(G_scC->currentName, scene);
+  if (auto* generic = dynamic_cast<sc_st_generic*>(G_scC->currentScene)) {
+    EXPECT_TRUE(generic->hasBackdrop) << "chapter " << chapterId << " plays without its backdrop";
+  }
   std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   name = name.substr(name.find('/') + 1);
   DialogLayoutWatch watch;

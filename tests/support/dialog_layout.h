@@ -2,21 +2,28 @@
 // Watches the dialog boxes of the chapter that plays, frame by frame, as a player would read them:
 // every box at rest lies inside the view, no two boxes overlap, none covers the continue or the
 // skip button, and no line can be passed (the continue button back) before its reading time.
-// Boxes are measured from the dialog objects themselves.
+// Boxes are measured from the dialog objects themselves. When a line offers its continue button,
+// the staging is read from the layout probe: no box hides more than a third of a figure, no figure
+// stands partly outside the view, and no prop drawn over the speaker hides the speaker's face. A
+// line that waits for the reader never leaves (nor loses its box) before it is offered, unless an
+// act of that very line moves the chapter on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/ga_controller.h"
+#include "framework/gui_layoutProbe.h"
 #include "framework/goGui_button.h"
 #include "framework/goGui_dialog.h"
 #include "framework/gui_buttonList.h"
 #include "framework/sc_base.h"
 #include "render/dr_controller.h"
 #include "story/go_storyChapter.h"
+#include "story/sc_st_base.h"
 
 namespace qvt::test {
 
@@ -45,6 +52,10 @@ class DialogLayoutWatch {
     // Reading time: from the frame a line comes in until its continue button is offered, on the
     // game's clock (a watcher may look only every other frame: two frames of slack).
     const int now = G_gaC->gameMs;
+    if (ch == watched && ch->getCurrLineIndex() != line && !offered && waitsForReader(*ch, line))
+      fault("line " + std::to_string(line) + " of chapter " + std::to_string(ch->chapterId) +
+            " leaves before the reader could tap continue");
+    if (ch != watched) looks.clear();
     if (ch != watched || ch->getCurrLineIndex() != line) {
       // A watcher that starts after the first line came in takes that line's clock.
       shownAtMs = started ? now : now - ch->lineClock;
@@ -52,8 +63,16 @@ class DialogLayoutWatch {
       watched = ch;
       line = ch->getCurrLineIndex();
       offered = false;
+      speakerBoxSeen = false;
     }
     const go_storyChapter::ut_lineInfo& l = ch->lines[size_t(line)];
+    if (!offered && waitsForReader(*ch, line)) {
+      const bool box = ch->getPersonageDialogBox(l.speaker) != nullptr;
+      if (speakerBoxSeen && !box)
+        fault("the box of line " + std::to_string(line) + " of chapter " + std::to_string(ch->chapterId) +
+              " closes before the reader could tap continue");
+      speakerBoxSeen = speakerBoxSeen || box;
+    }
     if (!offered && ch->isButtonShown()) {
       offered = true;
       const int reading = std::max(l.lineTime, go_storyChapter::MIN_LINE_MS);
@@ -66,6 +85,7 @@ class DialogLayoutWatch {
       if (!l.text.empty() && shownMs + 2 * frameMs < reading)
         fault("line " + std::to_string(line) + " of chapter " + std::to_string(ch->chapterId) + " can be passed after " +
               std::to_string(shownMs) + " ms, its reading time is " + std::to_string(reading) + " ms");
+      checkStaging(*ch, l.speaker);
     }
     checkBoxes(*ch, skip);
   }
@@ -97,6 +117,8 @@ class DialogLayoutWatch {
       if (d && d->background && d->effect == SPRFX_NONE) boxes.emplace_back(p, boxOf(d));
     }
     const std::string at = "chapter " + std::to_string(ch.chapterId) + " line " + std::to_string(line) + ": ";
+    for (int p = 0; p < go_cast::NUM_PERSONAGES; ++p)
+      if (const goGui_dialog* d = ch.getPersonageDialogBox(p); d && d->background) checkLook(ch, p, d->background->look);
     for (size_t i = 0; i < boxes.size(); ++i) {
       const auto& [p, r] = boxes[i];
       const std::string who = "the box of personage " + std::to_string(p) + " " + str(r);
@@ -110,6 +132,75 @@ class DialogLayoutWatch {
                 str(boxes[j].second));
     }
   }
+  // Every speaker of a chapter keeps one colour of box, and no two share one.
+  void checkLook(const go_storyChapter& ch, int personage, int look) {
+    const auto [it, fresh] = looks.emplace(personage, look);
+    const std::string at = "chapter " + std::to_string(ch.chapterId) + ": personage " + std::to_string(personage);
+    if (!fresh && it->second != look)
+      fault(at + " speaks in box look " + std::to_string(look) + " after " + std::to_string(it->second));
+    for (const auto& [other, otherLook] : looks)
+      if (other != personage && otherLook == look)
+        fault(at + " speaks in the box look " + std::to_string(look) + " of personage " + std::to_string(other));
+  }
+
+  // A line with text that waits for the continue button and posts no act of its own.
+  static bool waitsForReader(const go_storyChapter& ch, int index) {
+    if (index < 0 || size_t(index) >= ch.lines.size()) return false;
+    const go_storyChapter::ut_lineInfo& l = ch.lines[size_t(index)];
+    if (!l.waitsButton || l.text.empty()) return false;
+    for (const go_storyChapter::ut_eventInfo& e : ch.events)
+      if (e.line == index && e.kind >= go_storyChapter::EVENT_FIRST_ACT) return false;
+    return true;
+  }
+  static bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+  static float area(const gui_layoutRect& r) { return r.empty() ? 0 : r.width() * r.height(); }
+  static std::string str(const gui_layoutRect& r) { return str(Rect{r.x0, r.y0, r.x1, r.y1}); }
+
+  // The staging of the line the reader reads now.
+  void checkStaging(const go_storyChapter& ch, int speaker) {
+    const gui_layoutSnapshot s = gui_takeLayoutSnapshot();
+    struct Figure {
+      std::string name;
+      gui_layoutRect rect;
+      double level = 0;
+    };
+    std::vector<Figure> figures;
+    for (const gui_layoutItem& i : s.items) {
+      if (i.kind != gui_layoutItem::KIND_ICON || !startsWith(i.ownerName, "cast-") || i.opacity < 0.5f) continue;
+      auto f = std::find_if(figures.begin(), figures.end(), [&](const Figure& x) { return x.name == i.ownerName; });
+      if (f == figures.end()) figures.push_back({i.ownerName, i.rect, i.level});
+      else f->rect = {std::min(f->rect.x0, i.rect.x0), std::min(f->rect.y0, i.rect.y0), std::max(f->rect.x1, i.rect.x1),
+                      std::max(f->rect.y1, i.rect.y1)};
+    }
+    const std::string at = "chapter " + std::to_string(ch.chapterId) + " line " + std::to_string(line) + ": ";
+    const std::string speakerName = speaker >= 0 && speaker < go_cast::NUM_PERSONAGES ? sc_st_base::SC_figureName(speaker) : "";
+    for (const Figure& f : figures) {
+      const std::string who = f.name.substr(0, f.name.find('#')) + " " + str(f.rect);
+      if (!f.rect.intersect(s.view).empty() && !s.view.contains(f.rect, FIGURE_SLACK * f.rect.width()))
+        fault(at + who + " stands partly outside the view " + str(s.view));
+      for (const gui_layoutItem& i : s.items)
+        if (i.panel && startsWith(i.ownerName, "dialog#") && area(i.rect.intersect(f.rect)) > area(f.rect) / 3)
+          fault(at + who + " is hidden by the box " + str(i.rect));
+      if (f.name.substr(0, f.name.find('#')) != speakerName) continue;
+      const gui_layoutRect face = faceOf(f);
+      for (const gui_layoutItem& i : s.items)
+        if (i.kind == gui_layoutItem::KIND_ICON && startsWith(i.ownerName, "prop#") && i.level > f.level &&
+            i.opacity > 0.5f && area(i.rect.intersect(face)) > area(face) / 3)
+          fault(at + "the speaker's face " + str(face) + " is hidden by a prop " + str(i.rect));
+    }
+  }
+  // Where a figure's face is: eyes to mouth in the top of a character's picture, the middle of a
+  // mask's. A face the figure wears ("prop-face", a mask put on) is its face for the time.
+  template <class F>
+  static gui_layoutRect faceOf(const F& f) {
+    const gui_layoutRect& r = f.rect;
+    if (startsWith(f.name, "cast-mask"))
+      return {r.x0 + r.width() / 4, r.y0 + r.height() / 4, r.x1 - r.width() / 4, r.y1 - r.height() / 4};
+    return {r.x0 + r.width() / 4, r.y0 + r.height() * 0.22f, r.x1 - r.width() / 4, r.y0 + r.height() * 0.45f};
+  }
+  // The pictures' transparent margins, as a share of their width, may leave the view.
+  static constexpr float FIGURE_SLACK = 0.05f;
+
   void fault(const std::string& f) {
     if (faults.size() < MAX_FAULTS && std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
   }
@@ -119,6 +210,8 @@ class DialogLayoutWatch {
   int line = -1;
   int shownAtMs = 0;
   bool offered = false;
+  bool speakerBoxSeen = false;
+  std::map<int, int> looks;  // personage: the look of its box
 };
 
 }  // namespace qvt::test

@@ -109,7 +109,7 @@ Image makeSystemGui() {
       {3, 5, Look::GlowFrame, tinted(0x7CFFB0)},                              // 63
       {0, 6, Look::Round, teal},         {1, 6, Look::PressedRound, teal},    // 29, 30
       {2, 6, Look::Round, gold},         {2, 7, Look::PressedRound, gold},    // 31, 32
-      {3, 6, Look::Round, grey},         {3, 7, Look::PressedRound, grey},    // 33, 34
+      {3, 6, Look::Round, grey},         {3, 7, Look::Round, tinted(0x9A6A44)},  // 33, 34: the hero's, the shopkeeper's
       {4, 6, Look::Panel, blue},         {5, 6, Look::Panel, green},          // 35, 36
       {6, 6, Look::Panel, red},          {7, 6, Look::Panel, violet},         // 37, 38
       {0, 7, Look::Round, cream},        {1, 7, Look::PressedRound, gold},    // 27, 28: ball chooser

@@ -59,13 +59,17 @@ Image bookshopBack() {
   // Wallpaper stripes.
   for (int x = 0; x < w; x += 64) fill(img, Box{x, 0, x + 64, 600}, [&](Vec p) { return std::fabs(p.x - x - 32) - 10; },
                                         [&](Vec) { return hex(0x5B4634, 0.18f); });
-  // A tall window with moonlight on the left.
+  // A tall window on the left: an afternoon sky, the sun low, two clouds (the shop's chapters play
+  // at four and at five o'clock).
   roundRect(img, {190, 250}, {92, 170}, 60, hex(0x2B1A10));
   fill(img, Box{90, 70, 290, 430}, [&](Vec p) { return sdRoundRect(p, {190, 254}, {80, 158}, 52); },
-       [&](Vec p) { return lerp(hex(0x2A4F7F), hex(0x10213F), clamp01((p.y - 90) / 330)); });
-  disc(img, {228, 160}, 34, hex(0xFFF4C8));
-  glow(img, {228, 160}, 50, hex(0xFFF4C8, 0.35f));
-  for (int i = 0; i < 14; ++i) disc(img, {110 + hash01(i * 3 + 400) * 160, 100 + hash01(i * 3 + 401) * 300}, 1.2f + hash01(i + 402), hex(0xFFFFFF, 0.8f));
+       [&](Vec p) { return lerp(hex(0x7FB8E6), hex(0xF4D9A6), clamp01((p.y - 90) / 330)); });
+  glow(img, {236, 300}, 70, hex(0xFFE9A8, 0.45f));
+  disc(img, {236, 300}, 30, hex(0xFFF1C2));
+  for (int i = 0; i < 2; ++i) {
+    const Vec c{130 + 80.0f * i, 140 + 60.0f * i};
+    for (int k = 0; k < 3; ++k) disc(img, {c.x + 14.0f * k, c.y - (k == 1 ? 7.0f : 0.0f)}, 12, hex(0xFFFFFF, 0.85f));
+  }
   line(img, {190, 96}, {190, 412}, 8, hex(0x2B1A10));
   line(img, {110, 254}, {270, 254}, 8, hex(0x2B1A10));
   // Bookcases.
@@ -355,7 +359,7 @@ constexpr float kHeroRoute[][2] = {
     {670, 471}, {630, 470},                                                     // 13-14
     {680, 469}, {730, 472}, {780, 470}, {830, 468}, {870, 471}, {905, 470},     // 15-20
     {935, 472}, {965, 470}, {995, 471}, {1020, 470},                            // 21-24: with the crate
-    {1040, 471}, {1060, 470}, {1075, 472}, {1090, 471},                         // 25-28
+    {1025, 471}, {1035, 470}, {1042, 472}, {1048, 471},                         // 25-28: his place, in a 3:2 view
     {1020, 470}, {940, 472}, {860, 470}, {790, 471}, {730, 470},                // 29-33: back to the desk
     {680, 472}, {630, 470}, {590, 471}, {560, 470},                             // 34-37
     {545, 470}, {535, 470},                                                     // spare end
