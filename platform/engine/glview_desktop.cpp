@@ -52,6 +52,9 @@ class DesktopGLView : public GLView {
     // SDL's GLX path refuses GLES contexts; EGL on X gives one.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A click that brings the window to the front is a click on the game too: without this SDL
+    // drops a press that comes with the focus, and the player has to click a second time.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       warn("no window can be opened (is there a display?): %s", SDL_GetError());
       return false;
