@@ -35,6 +35,7 @@ dr_material* dr_controller::SC_mat_sdfFont = nullptr;
 namespace {
 
 int nowGameMs() { return G_gaC ? G_gaC->gameMs : 0; }
+int nowRealMs() { return G_gaC ? G_gaC->realMs : 0; }
 
 constexpr int BACKGROUND_FADE_IN_MS = 500;
 
@@ -347,20 +348,25 @@ void dr_controller::resetColClear() {
   eng::Director::getInstance()->setClearColor({0.33333334f, 0.26666668f, 0.53333336f, 1.f});
 }
 
+int dr_controller::fadeNowMs() const { return fadeClock == FADE_CLOCK_REAL ? nowRealMs() : nowGameMs(); }
+
 void dr_controller::fadeStartSystem() {
   fadeState = FADE_BLACK;
+  fadeClock = FADE_CLOCK_GAME;
   fadeStart = fadeEnd = nowGameMs();
 }
 
 void dr_controller::fadeOutStart(int ms) {
   fadeState = FADE_OUT;
+  fadeClock = FADE_CLOCK_GAME;
   fadeStart = nowGameMs();
   fadeEnd = fadeStart + ms;
 }
 
-void dr_controller::fadeInStart(int ms) {
+void dr_controller::fadeInStart(int ms, e_fadeClock clock) {
   fadeState = FADE_IN;
-  fadeStart = nowGameMs();
+  fadeClock = clock;
+  fadeStart = fadeNowMs();
   fadeEnd = fadeStart + ms;
 }
 
@@ -380,7 +386,7 @@ void dr_controller::fadeExitSystem() {
 }
 
 int dr_controller::fadeAlpha() const {
-  const int t = std::min(nowGameMs(), fadeEnd);
+  const int t = std::min(fadeNowMs(), fadeEnd);
   const int span = fadeEnd - fadeStart;
   const int rising = span > 0 ? int(float(t - fadeStart) / float(span) * 255.f) : 255;
   switch (fadeState) {
@@ -403,7 +409,7 @@ void dr_controller::doFading() {
     materialController->setActiveMaterial(colorMaterial);
     ha_paintQuads(&fadeQuadPos[0].x, nullptr, nullptr, fadeQuadCol, 4);
   }
-  const int t = std::min(nowGameMs(), fadeEnd);
+  const int t = std::min(fadeNowMs(), fadeEnd);
   if (t == fadeEnd) {
     if (fadeState == FADE_OUT) fadeState = FADE_BLACK;
     else if (fadeState == FADE_IN) fadeState = FADE_NONE;
@@ -432,9 +438,12 @@ void dr_controller::recreateBackground() {
   sc_base* scene = G_scC ? G_scC->currentScene : nullptr;
   if (scene) scene->preBackgroundRecreation();
   if (hooks.background && hooks.rebuildBackground) {
-    fadeStartSystem();
+    // A fade on its way to black (a scene change waits for the black) or held there goes on: the
+    // new background shows with the fade-in that follows it.
+    const bool keepFade = fadeState == FADE_OUT || fadeState == FADE_BLACK || fadeState == FADE_EXIT;
+    if (!keepFade) fadeStartSystem();
     hooks.rebuildBackground();
-    fadeInStart(BACKGROUND_FADE_IN_MS);
+    if (!keepFade) fadeInStart(BACKGROUND_FADE_IN_MS, FADE_CLOCK_REAL);
   }
   if (scene) scene->postBackgroundRecreation();
 }

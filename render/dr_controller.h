@@ -81,9 +81,13 @@ class dr_controller {
   void resetColClear();
   void init_md() { resetColClear(); }
 
+  // The clock a fade is timed by. Scene fades follow the game's time and stand still with it; the
+  // fade-in of a background made again for a new screen size follows the real time, which also
+  // runs while the game is paused, so a paused game resized does not stay black.
+  enum e_fadeClock { FADE_CLOCK_GAME = 0, FADE_CLOCK_REAL = 1 };
   void fadeStartSystem();
   void fadeOutStart(int ms);
-  void fadeInStart(int ms);
+  void fadeInStart(int ms, e_fadeClock clock = FADE_CLOCK_GAME);
   void fadeStartLoading();
   void fadeFinishedLoading();
   void fadeExitSystem();
@@ -159,6 +163,7 @@ class dr_controller {
   float viewMinX = 0, viewMinY = 0, viewMaxX = 0, viewMaxY = 0;
   int fadeState = FADE_BLACK;
   int fadeStart = 0, fadeEnd = 0;
+  e_fadeClock fadeClock = FADE_CLOCK_GAME;
   dr_material* colorMaterial = nullptr;  // colour-only: rectangles, fade overlay, black strips
   dr_vertexPos fadeQuadPos[4] = {};
   ut_color fadeQuadCol[4];
@@ -174,6 +179,7 @@ class dr_controller {
   void deleteSharedMaterials();
   void setBackgroundHooks();
   void rebuildBackBitmap();
+  int fadeNowMs() const;
 
   std::unique_ptr<dr_backBmp> backBmp;
   // The nodes of the two lists below come back to this pool when a drawable is hidden or goes:

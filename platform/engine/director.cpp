@@ -53,7 +53,7 @@ void Director::mainLoop() {
     view_->makeCurrent();
     const Size f = view_->getFrameSize();
     // A frame that draws what the one before drew is not drawn or presented again.
-    gl::frame::begin();
+    gl::frame::begin(view_->keepsPicture());
     gl::viewport(GLsizei(f.width), GLsizei(f.height));
     gl::clear(clear_.r, clear_.g, clear_.b, clear_.a);
     scene_->visit(&renderer_, projectionMatrix(), 0);

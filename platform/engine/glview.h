@@ -38,6 +38,9 @@ class GLView : public Ref {
 
   virtual bool makeCurrent() = 0;
   virtual void swapBuffers() = 0;
+  // True when the surface still shows the last presented frame when the next one starts, so a
+  // frame may be drawn again only where it changed.
+  virtual bool keepsPicture() const { return false; }
   // Reads input and window events; the headless view has none of its own.
   virtual void pollEvents(InputSink& sink) {}
   // True once the user asked to close the window.

@@ -1,5 +1,6 @@
 // Desktop GL view: an SDL2 window with a GLES2 context. The mouse is touch 0 and the keyboard is
 // mapped to the engine's key codes.
+#include <EGL/egl.h>
 #include <SDL2/SDL.h>
 
 #include "platform/engine/glview.h"
@@ -52,6 +53,9 @@ class DesktopGLView : public GLView {
     // SDL's GLX path refuses GLES contexts; EGL on X gives one.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A click that brings the window to the front is a click on the game too: without this SDL
+    // drops a press that comes with the focus, and the player has to click a second time.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       warn("no window can be opened (is there a display?): %s", SDL_GetError());
       return false;
@@ -79,12 +83,18 @@ class DesktopGLView : public GLView {
       return false;
     }
     SDL_GL_SetSwapInterval(1);
+    // A surface that keeps its picture after a swap lets a frame be drawn again only where it
+    // changed; one that cannot is drawn whole each time.
+    keepsPicture_ = eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_SWAP_BEHAVIOR,
+                                     EGL_BUFFER_PRESERVED) == EGL_TRUE;
+    log("window: the picture is %skept between frames", keepsPicture_ ? "" : "not ");
     refreshSize();
     return makeCurrent();
   }
 
   bool makeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
   void swapBuffers() override { SDL_GL_SwapWindow(window_); }
+  bool keepsPicture() const override { return keepsPicture_; }
   bool windowShouldClose() const override { return closing_; }
   void setFrameSize(float w, float h) override {
     SDL_SetWindowSize(window_, int(w), int(h));
@@ -158,6 +168,7 @@ class DesktopGLView : public GLView {
   SDL_GLContext context_ = nullptr;
   int winW_ = 0, winH_ = 0;
   bool closing_ = false;
+  bool keepsPicture_ = false;
   bool mouseDown_ = false;
 };
 

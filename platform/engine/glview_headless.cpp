@@ -60,6 +60,8 @@ class HeadlessGLView : public GLView {
   }
 
   bool makeCurrent() override { return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE; }
+  // A pbuffer has one picture, which nothing but the game draws on.
+  bool keepsPicture() const override { return true; }
 
   // Nothing paces a pbuffer, so a driver whose threads lag would queue frame after frame (and
   // their memory). At most one frame stays in flight: the previous one is finished before this

@@ -2,7 +2,9 @@
 // The drawing of one frame, kept while the frame is built and compared with the frame drawn
 // before it: a frame that would draw exactly what the last one drew (a paused level, any screen
 // standing still) is neither drawn nor presented again, so a still screen costs the game's steps
-// only. The calls below record while a frame is kept and go straight to GL otherwise. Anything
+// only. On a surface that keeps its picture between frames, a frame that differs from the last
+// only in some triangles (a label popping on a still menu) is drawn again only inside the
+// rectangle those triangles cover, old and new places together. The calls below record while a frame is kept and go straight to GL otherwise. Anything
 // else that touches GL during a frame (uploads, deletions, reads, debug drawing) calls flush()
 // first: what was kept is drawn, and the rest of that frame draws directly.
 #include <cstdint>
@@ -13,8 +15,9 @@ namespace qvt::eng::gl {
 
 namespace frame {
 
-// Starts keeping the frame's drawing.
-void begin();
+// Starts keeping the frame's drawing; surfaceKeepsPicture: the surface still shows the frame
+// drawn last, so a frame may be drawn again in part.
+void begin(bool surfaceKeepsPicture);
 // Ends the frame: draws it unless it repeats the last drawn frame. True when it was drawn (and
 // so must be presented).
 bool end();
@@ -22,6 +25,8 @@ bool end();
 void flush();
 // The next frame is drawn whatever it holds (a new surface, a window shown again, a capture).
 void forget();
+// The share of the surface (0 to 1) the last drawn frame was drawn on.
+float lastDrawnShare();
 
 }  // namespace frame
 
