@@ -97,6 +97,15 @@ void goGui_dialog::setTextWidth(float w) {
   background->halfSize = boxSize / 2;
 }
 
+void goGui_dialog::rewrapToWidth(float w) {
+  textWidth = w;
+  if (text) {
+    text->maxWidth = w;
+    text->prepareString(text->text);
+  }
+  setTextWidth(w);
+}
+
 void goGui_dialog::setSpringFx(float freqIn, float dampIn, float freqOut, float dampOut) {
   springs.setSpringFx(freqIn, dampIn, freqOut, dampOut, boxSize.x != 0 ? boxSize.y / boxSize.x : 1);
 }

@@ -47,6 +47,9 @@ class goGui_dialog : public go_base {
   float getWidth() const;
   // Resizes the box for a new width around the text as it is wrapped now.
   void setTextWidth(float w);
+  // Wraps the text anew to a new width and fits the box around it (a screen change that gives the
+  // box another width); what is typed so far stays typed.
+  void rewrapToWidth(float w);
   void setSpringFx(float freqIn, float dampIn, float freqOut, float dampOut);
   void setSpringFx(ut_springFx* inX, ut_springFx* inY, ut_springFx* outX, ut_springFx* outY);
   // 14 appear, 15 change to the pending message, 17 disappear; others only set the effect.

@@ -365,7 +365,10 @@ void go_storyChapter::screenResized() {
       info->basePos = base;
       info->cast->forcePos_bigMove(base);
     }
-    if (info->lastDialog && dialogX(info->pos) != info->lastDialog->pos.x && !inColumn(info->pos))
+    if (!info->lastDialog) continue;
+    // The side columns' boxes are wider on a wider view: the text wraps as a start there would.
+    if (dialogWidth(info->pos) != info->lastDialog->textWidth) info->lastDialog->rewrapToWidth(dialogWidth(info->pos));
+    if (dialogX(info->pos) != info->lastDialog->pos.x && !inColumn(info->pos))
       moveDialog(info->lastDialog, dialogX(info->pos), info->lastDialog->pos.y);
   }
 }
