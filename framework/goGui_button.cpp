@@ -34,6 +34,7 @@ constexpr float SOUND_PAN_FACTOR = 0.6f;
 int realMs() { return G_gaC ? G_gaC->realMs : 0; }
 int frameMs() { return G_gaC ? G_gaC->frameMs : 0; }
 bool out(float v) { return v == ut_springFx::MS_OUT_OF_RANGE; }
+vecf2 viewCorner(int c) { return G_drC->getPosFromCorner({0, 0}, dr_controller::e_cornerPos(c)); }
 
 template <typename L>
 void deleteShared(L*& list) {
@@ -153,6 +154,16 @@ void goGui_button::setPos(const vecf2& p) {
   holder.setPos(p);
   if (quad) quad->centre = p;
   if (caption) caption->pos = p;
+  if (heldCorner != NO_CORNER) fromHeldCorner = p - viewCorner(heldCorner);
+}
+
+void goGui_button::placeFromCorner(const vecf2& d, int c) {
+  heldCorner = c;
+  setPos(G_drC->getPosFromCorner(d, dr_controller::e_cornerPos(c)));
+}
+
+void goGui_button::screenResized() {
+  if (heldCorner != NO_CORNER) setPos(viewCorner(heldCorner) + fromHeldCorner);
 }
 
 void goGui_button::setHalfSz(const vecf2& h) {

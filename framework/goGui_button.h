@@ -66,7 +66,12 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
   void addItemDiamond(const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1,
                       ut_springFx* spring, const vecf2& offset, float scale, int level, int delayMs);
   void setCosmeticStates(int normal, int pressed, int selected);
+  // Also keeps a corner-held button's distance from its corner.
   void setPos(const vecf2& p);
+  // Places the button d inward from view corner c (a dr_controller::e_cornerPos) and keeps it
+  // there when the screen size changes.
+  void placeFromCorner(const vecf2& d, int c);
+  void screenResized() override;
   void setHalfSz(const vecf2& h);
   void setWidth(float w);
   void setHeight(float h);
@@ -137,6 +142,9 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
   int shownTime = 0;        // real ms of creation or of the last appear
   int nextHighlightTime = INT_MAX;
   int lostReleaseCounter = -1;
+  static constexpr int NO_CORNER = -1;
+  int heldCorner = NO_CORNER;  // the view corner the button keeps to
+  vecf2 fromHeldCorner;        // its centre minus that corner
 
  private:
   int restingLook() const;
