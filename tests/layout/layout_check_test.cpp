@@ -73,6 +73,19 @@ TEST(LayoutCheck, EachRuleFindsItsFault) {
        {text({10, 10, 90, 30}, 102.2, 1), icon({20, 15, 40, 25}, 103, 3), panel({0, 0, 200, 100}, 130.1, 2),
         text({20, 12, 180, 28}, 130.2, 2)},
        0},
+      {"a dialog's text running under its own screenshot",
+       {panel({0, 0, 300, 200}, 130.1, 1), text({20, 50, 165, 150}, 130.2, 1), icon({160, 50, 280, 150}, 132, 1)},
+       1},
+      {"a dialog's text ending before its own screenshot",
+       {panel({0, 0, 300, 200}, 130.1, 1), text({20, 50, 155, 150}, 130.2, 1), icon({160, 50, 280, 150}, 132, 1)},
+       0},
+      {"a dialog's title across the top edge of its plate",
+       {panel({0, 20, 300, 200}, 130.1, 1), panel({100, 0, 200, 30}, 130.11, 1), text({110, 5, 190, 40}, 130.2, 1)},
+       0},
+      {"a two-digit counter wider than its ring",
+       {panel({0, 0, 31, 31}, 102.1, 0), text({-2.35f, 0.2f, 33.35f, 30.8f}, 102.3, 0, "10")},
+       1},
+      {"a one-digit counter on its ring", {panel({0, 0, 31, 31}, 102.1, 0), text({6, 0.2f, 25, 30.8f}, 102.3, 0, "9")}, 0},
       {"an icon that shows through a dialog",
        {panel({0, 0, 200, 100}, 130.1, 2), text({20, 12, 180, 28}, 130.2, 2), icon({50, 10, 70, 30}, 131, 3)},
        1},
@@ -89,6 +102,60 @@ TEST(LayoutCheck, EachRuleFindsItsFault) {
       EXPECT_NE(f[0].find("button"), std::string::npos) << f[0];
     }
   }
+}
+
+gui_layoutItem scrolling(gui_layoutRect r, const std::string& t) {
+  gui_layoutItem i = text(r, 30.1, 9, t);
+  i.scrolls = true;
+  return i;
+}
+
+gui_layoutRect moved(gui_layoutRect r, float dx, float dy) { return {r.x0 + dx, r.y0 + dy, r.x1 + dx, r.y1 + dy}; }
+
+TEST(LayoutCheck, MovesAreWhatStandsElsewhereAfterAResize) {
+  gui_layoutSnapshot fresh;
+  fresh.view = {-100, 0, 1120, 680};
+  fresh.items = {panel({10, 10, 90, 90}, 102.1, 1, true), text({20, 20, 80, 80}, 102.2, 1, "X", true),
+                 text({500, 600, 560, 640}, 102.2, 2, "30"), icon({300, 300, 340, 340}, 50, 0)};
+  gui_layoutSnapshot resized = fresh;
+  // Within the slack, numbered otherwise, and the scene's own ball elsewhere: all the same.
+  resized.items[0].rect = moved(fresh.items[0].rect, 1.5f, -1.5f);
+  resized.items[1].ownerName = "o#7";
+  resized.items[3].rect = moved(fresh.items[3].rect, 200, 0);
+  EXPECT_TRUE(findMoves(fresh, resized).empty());
+
+  resized.items[1].rect = moved(fresh.items[1].rect, 0, -40);
+  resized.items.erase(resized.items.begin() + 2);
+  resized.items.push_back(icon({600, 10, 640, 50}, 131, 4));
+  const std::vector<std::string> m = findMoves(fresh, resized);
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_NE(m[0].find("moved: text 20.0 20.0 80.0 80.0"), std::string::npos) << m[0];
+  EXPECT_NE(m[0].find("stands at 20.0 -20.0 80.0 40.0"), std::string::npos) << m[0];
+  EXPECT_NE(m[1].find("missing after the resize: text 500.0 600.0"), std::string::npos) << m[1];
+  EXPECT_NE(m[2].find("left behind by the resize: icon 600.0 10.0"), std::string::npos) << m[2];
+
+  gui_layoutSnapshot other = fresh;
+  other.view = {0, 0, 1020, 680};
+  ASSERT_EQ(findMoves(fresh, other).size(), 1u);
+  EXPECT_NE(findMoves(fresh, other)[0].find("view"), std::string::npos);
+}
+
+TEST(LayoutCheck, ScrolledContentMayShiftOnlyAsOnePiece) {
+  gui_layoutSnapshot fresh;
+  fresh.view = {0, 0, 1020, 680};
+  fresh.items = {scrolling({100, 100, 120, 120}, "1"), scrolling({200, 150, 220, 170}, "2"),
+                 scrolling({300, 120, 320, 140}, "3"), scrolling({1005, 300, 1025, 320}, "4"),
+                 text({10, 10, 50, 40}, 102.2, 1, "30")};
+  gui_layoutSnapshot resized = fresh;
+  for (gui_layoutItem& i : resized.items)
+    if (i.scrolls) i.rect = moved(i.rect, -30, 12);
+  // Label 4 comes in at the view's edge.
+  EXPECT_TRUE(findMoves(fresh, resized, true).empty());
+  EXPECT_EQ(findMoves(fresh, resized, false).size(), 4u);
+  resized.items[1].rect = moved(resized.items[1].rect, 0, 20);
+  const std::vector<std::string> m = findMoves(fresh, resized, true);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_NE(m[0].find("'2'"), std::string::npos) << m[0];
 }
 
 TEST(LayoutCheck, LeftOversAreWhatWasNotThereBefore) {

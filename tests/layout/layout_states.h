@@ -14,7 +14,8 @@
 // The test runs every state at every size of LAYOUT_SIZES in English and in Spanish and fails on
 // each finding of findLayoutFaults. A state with a `close` step also fails on what is left on
 // screen after it: the layout before `reach` (or at its call of baseline) and after `close` must
-// be the same.
+// be the same. The resize test (resize_test.cpp) reaches every state at one size, resizes the game
+// live to other shapes and compares the layout with that of a start at the new size.
 #include <functional>
 #include <ostream>
 #include <string>

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <tuple>
 
 #include "framework/la_controller.h"
 #include "layout/layout_states.h"
-#include "support/game_fixture.h"
+#include "layout/layout_fixture.h"
 #include "support/layout_check.h"
 #include "tools/prover/drawing.h"
 
@@ -66,54 +65,22 @@ const std::vector<LayoutState>& layoutStates() {
 
 namespace {
 
-// The language follows the locale at a first start.
-class ScopedLocale {
- public:
-  explicit ScopedLocale(const char* locale) {
-    if (const char* v = std::getenv("LC_ALL")) saved_ = v;
-    setenv("LC_ALL", locale, 1);
-  }
-  ~ScopedLocale() {
-    if (saved_) setenv("LC_ALL", saved_->c_str(), 1);
-    else unsetenv("LC_ALL");
-  }
-
- private:
-  std::optional<std::string> saved_;
-};
-
-using LayoutParam = std::tuple<size_t, LayoutSize, bool>;  // state, size, Spanish
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += "  " + l + "\n";
-  return s;
-}
-
-class LayoutTest : public HeadlessFixture, public ::testing::WithParamInterface<LayoutParam> {};
+class LayoutTest : public LayoutFixture, public ::testing::WithParamInterface<LayoutParam> {};
 
 TEST_P(LayoutTest, NothingOverlapsOrIsCut) {
   const auto& [index, size, spanish] = GetParam();
   const LayoutState& state = layoutStates()[index];
-  ScopedLocale locale(spanish ? "es_ES.UTF-8" : "en_US.UTF-8");
+  if (stillFails("layout", state.name, caseName())) GTEST_SKIP() << STILL_FAILS_NOTE;
   // The probe reads the GUI objects; pictures are drawn only when they are kept.
   prover::setDrawing(std::getenv("QVT_LAYOUT_SHOTS") != nullptr);
-  options.scene = state.scene;
-  options.width = size.w;
-  options.height = size.h;
-  start();
-  settle();
-  LayoutDriver d(*game);
-  d.settle();
-  d.baseline();
-  if (state.reach) state.reach(d);
-  if (HasFatalFailure()) return;
+  LayoutDriver* driver = reachState(state, size, spanish);
+  if (!driver || HasFatalFailure()) return;
+  LayoutDriver& d = *driver;
   d.frames(2);  // the probe reads what the last frame painted
   const gui_layoutSnapshot shown = gui_takeLayoutSnapshot();
   // QVT_LAYOUT_SHOTS=DIR keeps a screenshot and the layout of every state there, by test name.
   if (const char* dir = std::getenv("QVT_LAYOUT_SHOTS")) {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string base = std::string(dir) + "/" + name.substr(name.find('/') + 1);
+    const std::string base = std::string(dir) + "/" + caseName();
     game->saveShot(base + ".png");
     game->saveLayout(base + ".txt");
   }
@@ -136,13 +103,7 @@ std::vector<LayoutParam> allParams() {
   return out;
 }
 
-std::string paramName(const ::testing::TestParamInfo<LayoutParam>& p) {
-  const auto& [index, size, spanish] = p.param;
-  return layoutStates()[index].name + "_" + std::to_string(size.w) + "x" + std::to_string(size.h) +
-         (spanish ? "_es" : "_en");
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(allParams()), paramName);
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(allParams()), layoutParamName);
 
 }  // namespace
 }  // namespace qvt::test

@@ -1,6 +1,7 @@
-// Layout states of a level's dialogs: the pre-level dialog in each charm state, with the offer of
-// a charm for a video and after a restart; the post-level dialog won with 0 to 3 stars, lost, and
-// with the offer to continue; the pause dialog and the share dialog.
+// Layout states of a level: in play, with a run of ten good hits on the ball-bonus counter; its
+// dialogs: the pre-level dialog in each charm state, with the offer of a charm for a video and
+// after a restart; the post-level dialog won with 0 to 3 stars, lost, and with the offer to
+// continue; the pause dialog and the share dialog.
 #include <gtest/gtest.h>
 
 #include "framework/ga_controller.h"
@@ -10,6 +11,8 @@
 #include "levels/sc_level.h"
 #include "levels/ut_userPayState.h"
 #include "platform/engine/node.h"
+#include "play/ball_controller.h"
+#include "play/go_bonusGui.h"
 #include "play/go_charm.h"
 #include "play/go_flask.h"
 #include "play/go_score.h"
@@ -104,6 +107,26 @@ void freeCharmKept(LayoutDriver& d) {
 
 QVT_LAYOUT_STATES(level) {
   return {
+      // The counters shown at the start have gone, the pause button has come in.
+      {"play", "initMenu",
+       [](LayoutDriver& d) {
+         startLevel(d, NO_CHARMS_LEVEL);
+         play(d);
+         d.settle(300);
+       }},
+      // The counter's two digits stand on its ring.
+      {"play_ball_bonus_10", "initMenu",
+       [](LayoutDriver& d) {
+         startLevel(d, NO_CHARMS_LEVEL);
+         play(d);
+         if (::testing::Test::HasFatalFailure()) return;
+         ASSERT_NE(G_ballC, nullptr);
+         ASSERT_NE(G_inGameGui, nullptr);
+         G_ballC->goodHitsInARow = 10;
+         G_inGameGui->updateBallBonus();
+         d.settle();
+         ASSERT_EQ(G_inGameGui->shownCount, 10);
+       }},
       {"prelevel_0", "initMenu", [](LayoutDriver& d) { startLevel(d, NO_CHARMS_LEVEL); }},
       {"prelevel_7", "initMenu", [](LayoutDriver& d) { startLevel(d, CHARMS_LEVEL); }},
       // A kept free charm brings the offer of any charm for a video.

@@ -8,6 +8,8 @@
 //  - two texts that overlap;
 //  - an icon drawn over a text that is not its own (over a caption, even its own button's icon),
 //    or a text drawn over another one's button;
+//  - a text that runs at one of its ends under a picture of its own owner (a dialog's text under
+//    its screenshot);
 //  - (findLeftOvers) a picture still on screen after what showed it has gone.
 // Opaque panels hide what lies under them: a part of a text that a panel drawn over it covers is
 // not looked at.
@@ -31,6 +33,16 @@ std::vector<std::string> findLeftOvers(const gui_layoutSnapshot& before, const g
 // the lowest panel that went away count, so the screen's own animations under it do not.
 std::vector<std::string> findLeftOvers(const gui_layoutSnapshot& before, const gui_layoutSnapshot& shown,
                                        const gui_layoutSnapshot& after);
+// How far (view units) an item may stand from where a fresh start puts it after a live resize.
+inline constexpr float RESIZE_SLACK = 2.0f;
+// What differs between the layout of a fresh start at a size (`fresh`) and that of the same state
+// reached at another size and then resized to it (`resized`): a different view, an item that
+// stands elsewhere, one that is missing, one left behind. Only the GUI counts: texts, panels and
+// pictures with an owner. Items are told apart by kind, text, kind of owner and draw level; those
+// within `slack` units of their place match. With `scrolledMayShift` the scrolling texts (a map
+// the player has scrolled) may stand shifted, but as one piece.
+std::vector<std::string> findMoves(const gui_layoutSnapshot& fresh, const gui_layoutSnapshot& resized,
+                                   bool scrolledMayShift = false, float slack = RESIZE_SLACK);
 // One item as in the probe's file.
 std::string describe(const gui_layoutItem& i);
 

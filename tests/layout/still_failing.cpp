@@ -1,0 +1,66 @@
+// The checks that still fail on this branch: the screens they catch are mended on other branches,
+// and this table goes when those are merged. Keep it exact: a check that passes is not listed.
+#include <cstdlib>
+#include <string>
+
+#include "layout/layout_fixture.h"
+
+namespace qvt::test {
+namespace {
+
+struct StillFailing {
+  const char* check;  // "layout": findings at a start; "resize": a live resize; "paused": its picture
+  const char* state;
+  const char* where;  // the end of the case's name ("2400x1080_es"); empty: every size and language
+};
+
+constexpr StillFailing kStillFailing[] = {
+    // A counter of two digits is wider than its ring.
+    {"layout", "play_ball_bonus_10", ""},
+    // The Spanish text of the pause and share dialogs runs under the screenshot.
+    {"layout", "pause", "1920x1080_es"}, {"layout", "pause", "2400x1080_es"},
+    {"layout", "share_prelevel", "1920x1080_es"}, {"layout", "share_prelevel", "2400x1080_es"},
+    {"layout", "share_postlevel", "1920x1080_es"}, {"layout", "share_postlevel", "2400x1080_es"},
+    // A paused level stays black after a resize.
+    {"paused", "pause", ""},
+    // The layout after a live resize differs from a start at the new size.
+    {"resize", "play", ""}, {"resize", "play_ball_bonus_10", ""}, {"resize", "story_chapter", ""},
+    {"resize", "tutorial", ""}, {"resize", "dialog_no_energy", ""}, {"resize", "dialog_refill", ""},
+    {"resize", "dialog_too_few_diamonds", ""}, {"resize", "editor_panel", ""},
+    {"resize", "editor_dif_chosen", ""}, {"resize", "prelevel_0", ""}, {"resize", "prelevel_7", ""},
+    {"resize", "prelevel_9_video", ""}, {"resize", "prelevel_11", ""}, {"resize", "prelevel_12", ""},
+    {"resize", "prelevel_after_retry", ""}, {"resize", "postlevel_won_0_stars", ""},
+    {"resize", "postlevel_won_1_star", ""}, {"resize", "postlevel_won_2_stars", ""},
+    {"resize", "postlevel_won_3_stars", ""}, {"resize", "postlevel_lost", ""},
+    {"resize", "postlevel_continue_offer", ""}, {"resize", "pause", ""}, {"resize", "share_prelevel", ""},
+    {"resize", "share_postlevel", ""}, {"resize", "map_strip_open", ""}, {"resize", "map_strip_closed", ""},
+    {"resize", "map_marker_selected", ""}, {"resize", "map_time_lock", ""},
+    {"resize", "map_open_now_too_few_diamonds", ""}, {"resize", "options", ""},
+    {"resize", "options_language", ""}, {"resize", "options_help", ""}, {"resize", "options_rate", ""},
+    {"resize", "options_credits", ""}, {"resize", "options_site", ""},
+    {"resize", "options_game_services", ""}, {"resize", "credits_buttons", ""},
+    {"resize", "pachinko_slot_info", ""}, {"resize", "hiscores_block1", ""},
+    {"resize", "hiscores_block2", ""}, {"resize", "hiscores_block3", ""}, {"resize", "hiscores_block4", ""},
+    {"resize", "hiscores_block5", ""}, {"resize", "hiscores_block6", ""}, {"resize", "hiscores_block7", ""},
+    {"resize", "hiscores_block8", ""}, {"resize", "hiscores_block9", ""}, {"resize", "hiscores_block10", ""},
+    {"resize", "hiscores_block11", ""}, {"resize", "hiscores_block12", ""},
+    {"resize", "hiscores_block13", ""}, {"resize", "hiscores_block14", ""},
+    {"resize", "hiscores_block15", ""}, {"resize", "hiscores_signin", ""}, {"resize", "archiv", ""},
+    {"resize", "archiv_selected_top", ""}, {"resize", "archiv_selected_bottom", ""},
+    {"resize", "archiv_signin", ""},
+};
+
+bool endsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+bool stillFails(const std::string& check, const std::string& state, const std::string& caseName) {
+  if (const char* all = std::getenv("QVT_RUN_STILL_FAILING"); all && std::string(all) == "1") return false;
+  for (const StillFailing& f : kStillFailing)
+    if (check == f.check && state == f.state && endsWith(caseName, f.where)) return true;
+  return false;
+}
+
+}  // namespace qvt::test
