@@ -28,7 +28,7 @@ constexpr float ICON_SIZE = 31;
 constexpr int DRAW_LEVEL = 103;
 // The counter's digits stand on the first icon, no taller than it, and a longer count shrinks to
 // keep within the icon's ring.
-constexpr float COUNTER_SCALE = 0.85f, COUNTER_MAX_WIDTH = 25;
+constexpr float COUNTER_SCALE = 0.85f, COUNTER_MAX_WIDTH = 20;
 constexpr vecf2 FIXED_POS{960, 405}, FROM_CORNER{140, 35};
 constexpr int TAG_BLINK = 0x7ffffc17, TAG_SHADOW = 0x7ffffc16;
 // The no-moved-switch icon's cell in the game atlas.

@@ -15,36 +15,20 @@ struct StillFailing {
 };
 
 constexpr StillFailing kStillFailing[] = {
-    // A counter of two digits is wider than its ring.
-    {"layout", "play_ball_bonus_10", ""},
-    // The Spanish text of the pause and share dialogs runs under the screenshot.
-    {"layout", "pause", "1920x1080_es"}, {"layout", "pause", "2400x1080_es"},
-    {"layout", "share_prelevel", "1920x1080_es"}, {"layout", "share_prelevel", "2400x1080_es"},
-    {"layout", "share_postlevel", "1920x1080_es"}, {"layout", "share_postlevel", "2400x1080_es"},
     // A paused level stays black after a resize.
     {"paused", "pause", ""},
+    // The share dialogs' screenshot keeps the shape of the screen it was taken of.
+    {"resize", "pause", ""}, {"resize", "share_prelevel", ""}, {"resize", "share_postlevel", ""},
     // The layout after a live resize differs from a start at the new size.
-    {"resize", "play", ""}, {"resize", "play_ball_bonus_10", ""}, {"resize", "story_chapter", ""},
-    {"resize", "tutorial", ""}, {"resize", "dialog_no_energy", ""}, {"resize", "dialog_refill", ""},
-    {"resize", "dialog_too_few_diamonds", ""}, {"resize", "editor_panel", ""},
-    {"resize", "editor_dif_chosen", ""}, {"resize", "prelevel_0", ""}, {"resize", "prelevel_7", ""},
-    {"resize", "prelevel_9_video", ""}, {"resize", "prelevel_11", ""}, {"resize", "prelevel_12", ""},
-    {"resize", "prelevel_after_retry", ""}, {"resize", "postlevel_won_0_stars", ""},
-    {"resize", "postlevel_won_1_star", ""}, {"resize", "postlevel_won_2_stars", ""},
-    {"resize", "postlevel_won_3_stars", ""}, {"resize", "postlevel_lost", ""},
-    {"resize", "postlevel_continue_offer", ""}, {"resize", "pause", ""}, {"resize", "share_prelevel", ""},
-    {"resize", "share_postlevel", ""}, {"resize", "map_strip_open", ""}, {"resize", "map_strip_closed", ""},
-    {"resize", "map_marker_selected", ""}, {"resize", "map_time_lock", ""},
-    {"resize", "map_open_now_too_few_diamonds", ""}, {"resize", "options", ""},
-    {"resize", "options_language", ""}, {"resize", "options_help", ""}, {"resize", "options_rate", ""},
-    {"resize", "options_credits", ""}, {"resize", "options_site", ""},
-    {"resize", "options_game_services", ""}, {"resize", "credits_buttons", ""},
-    {"resize", "pachinko_slot_info", ""}, {"resize", "hiscores_block1", ""},
-    {"resize", "hiscores_block2", ""}, {"resize", "hiscores_block3", ""}, {"resize", "hiscores_block4", ""},
-    {"resize", "hiscores_block5", ""}, {"resize", "hiscores_block6", ""}, {"resize", "hiscores_block7", ""},
-    {"resize", "hiscores_block8", ""}, {"resize", "hiscores_block9", ""}, {"resize", "hiscores_block10", ""},
-    {"resize", "hiscores_block11", ""}, {"resize", "hiscores_block12", ""},
-    {"resize", "hiscores_block13", ""}, {"resize", "hiscores_block14", ""},
+    {"resize", "story_chapter", ""}, {"resize", "tutorial", ""}, {"resize", "editor_panel", ""},
+    {"resize", "editor_dif_chosen", ""}, {"resize", "options", ""}, {"resize", "options_language", ""},
+    {"resize", "options_help", ""}, {"resize", "options_rate", ""}, {"resize", "options_credits", ""},
+    {"resize", "options_site", ""}, {"resize", "options_game_services", ""}, {"resize", "credits_buttons", ""},
+    {"resize", "pachinko_slot_info", ""}, {"resize", "hiscores_block1", ""}, {"resize", "hiscores_block2", ""},
+    {"resize", "hiscores_block3", ""}, {"resize", "hiscores_block4", ""}, {"resize", "hiscores_block5", ""},
+    {"resize", "hiscores_block6", ""}, {"resize", "hiscores_block7", ""}, {"resize", "hiscores_block8", ""},
+    {"resize", "hiscores_block9", ""}, {"resize", "hiscores_block10", ""}, {"resize", "hiscores_block11", ""},
+    {"resize", "hiscores_block12", ""}, {"resize", "hiscores_block13", ""}, {"resize", "hiscores_block14", ""},
     {"resize", "hiscores_block15", ""}, {"resize", "hiscores_signin", ""}, {"resize", "archiv", ""},
     {"resize", "archiv_selected_top", ""}, {"resize", "archiv_selected_bottom", ""},
     {"resize", "archiv_signin", ""},
