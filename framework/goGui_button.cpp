@@ -34,6 +34,7 @@ constexpr float SOUND_PAN_FACTOR = 0.6f;
 int realMs() { return G_gaC ? G_gaC->realMs : 0; }
 int frameMs() { return G_gaC ? G_gaC->frameMs : 0; }
 bool out(float v) { return v == ut_springFx::MS_OUT_OF_RANGE; }
+vecf2 viewCorner(int c) { return G_drC->getPosFromCorner({0, 0}, dr_controller::e_cornerPos(c)); }
 
 template <typename L>
 void deleteShared(L*& list) {
@@ -153,20 +154,30 @@ void goGui_button::setPos(const vecf2& p) {
   holder.setPos(p);
   if (quad) quad->centre = p;
   if (caption) caption->pos = p;
+  if (heldCorner != NO_CORNER) fromHeldCorner = p - viewCorner(heldCorner);
+}
+
+void goGui_button::placeFromCorner(const vecf2& d, dr_controller::e_cornerPos c) {
+  setPos(G_drC->getPosFromCorner(d, c));
+  keepByCorner(c);
 }
 
 void goGui_button::setPlacement(std::function<vecf2()> place) {
+  heldCorner = NO_CORNER;
   placement = std::move(place);
   if (placement) setPos(placement());
 }
 
 void goGui_button::keepByCorner(dr_controller::e_cornerPos corner) {
-  const vecf2 fromCorner = holder.getPos() - G_drC->getPosFromCorner({0, 0}, corner);
-  setPlacement([fromCorner, corner] { return G_drC->getPosFromCorner({0, 0}, corner) + fromCorner; });
+  placement = nullptr;
+  heldCorner = corner;
+  fromHeldCorner = holder.getPos() - viewCorner(corner);
 }
 
 void goGui_button::screenResized() {
-  if (placement && !deleted) setPos(placement());
+  if (deleted) return;
+  if (placement) setPos(placement());
+  else if (heldCorner != NO_CORNER) setPos(viewCorner(heldCorner) + fromHeldCorner);
 }
 
 void goGui_button::setHalfSz(const vecf2& h) {

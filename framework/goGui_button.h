@@ -69,12 +69,15 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
   void addItemDiamond(const vecf2& size, dr_material* material, const vecf2& uv0, const vecf2& uv1,
                       ut_springFx* spring, const vecf2& offset, float scale, int level, int delayMs);
   void setCosmeticStates(int normal, int pressed, int selected);
+  // Also keeps a corner-held button's distance from its corner.
   void setPos(const vecf2& p);
   // A button that stands by the view (a corner, the view's middle) gets where it stands from
   // `place`: now, and again whenever the screen changes size.
   void setPlacement(std::function<vecf2()> place);
-  // Keeps the button as far from the view's corner as it stands now.
+  // Keeps the button as far from the view's corner as it stands now (and after a later setPos).
   void keepByCorner(dr_controller::e_cornerPos corner);
+  // Places the button d inward from view corner c and keeps it by that corner.
+  void placeFromCorner(const vecf2& d, dr_controller::e_cornerPos c);
   void setHalfSz(const vecf2& h);
   void setWidth(float w);
   void setHeight(float h);
@@ -146,6 +149,9 @@ class goGui_button : public go_base, public gen_mouse_dyBBox {
   int nextHighlightTime = INT_MAX;
   int lostReleaseCounter = -1;
   std::function<vecf2()> placement;
+  static constexpr int NO_CORNER = -1;
+  int heldCorner = NO_CORNER;  // the view corner the button keeps to
+  vecf2 fromHeldCorner;        // its centre minus that corner
 
  private:
   int restingLook() const;

@@ -40,6 +40,11 @@ class go_chooseCharmByAd : public go_offerPanel {
   // Below `above` (the lowest edge of the dialog it goes with), at most maxHalfWidth wide on
   // either side of the view's centre (clear of the corner buttons).
   go_chooseCharmByAd(int delayMs, float above, float maxHalfWidth);
+  // Lays the panel out again for the view as it is now.
+  void place(float above, float maxHalfWidth);
+
+ private:
+  int textDelayMs;
 };
 
 class go_postGameBuyContinueGame : public go_offerPanel {
@@ -47,6 +52,8 @@ class go_postGameBuyContinueGame : public go_offerPanel {
   static constexpr e_scEvent EV_CONTINUE = 31;
   static constexpr int COST_DIAMONDS = 5;
   go_postGameBuyContinueGame();
+  // The panel keeps its distance from the view's bottom.
+  void screenResized() override;
 };
 
 }  // namespace qvt

@@ -35,8 +35,19 @@ constexpr vecf2 CAPTION_SCALE{1.2f, 1.2f}, MESSAGE_SCALE{1.05f, 1.05f};
 constexpr vecf2 PAUSE_HALF{490, 260}, SHARE_HALF{490, 205};
 constexpr float MESSAGE_WIDTH = 420;
 constexpr int DOT_EVERY_MS = 500, NUM_DOTS = 10;
-constexpr float SHOT_MAX_W = 515, SHOT_MAX_H = 289.6875f;
+constexpr float SHOT_MAX_W = 515, SHOT_MAX_H = 289.6875f, SHOT_FRAME = 26;
+constexpr vecf2 SHOT_FROM_CORNER{315, 210};  // the picture's centre from the panel's bottom-right corner
 constexpr int SHOT_DRAW_LEVEL = 132;
+// The message keeps this far from the screenshot's frame and the panel's edge; the share button
+// stands under it.
+constexpr float MESSAGE_GAP = 20, MESSAGE_MIN_SCALE = 0.75f;
+constexpr float SHARE_BUTTON_BELOW_MESSAGE = 65, SHARE_BUTTON_HALF = 54;
+
+// The screenshot's size in the dialog: in its own proportions, as big as the room allows.
+vecf2 shotSize(float aspect) {
+  const vecf2 wide{SHOT_MAX_W, SHOT_MAX_W / aspect};
+  return wide.y > SHOT_MAX_H ? vecf2{SHOT_MAX_H * aspect, SHOT_MAX_H} : wide;
+}
 
 bool alive(go_base* o) { return o && G_goC && G_goC->doesObjectStillExists(o) && !o->deleted; }
 
@@ -145,6 +156,13 @@ vecf2 go_pauseShare::messageAnchor() const {
   return {c.x - h.x + 56, c.y - h.y + (mode == MODE_LEVELPAUSE ? 185 : 80)};
 }
 
+float go_pauseShare::panelBottom() const { return sc_level::SC_screenCentre().y + panelHalf().y; }
+
+vecf2 go_pauseShare::shotCentre() const {
+  const vecf2 c = sc_level::SC_screenCentre(), h = panelHalf();
+  return c + h - SHOT_FROM_CORNER;
+}
+
 void go_pauseShare::createGui() {
   if (!SC_guiButtonList || !G_langC) return;
   const vecf2 c = sc_level::SC_screenCentre(), h = panelHalf();
@@ -178,11 +196,18 @@ void go_pauseShare::createGui() {
   }
   springButtonIn(endOrCloseButton, d);
   const vecf2 at = messageAnchor();
-  message = SC_guiStringList_normal->addStringMultiLine(G_langC->getGT(gt_PAUSESHARE_LBL_SHARE_GEMS_NO), at,
-                                                        MESSAGE_SCALE, 1, gui_stringList::ALIGN_LEFT, MESSAGE_WIDTH);
+  // The screenshot to come is of the screen: its frame's left edge bounds the message's lines.
+  const float aspect = G_drC->screenH > 0 ? float(G_drC->screenW) / float(G_drC->screenH) : 1.5f;
+  const float frameLeft = shotCentre().x - shotSize(aspect).x / 2 - SHOT_FRAME;
+  const float width = std::min(MESSAGE_WIDTH, frameLeft - MESSAGE_GAP - at.x);
+  // The lines shrink where they would push the share button below the panel.
+  const float room = panelBottom() - SHARE_BUTTON_BELOW_MESSAGE - SHARE_BUTTON_HALF - MESSAGE_GAP - at.y;
+  const std::string text = G_langC->getGT(gt_PAUSESHARE_LBL_SHARE_GEMS_NO);
+  const float fit = SC_guiStringList_normal->fitScale(text, MESSAGE_SCALE.x, MESSAGE_MIN_SCALE, width, room);
+  message = SC_guiStringList_normal->addStringMultiLine(text, at, {fit, fit}, 1, gui_stringList::ALIGN_LEFT, width);
   message->startSpringFx(SPRFX_STR_ZOOMIN, d + 130, 10);
   const float scale = MESSAGE_SCALE.x * 2.5f;
-  dots = SC_guiStringList_bold->addString("", {at.x + MESSAGE_WIDTH / 2 + 35, at.y + message->totalHeight + 25},
+  dots = SC_guiStringList_bold->addString("", {at.x + width / 2 + 35, at.y + message->totalHeight + 25},
                                           {scale, scale}, 1, gui_stringList::ALIGN_CENTER);
 }
 
@@ -217,21 +242,18 @@ void go_pauseShare::createShotImg() {
   }
   shotMaterial = new dr_material(&dr_material::SC_GLPROGRAM__TEXTURE);
   shotMaterial->setTexture(*image, false);
-  const float aspect = float(image->getWidth()) / float(image->getHeight());
+  const vecf2 size = shotSize(float(image->getWidth()) / float(image->getHeight()));
   image->release();
-  vecf2 size{SHOT_MAX_W, SHOT_MAX_W / aspect};
-  if (size.y > SHOT_MAX_H) size = {SHOT_MAX_H * aspect, SHOT_MAX_H};
-  const vecf2 c = sc_level::SC_screenCentre(), h = panelHalf();
-  const vecf2 at{c.x + h.x - 315, c.y + h.y - 210};
-  shotButton = newButton(0, at, size / 2 + vecf2(26, 26), 32, "", 1, 68, 68);
+  shotButton = newButton(0, shotCentre(), size / 2 + vecf2(SHOT_FRAME, SHOT_FRAME), 32, "", 1, 68, 68);
   shotButton->makeBmp(SHOT_DRAW_LEVEL, size, shotMaterial, {0, 0}, {1, 1});
   shotButton->setBtnSpringFx(1.5f, 0.9f, 1.5f, 0.9f);
   shotButton->startSpringFx(SPRFX_BTN_APPEAR, 0);
   if (dots) SC_guiStringList_bold->deleteString(dots);
   dots = nullptr;
   const vecf2 m = messageAnchor();
-  const float mh = message ? message->totalHeight : 0;
-  shareButton = newButton(EV_SHARE, {m.x + MESSAGE_WIDTH / 2 - 15, m.y + mh + 65}, {54, 54}, 54,
+  const float mh = message ? message->totalHeight : 0, mw = message ? message->maxWidth : MESSAGE_WIDTH;
+  shareButton = newButton(EV_SHARE, {m.x + mw / 2 - 15, m.y + mh + SHARE_BUTTON_BELOW_MESSAGE},
+                          {SHARE_BUTTON_HALF, SHARE_BUTTON_HALF}, SHARE_BUTTON_HALF,
                           G_langC ? G_langC->getGT(gt_SHARE) : std::string(), 1.55f, 70, 71);
   if (ut_springFx* s = ut_springFx::SC_spr_freq15_damp035_POSTGAMESTARS) {
     shareButton->setBtnSpringFx(s, s, s, s);

@@ -104,6 +104,9 @@ class go_pauseShare : public go_base, public gui_layoutGroup {
   void closeOnce();
   vecf2 panelHalf() const;
   vecf2 messageAnchor() const;
+  // The screenshot's centre in the panel, and the panel's bottom edge.
+  vecf2 shotCentre() const;
+  float panelBottom() const;
 };
 
 // The open dialog, or null.

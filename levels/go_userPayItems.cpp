@@ -15,6 +15,7 @@
 #include "framework/ps_particle.h"
 #include "framework/ut_fnTable.h"
 #include "render/dr_bitmap.h"
+#include "render/dr_controller.h"
 
 namespace qvt {
 
@@ -45,9 +46,12 @@ int stepMs(int mode) {
                                               : 0;
 }
 
+vecf2 viewCorner() { return G_drC ? vecf2{G_drC->viewMinX, G_drC->viewMinY} : vecf2{}; }
+
 }  // namespace
 
-go_userPayItems::go_userPayItems(const vecf2& pos, int delayMs, int rows) : basePos(pos), maxRows(rows) {
+go_userPayItems::go_userPayItems(const vecf2& pos, int delayMs, int rows)
+    : basePos(pos), fromViewCorner(pos - viewCorner()), maxRows(rows) {
   G_userPayItems = this;
   if (const ut_userPayState* u = economy()) {
     shownDiamonds = u->diamonds;
@@ -69,6 +73,13 @@ bool go_userPayItems::alive(const go_item_base* item) const {
 void go_userPayItems::dropItem(go_item_base*& item) {
   if (alive(item)) item->springFinish(0);
   item = nullptr;
+}
+
+void go_userPayItems::screenResized() {
+  const vecf2 by = viewCorner() + fromViewCorner - basePos;
+  basePos += by;
+  for (go_item_base* item : {diamondCounter, energyCounter, cards[0], cards[1], cards[2]})
+    if (alive(item)) item->setPos(item->holder.getPos() + by);
 }
 
 void go_userPayItems::preSceneEnd() {

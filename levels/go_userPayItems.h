@@ -33,6 +33,8 @@ class go_userPayItems : public go_base {
   void evenPausedPrePaint() override;
   void preSceneEnd() override;
   void preDelete() override;
+  // The HUD keeps its distance from the view's top-left corner.
+  void screenResized() override;
 
   void setDiamondShowMode(int mode);
   void setEnergyShowMode(int mode);
@@ -44,6 +46,7 @@ class go_userPayItems : public go_base {
   void springFinish(int delayMs);
 
   vecf2 basePos;
+  vecf2 fromViewCorner;  // basePos minus the view's top-left corner
   int maxRows = 0;
   int shownDiamonds = 0;
   int shownEnergy = 0;

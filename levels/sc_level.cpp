@@ -225,25 +225,33 @@ void sc_level::createPreGameGui() {
 
 void sc_level::showLoadingTip() {
   if (SC_NL_loadingTip.empty() || !goGui_button::SC_guiStringList_normal) return;
-  // The panel stands inside the view, clear of the corner buttons, and the text inside the panel.
+  tipText = goGui_button::SC_guiStringList_normal->addStringMultiLine(SC_NL_loadingTip, {}, {0.8f, 0.8f}, 1,
+                                                                      gui_stringList::ALIGN_BOTTOM, TIP_MAX_WIDTH);
+  SC_NL_loadingTip.clear();
+  tipPanel = new goGui_button(0, {}, {}, 30, "", {1, 1}, goGui_button::SC_guiButtonList_bottom,
+                              goGui_button::SC_guiStringList_normal);
+  tipPanel->setCosmeticStates(LOOK_TIP_PANEL, LOOK_TIP_PANEL, LOOK_TIP_PANEL);
+  tipPanel->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
+                           ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09);
+  tipPanel->startSpringFx(SPRFX_BTN_APPEAR, 0);
+  placeTip();
+}
+
+// The panel stands inside the view, clear of the corner buttons, and the text inside the panel.
+void sc_level::placeTip() {
+  if (!tipText || !tipPanel) return;
   const float x = SC_screenCentre().x;
   const float free = preGameDlg && preGameDlg->flowButtons ? preGameDlg->flowButtons->freeHalfWidth(x) - TIP_SPACE
                                                            : TIP_PANEL_HALF_WIDTH;
   const float halfWidth = std::min(TIP_PANEL_HALF_WIDTH, free);
   const float panelBottom = G_drC->viewMaxY - TIP_BOTTOM_MARGIN;
   const vecf2 at{x, panelBottom - TIP_PADDING};
-  ut_guiStringMultiLine* tip = goGui_button::SC_guiStringList_normal->addStringMultiLine(
-      SC_NL_loadingTip, at, {0.8f, 0.8f}, 1, gui_stringList::ALIGN_BOTTOM,
-      std::min(TIP_MAX_WIDTH, 2 * (halfWidth - TIP_PADDING)));
-  SC_NL_loadingTip.clear();
-  tipText = tip;
-  const float h = tip->totalHeight;
-  tipPanel = new goGui_button(0, {x, at.y - h / 2}, {halfWidth, h / 2 + TIP_PADDING}, 30, "", {1, 1},
-                              goGui_button::SC_guiButtonList_bottom, goGui_button::SC_guiStringList_normal);
-  tipPanel->setCosmeticStates(LOOK_TIP_PANEL, LOOK_TIP_PANEL, LOOK_TIP_PANEL);
-  tipPanel->setBtnSpringFx(ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09,
-                           ut_springFx::SC_spr_freq10_damp09, ut_springFx::SC_spr_freq10_damp09);
-  tipPanel->startSpringFx(SPRFX_BTN_APPEAR, 0);
+  tipText->pos = at;
+  tipText->maxWidth = std::min(TIP_MAX_WIDTH, 2 * (halfWidth - TIP_PADDING));
+  tipText->prepareString(std::string(tipText->text));
+  const float h = tipText->totalHeight;
+  tipPanel->setPos({x, at.y - h / 2});
+  tipPanel->setHalfSz({halfWidth, h / 2 + TIP_PADDING});
 }
 
 // The tip goes when something takes its place at the bottom (an offer) or stands over it (a
@@ -294,8 +302,13 @@ void sc_level::postBackgroundRecreation() {
   if (ut_mask_eyes* eyes = go_mask::SC_getCurrEyes()) eyes->setAlpha(255);
 }
 
+// What stands by the view's edges takes its place again; the pre-level dialog's corner buttons
+// first, as the tip and the offer below the dialog keep clear of them.
 void sc_level::screenResized() {
   if (pauseButton) pauseButton->setPos(vecf2(G_drC->viewMinX, G_drC->viewMinY) + PAUSE_BTN_FROM_CORNER);
+  if (preGameDlg && preGameDlg->flowButtons) preGameDlg->flowButtons->screenResized();
+  placeTip();
+  if (chooseCharmByAdDlg) chooseCharmByAdDlg->place(preGameDlg->getBottomEdge(), preGameFreeHalfWidth());
 }
 
 void sc_level::keyReleased(int keyCode) {
@@ -400,10 +413,13 @@ void sc_level::offerCharmByAd() {
   const bool offer = preGameDlg && preGameDlg->getFreeCharmId() != go_charm::CHARM_JOKER && !chooseCharmByAdDlg &&
                      G_coC && G_coC->plenix_checkAvalableAd_log_cache();
   if (!offer) return;
-  const float freeHalfWidth = preGameDlg->flowButtons ? preGameDlg->flowButtons->freeHalfWidth(SC_screenCentre().x)
-                                                      : std::numeric_limits<float>::max();
-  chooseCharmByAdDlg = new go_chooseCharmByAd(500, preGameDlg->getBottomEdge(), freeHalfWidth);
+  chooseCharmByAdDlg = new go_chooseCharmByAd(500, preGameDlg->getBottomEdge(), preGameFreeHalfWidth());
   deleteTip();
+}
+
+float sc_level::preGameFreeHalfWidth() const {
+  return preGameDlg && preGameDlg->flowButtons ? preGameDlg->flowButtons->freeHalfWidth(SC_screenCentre().x)
+                                               : std::numeric_limits<float>::max();
 }
 
 void sc_level::takeAdCharmReward() {

@@ -26,7 +26,7 @@ class go_preGame;
 class ut_flowButtons;
 class goGui_button;
 class sfx_simple;
-class ut_guiString;
+class ut_guiStringMultiLine;
 class ut_levelLoad;
 
 class sc_level : public sc_base {
@@ -177,7 +177,7 @@ class sc_level : public sc_base {
   go_postGameBuyContinueGame* buyContinuePanel = nullptr;
   go_pauseShare* pauseDlg = nullptr;
   std::unique_ptr<ut_flowButtons> flowButtons;
-  ut_guiString* tipText = nullptr;
+  ut_guiStringMultiLine* tipText = nullptr;
   goGui_button* tipPanel = nullptr;
   int nextFinalBonusMs = 0;
   goGui_button* pauseButton = nullptr;
@@ -198,6 +198,7 @@ class sc_level : public sc_base {
   static void setDefaultLevelParams();
   void createPreGameGui();
   void showLoadingTip();
+  void placeTip();
   void deleteTip();
   void startGamePlay();
   void makePauseBtn();
@@ -212,6 +213,8 @@ class sc_level : public sc_base {
   void chechUpdateUPS_tryStartGamePlay();
   void refillEnergy();
   void offerCharmByAd();
+  // The half width about the view's centre that the pre-level dialog's corner buttons leave free.
+  float preGameFreeHalfWidth() const;
   void takeAdCharmReward();
   void try_buyContinuLevel();
   bool events_pauseShare();

@@ -29,9 +29,9 @@ constexpr spec HISCORES{{50, 345}, 40, gt_HIGHSCORES, 1.4f, 1, 2};
 goGui_button* make(const spec& s, e_scEvent event, ut_flowButtons::corner c, int& delayMs) {
   if (event == 0) return nullptr;
   const std::string caption = G_langC ? G_langC->getGT(s.caption) : std::string();
-  auto* b = new goGui_button(event, G_drC->getPosFromCorner(s.offset, c), {s.half, s.half}, s.half, caption,
-                             {s.captionScale, s.captionScale}, goGui_button::SC_guiButtonList,
-                             goGui_button::SC_guiStringList_bold);
+  auto* b = new goGui_button(event, {}, {s.half, s.half}, s.half, caption, {s.captionScale, s.captionScale},
+                             goGui_button::SC_guiButtonList, goGui_button::SC_guiStringList_bold);
+  b->placeFromCorner(s.offset, c);
   b->setCosmeticStates(s.normal, s.pressed, s.pressed);
   go_gameDialog::SC_setAndStartBtnSpring(b, delayMs);
   delayMs += ut_flowButtons::APPEAR_STEP_MS;
@@ -63,6 +63,11 @@ float ut_flowButtons::freeHalfWidth(float x) const {
   for (goGui_button* b : {back, share, options, archiv, hiScores})
     if (alive(b) && b->quad) free = std::min(free, std::abs(b->quad->centre.x - x) - b->quad->halfSize.x);
   return free;
+}
+
+void ut_flowButtons::screenResized() {
+  for (goGui_button* b : {back, share, options, archiv, hiScores})
+    if (alive(b)) b->screenResized();
 }
 
 void ut_flowButtons::springFinish() {

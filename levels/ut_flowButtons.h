@@ -1,6 +1,7 @@
 #pragma once
 // The standard round corner buttons of a screen (share, back, options, achievements, hi-scores),
-// each placed from its own corner of the view and appearing one after another. A button exists
+// each held at its own corner of the view (also when the screen size changes) and appearing one
+// after another. A button exists
 // only when its event is not 0. The owner deletes the object at scene end; the buttons are game
 // objects that go with the scene.
 #include "framework/sc_base.h"
@@ -25,6 +26,8 @@ class ut_flowButtons {
   void moveButton(e_scEvent event, const vecf2& offset);
   // The half width around x that none of the buttons reaches.
   float freeHalfWidth(float x) const;
+  // Each button back at its corner now, before its own screen-size callback comes.
+  void screenResized();
   // Every button zooms out and goes.
   void springFinish();
 

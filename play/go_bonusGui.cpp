@@ -26,8 +26,10 @@ namespace {
 constexpr int ICON_LOOK = 42;
 constexpr float ICON_SIZE = 31;
 constexpr int DRAW_LEVEL = 103;
-// The counter's digits stand on the first icon, no taller than it.
-constexpr float COUNTER_SCALE = 0.85f;
+// The counter's digits stand on the first icon, no taller than it, and a longer count shrinks to
+// keep within the icon's ring.
+constexpr float COUNTER_SCALE = 0.85f, COUNTER_MAX_WIDTH = 20;
+constexpr vecf2 FIXED_POS{960, 405}, FROM_CORNER{140, 35};
 constexpr int TAG_BLINK = 0x7ffffc17, TAG_SHADOW = 0x7ffffc16;
 // The no-moved-switch icon's cell in the game atlas.
 constexpr vecf2 NOMOVED_UV0{640.0f / 1024, 64.0f / 1024}, NOMOVED_UV1{704.0f / 1024, 128.0f / 1024};
@@ -62,10 +64,36 @@ void spring(go_base* owner, gofx_base*& fx, T* target, ut_springFx* curve, float
 
 go_bonusGui::go_bonusGui(int mode_) : mode(mode_) {
   G_inGameGui = this;
-  if (mode == MODE_FIXED || !G_drC) pos = {960, 405};
-  else pos = G_drC->getPosFromCorner({140, 35}, dr_controller::CORNER_MAXX_MAXY);
+  pos = homePos();
   activateCallback(GO_CB_PREPAINT);
   init_ballBonusElems();
+}
+
+vecf2 go_bonusGui::homePos() const {
+  if (mode == MODE_FIXED || !G_drC) return FIXED_POS;
+  return G_drC->getPosFromCorner(FROM_CORNER, dr_controller::CORNER_MAXX_MAXY);
+}
+
+void go_bonusGui::screenResized() {
+  pos = homePos();
+  placeElems();
+}
+
+void go_bonusGui::placeElems() {
+  for (int i = 0; i < 3; ++i)
+    if (icons[i]) icons[i]->centre = iconPos(i);
+  if (counter) counter->pos = iconPos(0);
+  ballPlace.setPos(iconPos(1));
+  noMovedPlace.setPos(iconPos(2));
+}
+
+void go_bonusGui::setCounterText(const std::string& t) {
+  counter->scale = {COUNTER_SCALE, COUNTER_SCALE};
+  counter->prepareString(t);
+  if (counter->paintWidth <= COUNTER_MAX_WIDTH) return;
+  const float s = COUNTER_SCALE * COUNTER_MAX_WIDTH / counter->paintWidth;
+  counter->scale = {s, s};
+  counter->prepareString(t);
 }
 
 go_bonusGui::~go_bonusGui() {
@@ -79,23 +107,22 @@ void go_bonusGui::init_ballBonusElems() {
   curves[3] = newCurve(2, 0.9f, true);
   if (gui_buttonList* list = goGui_button::SC_guiButtonList_inGame) {
     for (int i = 0; i < 3; ++i) {
-      icons[i] = list->addButton(iconPos(i), {ICON_SIZE / 2, ICON_SIZE / 2}, ICON_LOOK, 40);
+      icons[i] = list->addButton({}, {ICON_SIZE / 2, ICON_SIZE / 2}, ICON_LOOK, 40);
       spring(this, iconSpring[i], icons[i], curves[1], 0, 1);
     }
   }
   if (gui_stringList* list = goGui_button::SC_guiStringList_score) {
-    counter = list->addString("0", iconPos(0), {COUNTER_SCALE, COUNTER_SCALE}, gui_stringList::STATE_SHOWN,
+    counter = list->addString("0", {}, {COUNTER_SCALE, COUNTER_SCALE}, gui_stringList::STATE_SHOWN,
                               gui_stringList::ALIGN_CENTER);
     counter->setSpringFx(curves[2], curves[3]);
     counter->startSpringFx(SPRFX_STR_ZOOMIN, 1200, 0);
   }
-  noMovedPlace.setPos(iconPos(2));
+  placeElems();
   if (dr_controller::SC_systemGame_mat) {
     noMovedIcon = new dr_bitmap(noMovedPlace, DRAW_LEVEL, true, {ICON_SIZE, ICON_SIZE},
                                 dr_controller::SC_systemGame_mat, NOMOVED_UV0, NOMOVED_UV1);
     noMovedIcon->setZoom(0);
   }
-  ballPlace.setPos(iconPos(1));
 }
 
 void go_bonusGui::preDelete() {
@@ -149,7 +176,7 @@ void go_bonusGui::updateBallBonus() {
       new go_scoreShow(shownCount, counter->pos, {255, 255, 255, 255}, 0);
     shownCount = c.goodHitsInARow;
     if (counter) {
-      counter->prepareString(std::to_string(shownCount));
+      setCounterText(std::to_string(shownCount));
       counter->startSpringFx(shownCount != 0 ? SPRFX_STR_ZOOMIN : SPRFX_STR_ZOOMOUT_REVERSED, 0, 50);
     }
     if (shownCount > 0 && shownCount % ball_controller::NUM_BALLS_INAROW_FORBONUS == 0) showRealBonus(BONUS_INAROW);

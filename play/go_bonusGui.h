@@ -3,6 +3,8 @@
 // of good hits in a row, three bonus icons that spring when a run pays (every 10th hit, same
 // colour, no switch moved; all three for fast), a turning ball of the colour of a same-colour run
 // and an icon lit while no switch has moved since the last good hit. One at a time: G_inGameGui.
+#include <string>
+
 #include "framework/dy_base.h"
 #include "framework/go_base.h"
 #include "framework/ut_types.h"
@@ -28,7 +30,8 @@ class go_bonusGui : public go_base {
   void preDelete() override;
   void prePaint() override;
   void goFxBeingDeleted(gofx_base* effect) override;
-  void screenResized() override {}
+  // A corner-held panel follows the view's corner.
+  void screenResized() override;
   void preSceneEnd() override { deleteAtFrameEnd(); }
 
   void updateBallBonus();
@@ -56,6 +59,12 @@ class go_bonusGui : public go_base {
 
  private:
   void init_ballBonusElems();
+  // Where the panel stands: by the view's bottom-right corner, or at its fixed place.
+  vecf2 homePos() const;
+  // Moves the icons, the counter and the ball and icon places to the panel's position.
+  void placeElems();
+  // The counter shows t at its usual scale, smaller where t would outgrow its ring.
+  void setCounterText(const std::string& t);
   vecf2 iconPos(int i) const { return pos + vecf2{106.0f - 53.0f * float(i), 0}; }
   void showBall(int kind);
   void hideBall();

@@ -79,6 +79,7 @@ vecf2 iconPosition() {
 
 void makeGlows(go_charmFx_base& fx, dy_base* body, dr_bitmap** glow, float size) {
   if (!fx.shared.material) return;
+  fx.glowBodies = body;
   for (int k = 0; k < 2; ++k) {
     body[k].setPos(fx.iconPos);
     glow[k] = new dr_bitmap(body[k], GLOW_LEVEL, true, {size, size}, fx.shared.material, k ? vecf2{0, 1} : vecf2{0, 0},
@@ -164,6 +165,12 @@ go_charmFx_base::go_charmFx_base(charmFxShared& s) : shared(s), createdMs(now())
 }
 
 go_charmFx_base::~go_charmFx_base() { shared.release(); }
+
+void go_charmFx_base::screenResized() {
+  iconPos = iconPosition();
+  if (glowBodies)
+    for (int k = 0; k < 2; ++k) glowBodies[k].setPos(iconPos);
+}
 
 ps_container* go_charmFx_base::custom() const {
   return G_psC && shared.custom && G_psC->topCustom == shared.custom ? shared.custom : nullptr;

@@ -42,11 +42,14 @@ class go_charmFx_base : public go_base {
   ~go_charmFx_base() override;
   // Effects end with their scene.
   void preSceneEnd() override { deleteAtFrameEnd(); }
+  // The effects stay on the charm's icon, which keeps to its corner of the view.
+  void screenResized() override;
   // The class's particle container while it is the one the particle system paints.
   ps_container* custom() const;
   charmFxShared& shared;
   int createdMs;
   vecf2 iconPos;
+  dy_base* glowBodies = nullptr;  // the two places of an effect's glows over the icon, if it has them
 };
 
 // Two turning glows over the icon: the first bad-hit ray was taken there.

@@ -82,6 +82,8 @@ void go_charmInGame::init() {
                                                           ut_springFx::SC_spr_freq15_damp035_POSTGAMESTARS);
 }
 
+void go_charmInGame::screenResized() { place.setPos(cornerPos()); }
+
 void go_charmInGame::startCharmFx() {
   switch (charm) {
     case CHARM_SPMORETIME: fxSpMoreTime = new go_charmFx_spMoreTime(); break;

@@ -47,6 +47,8 @@ class go_charmInGame : public go_charm {
   void init() override;
   void finish() override {}
   void preDelete() override;
+  // The icon keeps to its corner of the view.
+  void screenResized() override;
   void startCharmFx();
   void endCharmFx();
   // Ends the charm visibly: the icon springs out and the object goes 600 ms later.

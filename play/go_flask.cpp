@@ -113,6 +113,8 @@ go_flask::go_flask(int k, int hits)
 }
 
 go_flask::~go_flask() {
+  // The last frame's bubbles may have come after preDelete.
+  if (G_psC) G_psC->bottomAdd->finishParticles(&dyParticles);
   G_drC->deleteObject(bmpFlask);
   G_drC->deleteObject(bmpBar);
   deleteHitsText();
@@ -139,6 +141,7 @@ void go_flask::place() {
     default: p = {1050, 300}; break;
   }
   dyFlask.setPos(p);
+  dyParticles.setPos(p);
   if (hitsText) hitsText->pos = hitsTextPos();
   setDrEBarCoords();
 }
@@ -312,14 +315,14 @@ void go_flask::pfx_bubble() {
   if (!G_psC || bmpFlask->zoom < 0.5f) return;
   if (barState == BAR_SETTLED && lrand48() % 14 != 0) return;
   const int t = now();
-  const vecf2 c = dyFlask.getPos();
   const float r = ma_randomFloat(-14, 14);
   const int life = int((barState == BAR_SETTLED ? shownEnergy : 1.0f) * 6500) + int(lrand48() % 400);
   ps_particle::SC_nP_optSet = PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_ZOOM;
   ps_opt_base::SC_nP_delete_or_callBack_atMs = t + life;
   ps_opt_base::SC_nP_uvType = UV_BUBBLE;
   ps_opt_base::SC_nP_halfSize = 1;
-  ps_opt_base::SC_nP_position = {c.x + r, c.y + 88.48f - 6 - std::abs(r)};
+  ps_opt_base::SC_nP_dy = &dyParticles;
+  ps_opt_base::SC_nP_position = {r, 88.48f - 6 - std::abs(r)};
   ps_opt_speed::SC_nP_speed = {0, ma_randomFloat(-0.04f, -0.028f) * PX_TO_UNITS};
   const ut_color col = turbulent(ut_color::fromPacked(0xaaffffff), 0.3f);
   ps_particle::SC_setColorRamp(col, {col.r, col.g, col.b, 0}, t + life - 500, t + life);
@@ -331,14 +334,14 @@ void go_flask::pfx_bubble() {
 void go_flask::pfx_refillShow() {
   if (!G_psC) return;
   const int t = now();
-  const vecf2 c = dyFlask.getPos();
   for (int i = 0; i < 400; ++i) {
     const int life = 2500 + int(lrand48() % 3000);
     ps_particle::SC_nP_optSet = PS_OPT_COLORRAMP | PS_OPT_SPEED | PS_OPT_FORCE | PS_OPT_ZOOM;
     ps_opt_base::SC_nP_delete_or_callBack_atMs = t + life;
     ps_opt_base::SC_nP_uvType = UV_BUBBLE;
     ps_opt_base::SC_nP_halfSize = 1;
-    ps_opt_base::SC_nP_position = {c.x + ma_randomFloat(-14, 14), c.y + 82.48f};
+    ps_opt_base::SC_nP_dy = &dyParticles;
+    ps_opt_base::SC_nP_position = {ma_randomFloat(-14, 14), 82.48f};
     ps_opt_speed::SC_nP_speed = {0, ma_randomFloat(-0.24f, -0.028f) * PX_TO_UNITS};
     ps_opt_force::SC_nP_force = ut_fnTable::SC_getRandomRadial_step() * 0.00015f;
     const ut_color col = turbulent(ut_color::fromPacked(0x88ffffff), 0.3f);
@@ -362,7 +365,8 @@ void go_flask::pfx_hit() {
     ps_opt_base::SC_nP_delete_or_callBack_atMs = t + life;
     ps_opt_base::SC_nP_uvType = UV_SPARK;
     ps_opt_base::SC_nP_halfSize = 1;
-    ps_opt_base::SC_nP_position = {dyFlask.getX(), top + ma_randomFloat(-8, -4)};
+    ps_opt_base::SC_nP_dy = &dyParticles;
+    ps_opt_base::SC_nP_position = {0, top - dyFlask.getY() + ma_randomFloat(-8, -4)};
     ps_opt_speed::SC_nP_speed = {0, ma_randomFloat(-0.65f, -0.55f)};
     ps_opt_damp::SC_nP_damp = 0.003f;
     ps_opt_force::SC_nP_force = ut_fnTable::SC_getRandomRadial_step() * 0.0045f;

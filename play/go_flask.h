@@ -87,6 +87,8 @@ class go_flask : public go_base {
   };
 
   dy_base dyFlask;
+  // Where the bubbles and sparks are anchored: on the flask, so that they go along when it moves.
+  dy_base dyParticles;
   dr_bitmap* bmpFlask = nullptr;
   barHolder dyBar{*this};
   dr_bitmap* bmpBar = nullptr;

@@ -221,6 +221,7 @@ void go_levelThubs::init() {
 }
 
 void go_levelThubs::createThubs() {
+  top = sc_map::SC_YLIMIT_MARKERSTHUBS;
   for (int i = 0; i < ga_levels::NUM_LEVELS; ++i)
     thubs[size_t(i)].setup(i, {FIRST_X + SC_THUBTHUB_XDIST * float(i % SC_NUM_THUBS_PER_ROW),
                                sc_map::SC_YLIMIT_MARKERSTHUBS + FIRST_Y + SC_THUBTHUB_YDIST * float(i / SC_NUM_THUBS_PER_ROW)});
@@ -250,6 +251,13 @@ void go_levelThubs::finish() {
     }
   }
   if (ut_levelThub::SC_parent == this) ut_levelThub::SC_parent = nullptr;
+}
+
+void go_levelThubs::screenResized() {
+  const float by = sc_map::SC_YLIMIT_MARKERSTHUBS - top;
+  top += by;
+  for (ut_levelThub& t : thubs) t.pos.y += by;
+  updateThubs();
 }
 
 void go_levelThubs::setYlimit_backPos(float y) {

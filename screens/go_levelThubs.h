@@ -75,6 +75,8 @@ class go_levelThubs : public go_base {
   // The fade band's centre (thumbnails above it are hidden) and the far limit below.
   void setFadeBand(float centre, float farLimit);
   void finish();
+  // The rows keep to the strip's top edge, which stands on the view's bottom.
+  void screenResized() override;
 
   // The cache file of a game level's thumbnail ("lvl_thubs/NNN_name_DIGEST.png", the digest of
   // the level file's bytes).
@@ -99,6 +101,7 @@ class go_levelThubs : public go_base {
   e_levelId selected = ga_levels::NONE;
   float bandCentre = 0, farLimit = 0;
   vecf2 lastStripPos{-1, -1};
+  float top = 0;  // the strip's top edge the rows are laid out under
 
  private:
   static void deleteOtherThubs(e_levelId level, const std::string& key);

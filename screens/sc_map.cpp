@@ -106,6 +106,7 @@ void sc_map::makeBackground() {
   thubs = new go_levelThubs(stats.get(), &stripAt, atlasMaterial, atlasMaterial, thubsSwipper.get());
   thubs->init();
   makeGui();
+  mapFocus = mapAreaMiddle();
   screenResized();
   stripCurve = G_springFx->addSpringFx();
   stripCurve->computeSteps(1, 1, 1, ut_springFx::DEFAULT_MINSPEED_BIG, ut_springFx::DEFAULT_MINDIST, 0);
@@ -142,12 +143,21 @@ void sc_map::makeGui() {
                                                  EV_HISCORES);
 }
 
+// The strip stands on the view's bottom, and the map follows the middle of the map area above the
+// shown strip, where a start places the selected level: what the player scrolled to stays.
 void sc_map::screenResized() {
   SC_YLIMIT_MARKERSTHUBS = G_drC->viewMaxY - STRIP_HEIGHT;
   setAreas(stripState == STRIP_SHOWN || stripState == STRIP_SHOWING);
   if (stripState == STRIP_SHOWN) placeStrip(SC_YLIMIT_MARKERSTHUBS, SC_YLIMIT_MARKERSTHUBS);
   else if (stripState == STRIP_HIDDEN)
     placeStrip(G_drC->viewMaxY - HIDDEN_PANEL_MARGIN, G_drC->viewMaxY + HIDDEN_BAND_MARGIN);
+  const vecf2 focus = mapAreaMiddle(), by = focus - mapFocus;
+  mapFocus = focus;
+  if (!mapSwipper) return;
+  // The swiper's next step brings the map back inside its limits for the new view.
+  mapSwipper->glideTarget += by;
+  mapSwipper->position += by;
+  mapAt.setPos(mapSwipper->position);
 }
 
 void sc_map::setAreas(bool shown) {
@@ -291,8 +301,10 @@ void sc_map::selectLevel(e_levelId level, bool fromThub) {
 
 vecf2 sc_map::getMapSwipperDestPos() const {
   const bool hidden = stripState == STRIP_HIDDEN || stripState == STRIP_HIDING;
-  return {G_drC->viewMaxX * 0.5f, (hidden ? G_drC->viewMaxY : SC_YLIMIT_MARKERSTHUBS) * 0.5f};
+  return hidden ? vecf2{G_drC->viewMaxX * 0.5f, G_drC->viewMaxY * 0.5f} : mapAreaMiddle();
 }
+
+vecf2 sc_map::mapAreaMiddle() const { return {G_drC->viewMaxX * 0.5f, SC_YLIMIT_MARKERSTHUBS * 0.5f}; }
 
 void sc_map::moveMap(const vecf2& p) {
   mapSwipper->setPosLimited(getMapSwipperDestPos() - p);

@@ -94,6 +94,7 @@ class sc_map : public sc_base {
   e_levelId selected = ga_levels::NONE;
   e_levelId tapped = ga_levels::NONE;
   dy_base mapAt, stripAt;
+  vecf2 mapFocus;  // the map area's middle the map was last placed for
   std::unique_ptr<ut_swipper> mapSwipper, thubsSwipper;
   dr_bitmap* mapPicture = nullptr;
   std::unique_ptr<ut_levelStats> stats;
@@ -133,6 +134,8 @@ class sc_map : public sc_base {
   void placeStrip(float panelTop, float bandCentre);
   void setAreas(bool stripShown);
   bool alive(const go_base* o) const;
+  // The middle of the map area above the shown strip.
+  vecf2 mapAreaMiddle() const;
 };
 
 }  // namespace qvt

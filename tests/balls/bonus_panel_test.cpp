@@ -1,6 +1,7 @@
 // The ball-bonus panel on a headless game: the run counter, the bonus icons' springs, the ball
 // of a same-colour run and the no-moved-switch icon.
 #include <memory>
+#include <string>
 
 #include "balls_fixture.h"
 #include "framework/gui_buttonList.h"
@@ -10,6 +11,7 @@
 #include "play/go_bonusGui.h"
 #include "rails/go_railSwitch.h"
 #include "render/dr_bitmap.h"
+#include "render/dr_controller.h"
 #include "render/dr_spriteInterp.h"
 
 namespace qvt::test {
@@ -100,6 +102,49 @@ TEST_F(BonusPanel, TheNoMovedSwitchIconDimsWhenASwitchMoves) {
   runMs(3000);
   hit(2, 0, 0, 2);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(springing(i)) << i;
+}
+
+// The counter stands on the first icon's ring: a count of any length keeps inside it, and a
+// short one keeps its full size.
+TEST_F(BonusPanel, ACountOfEveryLengthKeepsInsideItsRing) {
+  const float ring = 2 * panel->icons[0]->halfSize.x;
+  float oneDigitHeight = 0;
+  for (int count : {1, 7, 10, 19, 99, 100, 1234}) {
+    SCOPED_TRACE(count);
+    hit(count, 0, 0, 0);
+    runMs(1000);
+    ASSERT_EQ(panel->counter->text, std::to_string(count));
+    EXPECT_LT(panel->counter->paintWidth, ring - 4);
+    if (count < 10) oneDigitHeight = panel->counter->scale.y;
+    else EXPECT_LT(panel->counter->scale.y, oneDigitHeight);
+  }
+  EXPECT_FLOAT_EQ(oneDigitHeight, 0.85f);
+}
+
+// The panel by the corner takes its place again at every new screen size, as it would at a
+// start there, with the counter, the run's ball and the no-moved-switch icon on their icons.
+TEST_F(BonusPanel, TheCornerPanelFollowsTheViewsCorner) {
+  auto* corner = new go_bonusGui(go_bonusGui::MODE_CORNER);
+  hit(3, 2, 1, 0, ball_specs::BALL_BLUE);
+  runMs(500);
+  for (const veci2 size : {veci2{1280, 720}, veci2{800, 800}, veci2{2560, 1080}, veci2{640, 400}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    game->resize(size.x, size.y);
+    game->runFrame();
+    const vecf2 at = G_drC->getPosFromCorner({140, 35}, dr_controller::CORNER_MAXX_MAXY);
+    EXPECT_FLOAT_EQ(corner->pos.x, at.x);
+    EXPECT_FLOAT_EQ(corner->pos.y, at.y);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(corner->icons[i]->centre.x, at.x + 106 - 53 * float(i)) << i;
+      EXPECT_FLOAT_EQ(corner->icons[i]->centre.y, at.y) << i;
+    }
+    EXPECT_FLOAT_EQ(corner->counter->pos.x, corner->icons[0]->centre.x);
+    EXPECT_FLOAT_EQ(corner->ballPlace.getX(), corner->icons[1]->centre.x);
+    EXPECT_FLOAT_EQ(corner->noMovedPlace.getX(), corner->icons[2]->centre.x);
+    EXPECT_FLOAT_EQ(corner->noMovedPlace.getY(), at.y);
+  }
+  corner->deleteAtFrameEnd();
+  game->runFrame();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Energy flasks: the bar's picture rows for an energy, hits counted at launch with one event
 // each, the empty event once after the bar has run down, the hits-left number near the end.
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "framework/gui_stringList.h"
 #include "framework/ps_container.h"
 #include "framework/ps_controller.h"
+#include "render/dr_controller.h"
 
 namespace qvt::test {
 namespace {
@@ -161,6 +163,36 @@ TEST_F(Flask, RaysAimLowInTheFlaskAndTheFlasksStandByTheCorner) {
   EXPECT_NEAR(hero->getRayTargetPos().y - h.y, 76.16f, 1e-4f);
   EXPECT_TRUE(hero->isHero());
   EXPECT_FALSE(mask->isHero());
+}
+
+// A new screen size moves the flasks to the new corner, and the bubbles rising in them go along:
+// none is left where the flask stood before.
+TEST_F(Flask, AfterAScreenChangeTheFlasksAndTheirBubblesStandByTheNewCorner) {
+  go_flask* hero = make(go_flask::FLASK_HERO, 5);
+  go_flask* mask = make(go_flask::FLASK_MASK, 5);
+  runMs(2000);
+  constexpr int BUBBLE_PICTURE = 14;
+  for (const veci2 size : {veci2{1280, 720}, veci2{800, 800}, veci2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    game->resize(size.x, size.y);
+    game->runFrame();
+    for (go_flask* f : {hero, mask}) {
+      const vecf2 corner{G_drC->viewMaxX, G_drC->viewMaxY};
+      EXPECT_FLOAT_EQ(f->dyFlask.getX(), corner.x - (f == hero ? 95 : 40));
+      EXPECT_FLOAT_EQ(f->dyFlask.getY(), corner.y - 170);
+    }
+    int bubbles = 0;
+    const ps_container& c = *G_psC->bottomAdd;
+    for (int i = 0; i < c.count; ++i) {
+      const ps_particle_base& p = c.particles[i];
+      if (p.uvType != BUBBLE_PICTURE) continue;
+      ++bubbles;
+      const vecf2 at = p.position + (p.dy ? p.dy->getPos() : vecf2{});
+      const bool inAFlask = std::fabs(at.x - hero->dyFlask.getX()) < 20 || std::fabs(at.x - mask->dyFlask.getX()) < 20;
+      EXPECT_TRUE(inAFlask) << "a bubble at " << at.x << ", " << at.y;
+    }
+    EXPECT_GT(bubbles, 0);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/goGui_button.h"
 #include "framework/gen_mouse_controller.h"
@@ -14,6 +16,7 @@
 #include "render/dr_controller.h"
 #include "framework/ut_springFx.h"
 #include "gui_fixture.h"
+#include "levels/ut_flowButtons.h"
 
 namespace qvt::test {
 
@@ -262,6 +265,50 @@ TEST_F(GuiButtons, TheDimmedDiamondIsTheDiamondInGrey) {
   plain->deleteAtFrameEnd();
   dimmed->deleteAtFrameEnd();
   frames(1);
+}
+
+}  // namespace qvt::test
+
+namespace qvt::test {
+
+// The round corner buttons stand by their corners at every new screen size, with quad, caption
+// and touch area, where buttons made at that size stand; one moved after it was made keeps that
+// offset from its corner.
+TEST_F(GuiButtons, CornerButtonsFollowTheViewsCornersThroughResizes) {
+  using C = dr_controller;
+  static constexpr e_scEvent BACK = 40, SHARE = 41, OPTIONS = 42, ARCHIV = 43, HISCORES = 44;
+  const auto make = [] {
+    return std::make_unique<ut_flowButtons>(0, BACK, C::CORNER_MAXX_MINY, SHARE, C::CORNER_MINX_MAXY, OPTIONS,
+                                            C::CORNER_MAXX_MAXY, ARCHIV, C::CORNER_MINX_MINY, HISCORES);
+  };
+  const auto buttons = [](const ut_flowButtons& f) {
+    return std::vector<goGui_button*>{f.back, f.share, f.options, f.archiv, f.hiScores};
+  };
+  auto held = make();
+  const vecf2 moved{-90, 0};
+  held->moveButton(SHARE, moved);
+  frames(60);
+  for (const veci2 size : {veci2{1280, 720}, veci2{800, 800}, veci2{2560, 1080}, veci2{640, 400}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    game->resize(size.x, size.y);
+    frames(2);
+    auto fresh = make();
+    fresh->moveButton(SHARE, moved);
+    for (size_t i = 0; i < 5; ++i) {
+      const goGui_button* b = buttons(*held)[i];
+      const vecf2 want = buttons(*fresh)[i]->holder.getPos();
+      EXPECT_NEAR(b->holder.getX(), want.x, 1e-3f) << i;
+      EXPECT_NEAR(b->holder.getY(), want.y, 1e-3f) << i;
+      EXPECT_NEAR(b->quad->centre.x, want.x, 1e-3f) << i;
+      EXPECT_NEAR(b->caption->pos.y, want.y, 1e-3f) << i;
+    }
+    for (goGui_button* b : buttons(*fresh)) b->deleteAtFrameEnd();
+    frames(2);
+    scene()->events.clear();
+    tap(held->options->holder.getPos());
+    ASSERT_EQ(scene()->events.size(), 1u);
+    EXPECT_EQ(scene()->events[0].first, OPTIONS);
+  }
 }
 
 }  // namespace qvt::test

@@ -15,29 +15,8 @@ struct StillFailing {
 };
 
 constexpr StillFailing kStillFailing[] = {
-    // A counter of two digits is wider than its ring.
-    {"layout", "play_ball_bonus_10", ""},
-    // The Spanish text of the pause and share dialogs runs under the screenshot.
-    {"layout", "pause", "1920x1080_es"}, {"layout", "pause", "2400x1080_es"},
-    {"layout", "share_prelevel", "1920x1080_es"}, {"layout", "share_prelevel", "2400x1080_es"},
-    {"layout", "share_postlevel", "1920x1080_es"}, {"layout", "share_postlevel", "2400x1080_es"},
-    // A paused level stays black after a resize.
-    {"paused", "pause", ""},
-    // The layout after a live resize differs from a start at the new size.
-    {"resize", "play", ""}, {"resize", "play_ball_bonus_10", ""},
-    {"resize", "dialog_no_energy", ""}, {"resize", "dialog_refill", ""},
-    {"resize", "dialog_too_few_diamonds", ""}, {"resize", "prelevel_0", ""}, {"resize", "prelevel_7", ""},
-    {"resize", "prelevel_9_video", ""}, {"resize", "prelevel_11", ""}, {"resize", "prelevel_12", ""},
-    {"resize", "prelevel_after_retry", ""}, {"resize", "postlevel_won_0_stars", ""},
-    {"resize", "postlevel_won_1_star", ""}, {"resize", "postlevel_won_2_stars", ""},
-    {"resize", "postlevel_won_3_stars", ""}, {"resize", "postlevel_lost", ""},
-    {"resize", "postlevel_continue_offer", ""}, {"resize", "pause", ""}, {"resize", "share_prelevel", ""},
-    {"resize", "share_postlevel", ""}, {"resize", "map_strip_open", ""}, {"resize", "map_strip_closed", ""},
-    {"resize", "map_marker_selected", ""}, {"resize", "map_time_lock", ""},
-    {"resize", "map_open_now_too_few_diamonds", ""},
-    // The achievements' diamond and energy counters (the map's economy display) keep their place.
-    {"resize", "archiv", ""}, {"resize", "archiv_selected_top", ""}, {"resize", "archiv_selected_bottom", ""},
-    {"resize", "archiv_signin", ""},
+    // The share dialogs' screenshot keeps the shape of the screen it was taken of.
+    {"resize", "pause", ""}, {"resize", "share_prelevel", ""}, {"resize", "share_postlevel", ""},
 };
 
 bool endsWith(const std::string& s, const std::string& end) {

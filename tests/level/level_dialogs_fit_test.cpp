@@ -249,6 +249,49 @@ TEST_P(LevelDialogsFit, ScoreRowsStandClearOfBarCaptionAndPanelEdge) {
   }
 }
 
+// The share text of the share and pause dialogs keeps left of the screenshot's frame, in every
+// language and at every shape the picture takes, and the share button under it stays in the panel.
+class ShareDialogFit : public LevelDialogsFit {
+ protected:
+  void checkShareText(const std::string& name) {
+    ASSERT_NE(G_pauseShare, nullptr);
+    ASSERT_TRUE(runUntil([] { return G_pauseShare->shotButton && G_pauseShare->shareButton; }, 200));
+    game->runFrames(120);
+    const go_pauseShare& d = *G_pauseShare;
+    const gui_layoutSnapshot shown = gui_takeLayoutSnapshot();
+    const gui_layoutItem* text = findText(shown, d.message->text);
+    ASSERT_NE(text, nullptr);
+    const gui_layoutRect frame = quadRect(d.shotButton->quad), share = quadRect(d.shareButton->quad);
+    EXPECT_LT(text->rect.x1, frame.x0) << "under the screenshot's frame";
+    EXPECT_LT(text->rect.y1, share.y0) << "on the share button";
+    EXPECT_LE(share.y1, quadRect(d.panel->quad).y1) << "the share button out of the panel";
+    shot(name);
+  }
+};
+
+TEST_P(ShareDialogFit, ShareTextKeepsLeftOfTheScreenshot) {
+  sc_level* s = startLevel(LEVEL);
+  ASSERT_NE(s, nullptr);
+  game->runFrames(120);
+  post(s, sc_level::EV_SHARE_PRELEVEL);
+  checkShareText("share_prelevel");
+  post(s, go_pauseShare::EV_CLOSE);
+  ASSERT_TRUE(runUntil([] { return G_pauseShare == nullptr; }, 200));
+  pressPlay();
+  ASSERT_TRUE(runUntil([s] { return s->mode == sc_level::MODE_INGAME; }, 200));
+  game->runFrames(30);
+  post(s, sc_level::EV_PAUSE);
+  checkShareText("pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShareDialogFit,
+                         ::testing::Values(FitCase{1020, 680, la_controller::e_language_en},
+                                           FitCase{1366, 768, la_controller::e_language_es},
+                                           FitCase{2400, 1080, la_controller::e_language_es},
+                                           FitCase{2960, 1440, la_controller::e_language_es},
+                                           FitCase{3440, 1440, la_controller::e_language_es}),
+                         [](const auto& info) { return caseName(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(Screens, LevelDialogsFit,
                          ::testing::Values(FitCase{600, 400, la_controller::e_language_es},
                                            FitCase{1020, 680, la_controller::e_language_en},
