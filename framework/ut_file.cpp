@@ -530,14 +530,7 @@ void ut_file::SC_deleteOldestInDir(const char* dir, int max, e_PATH path) {
 
 bool ut_file::SC_setAside(const char* name, e_PATH path) {
   const std::string p = stdioPath(name, path);
-  if (p.empty()) return false;
-  const std::string bad = p + BAD_SUFFIX;
-  if (std::rename(p.c_str(), bad.c_str()) != 0) {
-    eng::log("ut_file: could not set %s aside", name);
-    return false;
-  }
-  eng::syncFolderOf(p);
-  return true;
+  return !p.empty() && eng::setAside(p);
 }
 
 }  // namespace qvt

@@ -108,7 +108,7 @@ class ut_file {
   // that name goes), so that the defaults written in its place never cost the player its bytes.
   // The caller says so in its own log line.
   static bool SC_setAside(const char* name, e_PATH path);
-  static constexpr const char* BAD_SUFFIX = ".bad";
+  static constexpr const char* BAD_SUFFIX = eng::BAD_SUFFIX;
 
  private:
   bool readBytes(void* dst, size_t n);

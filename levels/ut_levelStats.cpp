@@ -102,7 +102,8 @@ bool ut_levelStats::createNewDataFile() {
 // The newest valid copy replaces the missing or damaged file, which is kept aside.
 bool ut_levelStats::tryRestoreFromTmp() {
   const char* source = checkDataFile(TMP_NAME) ? TMP_NAME : checkDataFile(START_NAME) ? START_NAME : nullptr;
-  const bool damaged = ut_file::SC_checkFileExists(FILE_NAME, W);
+  // A folder in the file's place is as damaged as a bad file.
+  const bool damaged = ut_file::SC_checkFileExists(FILE_NAME, W) || ut_file::SC_checkDirectoryExists(FILE_NAME, W);
   const bool firstRun =
       !damaged && !ut_file::SC_checkFileExists(TMP_NAME, W) && !ut_file::SC_checkFileExists(START_NAME, W);
   if (firstRun) {

@@ -36,7 +36,7 @@ void syncFolderOf(const std::string& path) {
 }
 
 bool setAside(const std::string& path) {
-  const std::string bad = path + ".bad";
+  const std::string bad = path + BAD_SUFFIX;
   if (std::rename(path.c_str(), bad.c_str()) != 0) {
     log("could not set %s aside: %s", path.c_str(), std::strerror(errno));
     return false;
@@ -49,7 +49,7 @@ bool setAside(const std::string& path) {
 void setAsideFolder(const std::string& path) {
   struct stat st;
   if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && setAside(path))
-    log("a folder stood at %s: kept as %s.bad, the file is written in its place", path.c_str(), path.c_str());
+    log("a folder stood at %s: kept as %s%s, the file is written in its place", path.c_str(), path.c_str(), BAD_SUFFIX);
 }
 
 std::FILE* openRegularFile(const std::string& path, const char* mode) {

@@ -18,6 +18,8 @@ std::FILE* openRegularFile(const std::string& path, const char* mode);
 // Makes a rename inside the folder of path durable.
 void syncFolderOf(const std::string& path);
 
+constexpr const char* BAD_SUFFIX = ".bad";
+
 // Renames what stands at path to "<path>.bad" (a damaged file, or a folder where a file belongs)
 // and syncs the folder; an older file of that name goes. False, with a log line, when it could not.
 bool setAside(const std::string& path);

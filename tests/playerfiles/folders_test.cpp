@@ -83,7 +83,7 @@ TEST_F(FolderAtAFileName, IsSetAsideTheGoodCopyIsLoadedAndTheFileIsSavedAgain) {
     const std::string file = std::string(c.folder).substr(0, std::string(c.folder).find(".part"));
     EXPECT_TRUE(fs::is_regular_file(at(file)));
     EXPECT_TRUE(fs::is_regular_file(folder + ".bad/kept.txt"));
-    EXPECT_TRUE(log.contains("a folder stood at " + folder));
+    EXPECT_TRUE(log.contains("a folder stood at " + folder) || log.contains(std::string(c.folder) + " is damaged"));
   }
 }
 
