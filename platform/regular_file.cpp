@@ -45,12 +45,6 @@ bool setAside(const std::string& path) {
   return true;
 }
 
-// Only a folder stands in the way of a rename over a file name: anything else is replaced.
-void setAsideFolder(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && setAside(path))
-    log("a folder stood at %s: kept as %s%s, the file is written in its place", path.c_str(), path.c_str(), BAD_SUFFIX);
-}
 
 std::FILE* openRegularFile(const std::string& path, const char* mode) {
   int flags = 0;
@@ -80,8 +74,8 @@ ReplacingFile::ReplacingFile(const std::string& path, bool text) : path_(path) {
   const std::string part = path_ + PART_SUFFIX;
   // The part name is the game's own: whatever a killed write or anything else left there goes,
   // and the new one is created afresh, so it can never be a FIFO or a device.
-  setAsideFolder(part);
-  unlink(part.c_str());
+  struct stat st;
+  if (lstat(part.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(part.c_str());
   const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) {
     fail();
@@ -136,7 +130,6 @@ bool ReplacingFile::place() {
   if (!prepared_ || !ok_) return false;
   const std::string part = path_ + PART_SUFFIX;
   if (beforeReplace) beforeReplace(part.c_str());
-  setAsideFolder(path_);
   if (std::rename(part.c_str(), path_.c_str()) != 0) {
     fail();
     log("cannot write %s: %s", path_.c_str(), std::strerror(error_));

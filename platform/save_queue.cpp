@@ -1,6 +1,7 @@
 #include "platform/save_queue.h"
 
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <memory>
@@ -36,6 +37,14 @@ std::string kindOf(const std::string& path) {
   for (const auto& k : KINDS)
     if (name.compare(0, std::strlen(k.prefix), k.prefix) == 0) return k.words;
   return "the file " + name;
+}
+
+// A folder where a player file or its part file belongs would block every save of it: it is kept
+// aside, and the file written in its place.
+void setAsideFolder(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && setAside(path))
+    log("a folder stood at %s: kept as %s%s, the file is written in its place", path.c_str(), path.c_str(), BAD_SUFFIX);
 }
 
 }  // namespace
@@ -180,6 +189,8 @@ void SaveQueue::run() {
 bool SaveQueue::save(const Files& files) {
   std::vector<std::unique_ptr<ReplacingFile>> parts;
   for (const File& f : files) {
+    setAsideFolder(f.path + ReplacingFile::PART_SUFFIX);
+    setAsideFolder(f.path);
     auto part = std::make_unique<ReplacingFile>(f.path);
     part->write(f.bytes.data(), f.bytes.size());
     if (!part->prepare()) {
