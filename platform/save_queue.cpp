@@ -65,11 +65,13 @@ SaveQueue::~SaveQueue() {
   thread_.join();  // the thread finishes the queue first
 }
 
-// A forked child has no writer thread, only its object: it is dropped unjoined and the child saves
-// for itself.
+// A forked child has no writer thread, only its object: it is dropped unjoined, the lock the
+// thread may have held is made anew, and the child saves for itself.
 void SaveQueue::forgetThreadInChild() {
   SaveQueue& q = instance();
   new (&q.thread_) std::thread();
+  new (&q.mutex_) std::mutex();
+  new (&q.changed_) std::condition_variable();
   q.background_ = false;
   q.busy_ = false;
   q.queue_.clear();
