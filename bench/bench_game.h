@@ -1,12 +1,13 @@
 #pragma once
 // What the benchmarks that run the whole game share: a quiet headless game in a fresh writable
-// folder under /tmp, with the bundle the build made.
+// folder (under /tmp, or the folder given), with the bundle the build made.
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/host/game_host.h"
+#include "platform/fileutils.h"
 #include "platform/log.h"
 
 namespace qvt::bench {
@@ -15,12 +16,13 @@ namespace qvt::bench {
 // here); beforeStart runs once the folders exist, to seed the player's files. Null when the game
 // cannot start.
 inline std::unique_ptr<host::HeadlessGame> startQuietGame(host::RunOptions o,
-                                                          const std::function<void()>& beforeStart = {}) {
+                                                          const std::function<void()>& beforeStart = {},
+                                                          const std::string& under = "/tmp") {
   eng::setLogSink([](const std::string&) {});
   o.headless = true;
   o.bundleDir = QVT_BENCH_BUNDLE_DIR;
-  char tmpl[] = "/tmp/qvt_bench_XXXXXX";
-  if (!mkdtemp(tmpl)) return nullptr;
+  std::string tmpl = under + "/qvt_bench_XXXXXX";
+  if (!eng::makeDirs(under) || !mkdtemp(tmpl.data())) return nullptr;
   o.dataDir = tmpl;
   std::string error;
   if (!host::setupFolders(o, nullptr, error)) return nullptr;

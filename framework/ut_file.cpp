@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 
 #include "framework/ha_strings.h"
@@ -13,6 +15,7 @@
 #include "platform/fileutils.h"
 #include "platform/log.h"
 #include "platform/regular_file.h"
+#include "platform/save_queue.h"
 
 namespace qvt {
 
@@ -37,6 +40,11 @@ bool readWhole(const std::string& resolved, std::vector<uint8_t>& data) {
   return !resolved.empty() && fu.isFileExist(resolved) && fu.getDataFromFile(resolved, data);
 }
 
+bool isFolder(const std::string& dir) {
+  struct stat st;
+  return stat(dir.empty() ? "." : dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool isDotEntry(const char* n) { return std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0; }
 
 struct Block {
@@ -46,13 +54,27 @@ struct Block {
 
 bool writeWhole(const std::string& path, std::initializer_list<Block> blocks) {
   if (path.empty()) return false;
-  eng::ReplacingFile out(path);
-  for (const Block& b : blocks) out.write(b.data, b.len);
-  return out.commit();
+  std::vector<uint8_t> bytes;
+  for (const Block& b : blocks) {
+    const uint8_t* p = static_cast<const uint8_t*>(b.data);
+    bytes.insert(bytes.end(), p, p + b.len);
+  }
+  return eng::SaveQueue::instance().write(path, bytes.data(), bytes.size());
 }
 
-size_t readUpTo(FILE* f, void* buf, int len) {
-  return len > 0 && buf ? std::fread(buf, 1, static_cast<size_t>(len), f) : 0;
+// The first bytes of a file into the blocks in turn; how many were filled.
+int readInto(const std::string& resolved, std::initializer_list<std::pair<void*, int>> blocks) {
+  std::vector<uint8_t> data;
+  if (!readWhole(resolved, data)) return 0;
+  size_t at = 0;
+  for (const auto& [buf, len] : blocks) {
+    if (len <= 0 || !buf) break;
+    const size_t n = std::min(data.size() - at, static_cast<size_t>(len));
+    if (n > 0) std::memcpy(buf, data.data() + at, n);
+    at += n;
+    if (n < static_cast<size_t>(len)) break;
+  }
+  return static_cast<int>(at);
 }
 
 }  // namespace
@@ -70,9 +92,12 @@ ut_file::~ut_file() {
 
 // Forgets whatever is open without committing it.
 void ut_file::reset() {
-  if (file_ && !replacing_) std::fclose(file_);
+  if (file_) std::fclose(file_);
   file_ = nullptr;
-  replacing_.reset();  // an uncommitted whole-file write leaves the old file
+  std::free(streamBytes_);  // an unclosed whole-file write leaves the old file
+  streamBytes_ = nullptr;
+  streamLen_ = 0;
+  streamTarget_.clear();
   readCopy_.clear();
   hasReadCopy_ = false;
   readPos_ = 0;
@@ -91,9 +116,14 @@ bool ut_file::open(const char* name, ut_file_mode mode, e_PATH path) {
   const std::string target = stdioPath(name, path);
   if (target.empty()) return false;
   if (mode == ut_file_mode_writeBinary || mode == ut_file_mode_writeText) {
-    replacing_ = std::make_unique<eng::ReplacingFile>(target, mode == ut_file_mode_writeText);
-    file_ = replacing_->file();
-    if (!file_) replacing_.reset();
+    // Gathered in memory, saved whole at close; a folder that is not there fails at once.
+    if (!isFolder(target.substr(0, target.find_last_of('/') + 1))) return false;
+    file_ = open_memstream(&streamBytes_, &streamLen_);
+    streamTarget_ = target;
+  } else if (mode != ut_file_mode_append && eng::SaveQueue::instance().pending(target, &readCopy_)) {
+    hasReadCopy_ = true;  // still being saved: its new bytes
+    mode_ = mode;
+    return true;
   } else {
     file_ = eng::openRegularFile(target, kModes[mode]);
   }
@@ -131,10 +161,11 @@ bool ut_file::close() {
     } else {
       ok = writeWhole(target, {{writeBuffer_.data(), writeBuffer_.size()}});
     }
-  } else if (replacing_) {
-    ok = replacing_->commit(!writeError_);
+  } else if (!streamTarget_.empty() && file_) {
+    ok = std::fclose(file_) == 0 && !writeError_;
     file_ = nullptr;
-    replacing_.reset();
+    if (ok) ok = eng::SaveQueue::instance().write(streamTarget_, streamBytes_, streamLen_);
+    else eng::log("ut_file: %s not written, a value could not be stored", streamTarget_.c_str());
   } else if (file_) {
     ok = std::fclose(file_) == 0 && !writeError_;
     file_ = nullptr;
@@ -388,21 +419,12 @@ bool ut_file::SC_dump2DataToFile(const char* name, const void* data1, int len1, 
 }
 
 int ut_file::SC_dumpFileToData(const char* name, void* buf, int size, e_PATH path) {
-  FILE* f = SC_getSuitableFOpen(name, "rb", path);
-  if (!f) return 0;
-  const size_t n = readUpTo(f, buf, size);
-  std::fclose(f);
-  return static_cast<int>(n);
+  return readInto(stdioPath(name, path), {{buf, size}});
 }
 
 int ut_file::SC_dumpFileTo2Data(const char* name, void* buf1, int len1, void* buf2, int len2,
                                 e_PATH path) {
-  FILE* f = SC_getSuitableFOpen(name, "rb", path);
-  if (!f) return 0;
-  size_t n = readUpTo(f, buf1, len1);
-  if (n == static_cast<size_t>(len1)) n += readUpTo(f, buf2, len2);
-  std::fclose(f);
-  return static_cast<int>(n);
+  return readInto(stdioPath(name, path), {{buf1, len1}, {buf2, len2}});
 }
 
 bool ut_file::SC_copyFile(const char* src, const char* dst, e_PATH path) {
@@ -508,12 +530,7 @@ void ut_file::SC_deleteOldestInDir(const char* dir, int max, e_PATH path) {
 
 bool ut_file::SC_setAside(const char* name, e_PATH path) {
   const std::string p = stdioPath(name, path);
-  if (p.empty()) return false;
-  if (!eng::setAside(p)) {
-    eng::log("ut_file: could not set %s aside", name);
-    return false;
-  }
-  return true;
+  return !p.empty() && eng::setAside(p);
 }
 
 }  // namespace qvt

@@ -3,14 +3,13 @@
 // layout behind a data-version header, read from a whole-file copy in memory or from disk, plus
 // the static helpers for paths, folders, raw dumps, copies and the scrambling of player files.
 //
-// Every file written whole (a write mode of open, an in-memory write, the dumps and copies) first
-// goes to "<name>.part" in the same folder, is flushed to the disk and then renamed over the old
-// file, so a process killed at any moment leaves either the old or the new file, never half of one
-// (eng::ReplacingFile). Reads and appends never wait on a FIFO or a device and refuse anything that
+// Every file written whole (a write mode of open, an in-memory write, the dumps and copies) is
+// saved by eng::SaveQueue: it first goes to "<name>.part" in the same folder, is flushed to the
+// disk and then renamed over the old file, so a process killed at any moment leaves either the old
+// or the new file, never half of one; a file still being saved reads as its new bytes. Reads and appends never wait on a FIFO or a device and refuse anything that
 // is not a regular file (eng::openRegularFile).
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,7 +124,10 @@ class ut_file {
   std::vector<uint8_t> writeBuffer_;
   std::string pendingName_;
   e_PATH pendingPath_ = e_PATH_writable;
-  std::unique_ptr<eng::ReplacingFile> replacing_;  // a whole-file stdio write, file_ is its file
+  // A write mode of open: file_ gathers the bytes in memory, saved whole to the target at close.
+  char* streamBytes_ = nullptr;
+  size_t streamLen_ = 0;
+  std::string streamTarget_;
   ut_file_mode mode_ = ut_file_mode_closed;
   int dataVersion_ = 0;
   vecf2 pointBuffer_;

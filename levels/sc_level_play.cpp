@@ -24,6 +24,7 @@
 #include "levels/ut_userPayState.h"
 #include "levels/sc_level.h"
 #include "platform/log.h"
+#include "platform/save_queue.h"
 #include "platform/services/services.h"
 #include "play/ball_controller.h"
 #include "play/ball_specs.h"
@@ -72,6 +73,8 @@ void sc_level::chechUpdateUPS_tryStartGamePlay() {
     playRefusalSound();
     return;
   }
+  // What the start of play spends and records is saved together, once.
+  eng::SaveQueue::Batch levelStart;
   if (u && preGameDlg && preGameDlg->getState() == go_preGame::STATE_CUSTOM_DIAMOND) {
     if (u->diamonds <= 0) {
       preGameDlg->dlg_noDiamondsForCustomCharm(0);
@@ -275,11 +278,17 @@ void sc_level::finishGamePlay(bool saveStats, bool offerContinue) {
   r.displayNumber = ga_levels::SC_getLevelMapDisplayNumber(SC_NL.levelId);
   lastTotal = r.score + r.bonus;
   lastStars = go_postGameScore::SC_geFinalNumStars(SC_NL.threeStarsScore, lastTotal);
-  lastNewBest = saveStats && saveLevelStats();
-  updateBasicArchievements();
-  if (saveStats) updateStarsArchievements();
-  ut_userPayState* u = G_gaC->userPayState;
-  if (saveStats && won && u && u->energy < ut_userPayState::ENERGY_CAP) u->addEnergy(1, go_userPayItems::SHOW_SLOW);
+  {
+    // The level's end is one save: the energy point a win returns first, then the progress, then
+    // the achievements. A kill between two of its files leaves the point without the win at worst,
+    // never the achievements of a win not stored; a file that cannot be written saves none of them.
+    eng::SaveQueue::Batch levelEnd;
+    ut_userPayState* u = G_gaC->userPayState;
+    if (saveStats && won && u && u->energy < ut_userPayState::ENERGY_CAP) u->addEnergy(1, go_userPayItems::SHOW_SLOW);
+    lastNewBest = saveStats && saveLevelStats();
+    updateBasicArchievements();
+    if (saveStats) updateStarsArchievements();
+  }
   if (flowButtons) flowButtons->springFinish();
   flowButtons.reset();
   postGameDlg = new go_postGame(won ? go_postGame::STATE_WON : go_postGame::STATE_LOST, lastNewBest, r);
@@ -332,9 +341,10 @@ bool sc_level::saveLevelStats() {
   const e_levelId id = SC_NL.levelId;
   if (id < 0 || id >= ga_levels::NUM_LEVELS) return false;
   const bool won = mode == MODE_WON;
-  const bool opened = won && ut_levelStats::SC_openNextLevelInMap(id);
+  // One read and one write: completed, the next level open, stars, score and wins together.
   ut_levelStats stats;
   stats.readAllLevelsDataFromFile();
+  const bool opened = won && stats.openNextLevel(id);
   runResult r;
   r.won = won;
   r.score = G_gaC->levelScore ? G_gaC->levelScore->targetScore : 0;

@@ -102,7 +102,8 @@ bool ut_levelStats::createNewDataFile() {
 // The newest valid copy replaces the missing or damaged file, which is kept aside.
 bool ut_levelStats::tryRestoreFromTmp() {
   const char* source = checkDataFile(TMP_NAME) ? TMP_NAME : checkDataFile(START_NAME) ? START_NAME : nullptr;
-  const bool damaged = ut_file::SC_checkFileExists(FILE_NAME, W);
+  // A folder in the file's place is as damaged as a bad file.
+  const bool damaged = ut_file::SC_checkFileExists(FILE_NAME, W) || ut_file::SC_checkDirectoryExists(FILE_NAME, W);
   const bool firstRun =
       !damaged && !ut_file::SC_checkFileExists(TMP_NAME, W) && !ut_file::SC_checkFileExists(START_NAME, W);
   if (firstRun) {
@@ -194,12 +195,18 @@ box_flurry::levelFacts ut_levelStats::getFlurryFacts(e_levelId id) const {
 bool ut_levelStats::SC_openNextLevelInMap(e_levelId id) {
   ut_levelStats s;
   s.readAllLevelsDataFromFile();
-  if (id < 0 || id >= N || id != s.frontier) return false;
+  if (!s.openNextLevel(id)) return false;
+  s.witeAllLevelsDataFromCache();
+  return true;
+}
+
+bool ut_levelStats::openNextLevel(e_levelId id) {
+  if (id < 0 || id >= N || id != frontier) return false;
   const e_levelId next = ga_levels::SC_getLevelInMapPos(ga_levels::SC_getMapPosOfLevel(id) + 1);
   if (next < 0 || next >= N) return false;
-  s.cache[next].state = STATE_OPEN;
-  s.cache[id].state = STATE_COMPLETED;
-  s.witeAllLevelsDataFromCache();
+  cache[next].state = STATE_OPEN;
+  cache[id].state = STATE_COMPLETED;
+  setFrontier();
   if (ga_levels::SC_getLevelMakesUserWait(next) && G_gaC && G_gaC->userPayState)
     G_gaC->userPayState->blockCurrentLevel_userDelayed();
   return true;

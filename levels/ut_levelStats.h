@@ -64,8 +64,10 @@ class ut_levelStats {
   box_flurry::levelFacts getFlurryFacts(e_levelId id) const;
 
   // When the level is the frontier: it is completed, the next one on the map opens (and its time
-  // lock starts when it makes the player wait). True when a level was opened.
+  // lock starts when it makes the player wait). True when a level was opened. The first on the
+  // file, the second on the cache, written by its caller.
   static bool SC_openNextLevelInMap(e_levelId id);
+  bool openNextLevel(e_levelId id);
   // Once at program start: keeps the valid file as it was then.
   static void makeSystemStartSafeCopy();
   // The file exists, has the size and version of this layout and its checksum matches.

@@ -10,6 +10,7 @@
 
 #include "platform/log.h"
 #include "platform/regular_file.h"
+#include "platform/save_queue.h"
 
 namespace qvt::eng {
 
@@ -63,6 +64,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& name) const {
   const std::string path = fullPathForFilename(name);
+  if (SaveQueue::instance().pending(path)) return true;
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return false;
   // A FIFO or a device is never opened as a file: it counts as missing, and says so.
@@ -71,6 +73,8 @@ bool FileUtils::isFileExist(const std::string& name) const {
 }
 
 int64_t FileUtils::getFileSize(const std::string& name) const {
+  std::vector<uint8_t> saving;
+  if (SaveQueue::instance().pending(fullPathForFilename(name), &saving)) return int64_t(saving.size());
   struct stat st;
   if (stat(fullPathForFilename(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return st.st_size;
@@ -79,6 +83,7 @@ int64_t FileUtils::getFileSize(const std::string& name) const {
 bool FileUtils::getDataFromFile(const std::string& name, std::vector<uint8_t>& data) const {
   data.clear();
   const std::string path = fullPathForFilename(name);
+  if (SaveQueue::instance().pending(path, &data)) return true;
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return false;
   if (!S_ISREG(st.st_mode)) {

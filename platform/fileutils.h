@@ -27,6 +27,7 @@ class FileUtils {
   // Absolute paths are returned as they are.
   std::string fullPathForFilename(const std::string& name) const;
 
+  // A file of the writable folder still being saved reads as its new bytes (eng::SaveQueue).
   // True for a regular file only; a FIFO or a device there is logged and taken as missing.
   bool isFileExist(const std::string& name) const;
   int64_t getFileSize(const std::string& name) const;  // -1 when missing

@@ -14,6 +14,7 @@
 namespace qvt::eng {
 
 void (*ReplacingFile::beforeReplace)(const char*) = nullptr;
+int (*ReplacingFile::injectedError)(const char*) = nullptr;
 
 namespace {
 
@@ -53,7 +54,11 @@ void syncFolderOf(const std::string& path) {
 }
 
 bool setAside(const std::string& path) {
-  if (std::rename(path.c_str(), (path + BAD_SUFFIX).c_str()) != 0) return false;
+  const std::string bad = path + BAD_SUFFIX;
+  if (std::rename(path.c_str(), bad.c_str()) != 0) {
+    log("could not set %s aside: %s", path.c_str(), std::strerror(errno));
+    return false;
+  }
   syncFolderOf(path);
   return true;
 }
@@ -94,44 +99,70 @@ ReplacingFile::ReplacingFile(const std::string& path, bool text) : path_(path) {
   struct stat st;
   if (lstat(part.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(part.c_str());
   const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return;
+  if (fd < 0) {
+    fail();
+    return;
+  }
   file_ = fdopen(fd, text ? "w" : "wb");
   if (!file_) {
+    fail();
     ::close(fd);
     unlink(part.c_str());
   }
 }
 
 ReplacingFile::~ReplacingFile() {
-  if (!file_) return;
-  std::fclose(file_);
-  unlink((path_ + PART_SUFFIX).c_str());
+  if (file_) std::fclose(file_);
+  if (file_ || prepared_) unlink((path_ + PART_SUFFIX).c_str());
+}
+
+void ReplacingFile::fail() {
+  if (ok_) error_ = errno;
+  ok_ = false;
 }
 
 bool ReplacingFile::write(const void* data, size_t len) {
   if (!file_) return false;
-  if (len > 0 && std::fwrite(data, 1, len, file_) != len) ok_ = false;
+  if (len > 0 && std::fwrite(data, 1, len, file_) != len) fail();
   return ok_;
 }
 
-bool ReplacingFile::commit(bool ok) {
+bool ReplacingFile::prepare(bool ok) {
   if (!file_) {
-    log("cannot write %s", path_.c_str());
+    log("cannot write %s: %s", path_.c_str(), std::strerror(error_));
     return false;
   }
-  const std::string part = path_ + PART_SUFFIX;
-  ok = ok && ok_;
-  ok = std::fflush(file_) == 0 && ok;
-  ok = fsync(fileno(file_)) == 0 && ok;
-  ok = std::fclose(file_) == 0 && ok;
+  if (!ok && ok_) error_ = EIO;
+  ok_ = ok && ok_;
+  if (ok_ && injectedError) {
+    if (const int e = injectedError(path_.c_str())) {
+      errno = e;
+      fail();
+    }
+  }
+  if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0) fail();
+  if (std::fclose(file_) != 0) fail();
   file_ = nullptr;
-  if (ok && beforeReplace) beforeReplace(part.c_str());
-  if (ok && std::rename(part.c_str(), path_.c_str()) != 0) ok = false;
-  if (!ok) {
-    log("cannot write %s", path_.c_str());
-    unlink(part.c_str());
+  prepared_ = true;
+  if (!ok_) log("cannot write %s: %s", path_.c_str(), std::strerror(error_));
+  return ok_;
+}
+
+bool ReplacingFile::place() {
+  if (!prepared_ || !ok_) return false;
+  const std::string part = path_ + PART_SUFFIX;
+  if (beforeReplace) beforeReplace(part.c_str());
+  if (std::rename(part.c_str(), path_.c_str()) != 0) {
+    fail();
+    log("cannot write %s: %s", path_.c_str(), std::strerror(error_));
     return false;
   }
+  prepared_ = false;
+  return true;
+}
+
+bool ReplacingFile::commit(bool ok) {
+  if (!prepare(ok) || !place()) return false;
   syncFolderOf(path_);
   return true;
 }

@@ -29,8 +29,9 @@ bool holdsNoRegularFile(const std::string& path);
 // Makes a rename inside the folder of path durable.
 void syncFolderOf(const std::string& path);
 
-// A damaged file, or a link where a file is expected, is kept next to its place renamed with
-// BAD_SUFFIX (an older one of that name goes), so the file written in its place costs nothing.
+// A damaged file, a folder where a file belongs or a link where a file is expected is kept next to
+// its place renamed with BAD_SUFFIX (an older one of that name goes) and the folder synced, so the
+// file written in its place costs nothing. False, with a log line, when it could not.
 constexpr const char* BAD_SUFFIX = ".bad";
 bool setAside(const std::string& path);
 
@@ -51,6 +52,13 @@ class ReplacingFile {
   // Flushes the part file to the disk and puts it in place of the target. False, with a log line,
   // when anything failed or ok is false: the part file then goes and the old file stays.
   bool commit(bool ok = true);
+  // The two halves of commit for a batch of files: prepare flushes the part file to the disk (false
+  // when anything failed or ok is false), place puts a prepared part in place of the target; the
+  // folder is not synced. A prepared part never placed goes with the object.
+  bool prepare(bool ok = true);
+  bool place();
+  // The errno of the first failure, 0 when none.
+  int error() const { return error_; }
 
   // Removes the part files that killed writes left in a folder and its sub-folders; returns how many.
   static int removeStale(const std::string& dir);
@@ -58,11 +66,17 @@ class ReplacingFile {
   // Called, when set, once a part file reached the disk and before it replaces the old file;
   // lets the tests stop the process at exactly that moment.
   static void (*beforeReplace)(const char* partPath);
+  // Called, when set, before a part file is flushed; a non-zero errno fails the write with it, as
+  // a full disk would. Lets the tests make any save fail.
+  static int (*injectedError)(const char* path);
 
  private:
+  void fail();
   std::string path_;
   std::FILE* file_ = nullptr;
   bool ok_ = true;
+  bool prepared_ = false;
+  int error_ = 0;
 };
 
 }  // namespace qvt::eng

@@ -23,6 +23,7 @@
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/regular_file.h"
+#include "platform/save_queue.h"
 
 namespace qvt::host {
 
@@ -105,6 +106,7 @@ bool HeadlessGame::start(const RunOptions& o, std::string& err) {
   autoCharm_ = o.charm;
   if (o.utcMs >= 0) clock_.setUtc(o.utcMs);
   eng::setClock(&clock_);
+  eng::SaveQueue::instance().newSession();
   // Headless runs mix into a silent sink that follows the virtual clock.
   eng::AudioSystem::setDefaultOutput(eng::AudioOutput::Null);
   const int w = o.width, h = o.height;
@@ -137,7 +139,11 @@ void HeadlessGame::apply(const ScriptEvent& e) {
 
 void HeadlessGame::runFrame() {
   while (next_ < script_.size() && script_[next_].frame <= frame_) apply(script_[next_++]);
+  // The frame's saves go on off the game thread, as in the window; the frame ends once they are on
+  // disk, so that what drives the headless game (a script, a test) reads the files the game wrote.
+  eng::SaveQueue::instance().setBackground(true);
   eng::Director::getInstance()->mainLoop();
+  eng::SaveQueue::instance().setBackground(false);
   clock_.advance(stepMs_);
   ++frame_;
   pressPlayOnce();
@@ -255,6 +261,9 @@ int runDesktop(const RunOptions& o) {
   const int w = o.width, h = o.height;
   eng::setGLViewFactory([w, h](const std::string& name) { return eng::createDesktopGLView(name, w, h); });
   eng::Application::setSystemBrowser(true);
+  // The game never waits on the disk: its saves are written by a thread of their own.
+  eng::SaveQueue::instance().setBackground(true);
+  eng::SaveQueue::instance().newSession();
   co_app app;
   app.initGLContextAttrs();
   if (!app.applicationDidFinishLaunching()) {
@@ -275,6 +284,7 @@ int runDesktop(const RunOptions& o) {
     else next = now;
   }
   d->end();
+  eng::SaveQueue::instance().setBackground(false);  // finishes the saves still queued
   return 0;
 }
 

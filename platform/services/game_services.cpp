@@ -6,7 +6,7 @@
 
 #include "platform/fileutils.h"
 #include "platform/log.h"
-#include "platform/regular_file.h"
+#include "platform/save_queue.h"
 
 namespace qvt::eng {
 
@@ -95,9 +95,8 @@ void GameServices::save() const {
   for (const auto& [id, v] : scores_) text << "score " << id << " " << v << "\n";
   for (const auto& [id, a] : achievements_) text << "achievement " << id << " " << (a.unlocked ? 1 : 0) << " " << a.steps << "\n";
   const std::string bytes = text.str();
-  ReplacingFile out(path, true);
-  out.write(bytes.data(), bytes.size());
-  if (!out.commit()) log("Game services: the local store cannot be written");
+  if (!SaveQueue::instance().write(path, bytes.data(), bytes.size()))
+    log("Game services: the local store cannot be written");
 }
 
 void GameServices::signIn() {
