@@ -17,6 +17,9 @@ struct StillFailing {
 constexpr StillFailing kStillFailing[] = {
     // The share dialogs' screenshot keeps the shape of the screen it was taken of.
     {"resize", "pause", ""}, {"resize", "share_prelevel", ""}, {"resize", "share_postlevel", ""},
+    // The state scrolls the achievements down until the last sign shows: fewer arrow taps on a
+    // square view than at 1020x680, and a live resize keeps the scroll the player reached.
+    {"resize", "archiv_selected_bottom", "800x800_en"},
 };
 
 bool endsWith(const std::string& s, const std::string& end) {

@@ -57,9 +57,9 @@ class DialogLayoutWatch {
             " leaves before the reader could tap continue");
     if (ch != watched) looks.clear();
     if (ch != watched || ch->getCurrLineIndex() != line) {
-      // A watcher that starts after the first line came in takes that line's clock.
-      shownAtMs = started ? now : now - ch->lineClock;
-      started = true;
+      // The line's own clock says when it came in: a watcher that first sees a line (or a new
+      // chapter) some frames late still measures its reading time from then.
+      shownAtMs = now - ch->lineClock;
       watched = ch;
       line = ch->getCurrLineIndex();
       offered = false;
@@ -206,7 +206,6 @@ class DialogLayoutWatch {
   }
 
   const go_storyChapter* watched = nullptr;
-  bool started = false;
   int line = -1;
   int shownAtMs = 0;
   bool offered = false;
